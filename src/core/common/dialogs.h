@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QPrinter;
+class QFont;
+
+namespace tessaly {
+
+enum class MessageStyle { Error, Warning, Information, Question };
+
+enum class Answer { Ok, Cancel, Yes, No };
+
+enum class AnswerSet { OkCancel, YesNo, YesNoCancel };
+
+struct FileDialogRequest {
+  QString caption;
+  QString defaultName;       // "save.htm"
+  QString defaultExtension;  // ".htm"
+  QStringList filters;       // "HTM files (*.htm)", ...
+  QString startFolder;
+};
+
+// Every message box and every file, folder, font, text or print dialog of the program.
+// The program uses the Qt implementation; tests install a scripted one.
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  // A modal box with one OK button. Error and warning boxes beep first.
+  virtual void message(MessageStyle style, const QString& text) = 0;
+  // A modal question; the caption is the window's own.
+  virtual Answer ask(MessageStyle style, const QString& caption, const QString& text, AnswerSet answers) = 0;
+  // Empty when cancelled.
+  virtual QString chooseFolder(const QString& caption, const QString& startFolder) = 0;
+  virtual QString saveFileName(const FileDialogRequest& request) = 0;
+  virtual QString openFileName(const FileDialogRequest& request) = 0;
+  // A line of text (a password when hidden is set); false when cancelled.
+  virtual bool askText(const QString& caption, const QString& label, bool hidden, QString* text) = 0;
+  // The print dialog for this printer; false when cancelled.
+  virtual bool setUpPrinter(QPrinter& printer) = 0;
+  virtual bool chooseFont(QFont& font) = 0;
+};
+
+// The dialogs in use. Without an installed one, every box is refused (Cancel, empty text)
+// so that code run without a user never blocks.
+Dialogs& dialogs();
+// The caller keeps ownership; nullptr uninstalls.
+void setDialogs(Dialogs* implementation);
+
+void showError(const QString& text);
+void showWarning(const QString& text);
+void showInfo(const QString& text);
+
+}  // namespace tessaly
