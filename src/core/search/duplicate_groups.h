@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "core/search/file_collection.h"
+#include "core/search/match_mode.h"
+
+namespace tessaly {
+
+// One result row: the collected file it shows and its group parity.
+struct ResultEntry {
+  quint32 file = 0;
+  bool shaded = false;
+};
+
+// Orders the collection by the mode's key fields first and then by the rest of its file line,
+// so that files with equal keys are always neighbours. Name and type texts are compared without
+// regard to a-z case; sizes as numbers; dates and times in time order.
+void sortCollection(FileCollection& collection, MatchMode mode);
+
+// The duplicate groups of a sorted collection: every run of two or more neighbours with equal
+// keys, in collection order, the first row shaded and the parity turning whenever a row
+// differs from the row above in the mode's colour fields.
+std::vector<ResultEntry> addDups(const FileCollection& collection, MatchMode mode);
+
+// File hogs: every collected file, largest first; files of one size by path.
+std::vector<ResultEntry> reSort(const FileCollection& collection);
+
+}  // namespace tessaly
