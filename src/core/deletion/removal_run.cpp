@@ -1,0 +1,119 @@
+#include "core/deletion/removal_run.h"
+
+#include <QHash>
+
+#include "core/archive/archive_naming.h"
+#include "core/archive/zip_writer.h"
+#include "core/common/dialogs.h"
+#include "core/common/removal_totals.h"
+
+namespace tessaly {
+namespace {
+
+const QString kCouldNotDelete = QStringLiteral("Couldn't delete file - ");
+const QString kCouldNotZip = QStringLiteral("Couldn't zip up file - ");
+const QString kChanged = QStringLiteral("The file changed after it was listed and was left in place - ");
+
+void count(RunOutcome& outcome, const PlannedRemoval& planned) {
+  ++outcome.removedFiles;
+  outcome.removedBytes += planned.size;
+}
+
+bool removeUnchanged(const PlannedRemoval& planned, FileRemover& remover, RunOutcome& outcome) {
+  if (!stillAsPlanned(planned)) {
+    showError(kChanged + planned.path);
+    return false;
+  }
+  if (!remover.removeFile(planned.path)) {
+    showError(kCouldNotDelete + planned.path);
+    return false;
+  }
+  count(outcome, planned);
+  return true;
+}
+
+class SaveProgress final : public ArchiveProgress {
+ public:
+  explicit SaveProgress(RemovalObserver& observer) : observer_(observer) {}
+  bool reportProgress(int percent) override { return observer_.archiveProgress(percent) || observer_.abortRequested(); }
+
+ private:
+  RemovalObserver& observer_;
+};
+
+}  // namespace
+
+RunOutcome deletePlannedFiles(const std::vector<PlannedRemoval>& plan, FileRemover& remover, RemovalObserver& observer) {
+  RunOutcome outcome;
+  for (size_t i = 0; i < plan.size(); ++i) {
+    observer.fileStarted(int(i), plan[i].path);
+    removeUnchanged(plan[i], remover, outcome);
+  }
+  recordDeletions(RemovalKind::Deleted, outcome.removedFiles, outcome.removedBytes);
+  return outcome;
+}
+
+RunOutcome trashPlannedFiles(const std::vector<PlannedRemoval>& plan, platform::Trash& trash, RemovalObserver& observer) {
+  RunOutcome outcome;
+  for (size_t i = 0; i < plan.size(); ++i) {
+    observer.fileStarted(int(i), plan[i].path);
+    if (!stillAsPlanned(plan[i])) {
+      showError(kChanged + plan[i].path);
+      continue;
+    }
+    QString reason;
+    if (!trash.moveToTrash(plan[i].path, &reason)) {
+      showError(QStringLiteral("An error occurred sending files to the trash.  The bin may be full."));
+      outcome.stopped = true;
+      break;
+    }
+    count(outcome, plan[i]);
+  }
+  recordDeletions(RemovalKind::Trashed, outcome.removedFiles, outcome.removedBytes);
+  return outcome;
+}
+
+QString archivePathFor(const ArchiveRunOptions& options) {
+  return archiveFileName(options.folder, options.tag, QString::fromUtf16(kHostDrivePart), options.when);
+}
+
+RunOutcome archivePlannedFiles(const std::vector<PlannedRemoval>& plan, const ArchiveRunOptions& options,
+                               FileRemover& remover, RemovalObserver& observer) {
+  RunOutcome outcome;
+  ZipWriter writer(archivePathFor(options), options.comment);
+  QHash<QString, const PlannedRemoval*> byPath;
+  SaveProgress progress(observer);
+
+  auto saveBatch = [&] {
+    const CommitResult saved = writer.commit(&progress);
+    for (const ArchiveFailure& failure : saved.failed) showError(kCouldNotZip + failure.path);
+    for (const QString& path : saved.archived) removeUnchanged(*byPath.value(path), remover, outcome);
+    if (!saved.abandoned.isEmpty()) outcome.stopped = true;
+  };
+
+  for (size_t i = 0; i < plan.size() && !outcome.stopped; ++i) {
+    if (observer.abortRequested()) {
+      outcome.stopped = true;
+      break;
+    }
+    const PlannedRemoval& planned = plan[i];
+    observer.fileStarted(int(i), planned.path);
+    if (!stillAsPlanned(planned)) {
+      showError(kChanged + planned.path);
+      continue;
+    }
+    QString reason;
+    if (!writer.add(planned.path, &reason)) {
+      showError(kCouldNotZip + planned.path);
+      continue;
+    }
+    byPath.insert(planned.path, &planned);
+    if (writer.batchFull()) saveBatch();
+  }
+  // Files queued when the user aborted were neither saved nor removed: they simply stay.
+  if (!outcome.stopped && writer.pendingCount() > 0) saveBatch();
+  recordArchived(outcome.removedFiles, outcome.removedBytes);
+  return outcome;
+}
+
+}  // namespace tessaly
