@@ -7,15 +7,13 @@ namespace {
 const QString kUsage =
     QStringLiteral("file-hogs [--larger N | --smaller N | --between N M] [--unit bytes|KB] [--pattern P] PATH...");
 
-int runFileHogs(const QStringList& arguments) {
-  return runSearchCommand(arguments, false, kUsage);
-}
+int runFileHogs(const QCommandLineParser& parser) { return runSearchCommand(parser, false, kUsage); }
 
 const bool registered = registerCommand(
     {QStringLiteral("file-hogs"), kUsage,
      QStringLiteral("The files that pass the size condition, largest first, as tab-separated lines. "
                     "Defaults: --larger 250 --unit KB --pattern \"*.*\"."),
-     runFileHogs});
+     [](QCommandLineParser& parser) { declareSearchOptions(parser, false); }, runFileHogs});
 
 }  // namespace
 }  // namespace tessaly::cli
