@@ -13,7 +13,11 @@ namespace tessaly::testkit {
 class RefusingRemover final : public FileRemover {
  public:
   explicit RefusingRemover(QSet<QString> refused) : refused_(std::move(refused)) {}
-  bool removeFile(const QString& path) override { return !refused_.contains(path) && systemRemover().removeFile(path); }
+  bool removeFile(const QString& path, QString* reason) override {
+    if (!refused_.contains(path)) return systemRemover().removeFile(path, reason);
+    *reason = QStringLiteral("refused by the test");
+    return false;
+  }
 
  private:
   QSet<QString> refused_;
@@ -29,7 +33,7 @@ class FillingTrash final : public platform::Trash {
       return false;
     }
     taken.append(path);
-    return systemRemover().removeFile(path);
+    return systemRemover().removeFile(path, reason);
   }
   QStringList taken;
 
@@ -37,17 +41,30 @@ class FillingTrash final : public platform::Trash {
   int room_;
 };
 
-// Follows a run; asks to abort once a number of files have been started.
+// Follows a run; asks to abort once a number of files have been started, or (as a Cancel
+// pressed during a long compression) once the gauge of one file reaches a percentage.
 class RunRecorder final : public RemovalObserver {
  public:
   explicit RunRecorder(int abortAfter = -1) : abortAfter_(abortAfter) {}
+  void cancelDuring(const QString& path, int percent) {
+    cancelPath_ = path;
+    cancelPercent_ = percent;
+  }
   void fileStarted(int, const QString& path) override { started.append(path); }
-  bool archiveProgress(int) override { return false; }
-  bool abortRequested() override { return abortAfter_ >= 0 && started.size() >= abortAfter_; }
+  bool archiveProgress(int percent) override {
+    percents.append(percent);
+    cancelled_ = cancelled_ || (!started.isEmpty() && started.last() == cancelPath_ && percent >= cancelPercent_);
+    return cancelled_;
+  }
+  bool abortRequested() override { return cancelled_ || (abortAfter_ >= 0 && started.size() >= abortAfter_); }
   QStringList started;
+  QList<int> percents;
 
  private:
   int abortAfter_;
+  QString cancelPath_;
+  int cancelPercent_ = 0;
+  bool cancelled_ = false;
 };
 
 }  // namespace tessaly::testkit
