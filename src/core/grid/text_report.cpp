@@ -1,15 +1,19 @@
 #include "core/grid/text_report.h"
 
 #include "core/common/date_texts.h"
+#include "core/grid/stamp_texts.h"
+#include "platform/host_path.h"
 
 namespace tessaly {
 namespace {
 
-QString reportRow(const ResultTable& grid, const QStringList& cells) {
+// Each cell cut or padded to its column's characters, then one blank.
+template <typename CellOf>
+QString reportRow(const GridTable& grid, CellOf cellOf) {
   QString line;
   for (int c = 0; c < grid.columnCount(); ++c) {
     const int characters = qMax(0, grid.widthOf(c) / kScreenPixelsPerReportCharacter);
-    line += cells.value(c).left(characters).leftJustified(characters, u' ') + u' ';
+    line += cellOf(c).left(characters).leftJustified(characters, u' ') + u' ';
   }
   return line;
 }
@@ -23,11 +27,14 @@ QStringList reportHeading(const QString& title, const QDateTime& printedAt, cons
           QString(), QString()};
 }
 
-QStringList gridReportLines(const ResultTable& grid) {
+QStringList gridReportLines(const GridTable& grid) {
   QStringList lines;
-  lines.reserve(qsizetype(grid.rows.size()) + 1);
-  lines.append(reportRow(grid, grid.headings));
-  for (const ResultRow& row : grid.rows) lines.append(reportRow(grid, row.cells));
+  lines.reserve(grid.rowCount() + 1);
+  lines.append(reportRow(grid, [&grid](int c) { return grid.headings[c]; }));
+  StampTexts repeated;
+  for (qsizetype row = 0; row < grid.rowCount(); ++row) {
+    lines.append(reportRow(grid, [&](int c) { return platform::displayPath(grid.cellText(row, c, repeated)); }));
+  }
   return lines;
 }
 
