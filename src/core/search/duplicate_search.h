@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/grid/file_table.h"
+#include "core/search/content_search.h"
 #include "core/search/duplicate_groups.h"
 #include "core/search/size_condition.h"
 #include "core/walk/directory_walk.h"
@@ -39,27 +40,40 @@ class DuplicateSearch {
 
   // Walks every root in order (a ticked drive or added folder) and presents what it found;
   // after abort() the files collected so far are presented. started gets the walk before it
-  // begins, so a window can give its abort button the walk.
+  // begins, so a window can give its abort button the walk. "Same contents" then reads the
+  // files on threads of its own, and the pacer's progress gets the text of each phase for the
+  // status line; an abort during the walk or the reading presents only the groups proven.
   void scan(const QList<WalkRoot>& roots, WalkPacer* pacer = nullptr,
             const std::function<void(DirectoryWalk&)>& started = {});
+  // Also from the pacer's calls.
   void abort();
   bool aborted() const { return aborted_; }
 
-  // For a collection filled without a walk: groups (addDups) or orders (reSort) it into
-  // the grid's rows.
+  // For a collection filled without a walk: groups (addDups, or the reading of "Same
+  // contents") or orders (reSort) it into the grid's rows.
   FileCollection& collection() { return collection_; }
-  void present();
+  void present(WalkPacer* pacer = nullptr);
 
   // The rows refer to the collection's files; the grid can share them.
   const FileTable& table() const { return table_; }
-  // "12 duplicates found" or "12 file hogs found"; empty when nothing was found.
+  // Duplicates mode: the first row of each group, in row order.
+  const std::vector<quint32>& groupStarts() const { return groupStarts_; }
+  // "12 duplicates found" or "12 file hogs found", and what "Same contents" could not read;
+  // empty when nothing was found or left out.
   QString statusText() const;
+  // "Same contents": the full paths of the files that could not be read, each once.
+  QStringList unreadableFiles() const;
 
  private:
+  void presentSameContents(WalkPacer* pacer);
+
   SearchSettings settings_;
   FileCollection collection_;
   FileTable table_;
+  std::vector<quint32> groupStarts_;
+  ContentGroups contentGroups_;
   DirectoryWalk* walk_ = nullptr;
+  ContentSearch* contentSearch_ = nullptr;
   bool aborted_ = false;
 };
 
