@@ -37,9 +37,9 @@ int main(int argc, char** argv) {
   QElapsedTimer clock;
   clock.start();
   report("start", clock);
-  bench::makeSyntheticFiles(fileCount, duplicatePercent, [&search](const QString& folder, const tessaly::WalkEntry& entry) {
-    search.collection().add(folder, entry);
-  });
+  bench::makeSyntheticFiles(
+      fileCount, duplicatePercent,
+      [&search](const QString& folder, const tessaly::WalkEntry& entry) { search.collection().add(folder, entry); });
   report("collected", clock);
   search.present();
   report("grouped, grid rows built", clock);

@@ -73,10 +73,9 @@ int main(int argc, char** argv) {
   settings.limits = {tessaly::SizeCondition::LargerOrEqual, 0, 0};
   tessaly::DuplicateSearch search(settings);
   reportPeak("start");
-  bench::makeSyntheticFiles(fileCount, kDuplicatePercent,
-                            [&search](const QString& folder, const tessaly::WalkEntry& entry) {
-                              search.collection().add(folder, entry);
-                            });
+  bench::makeSyntheticFiles(
+      fileCount, kDuplicatePercent,
+      [&search](const QString& folder, const tessaly::WalkEntry& entry) { search.collection().add(folder, entry); });
   reportPeak("collected");
 
   tessaly::MarkedFiles marks;
@@ -124,11 +123,12 @@ int main(int argc, char** argv) {
     const auto byProcessor = [](const Timing& a, const Timing& b) { return a.processorMs < b.processorMs; };
     QString rounds;
     for (const Timing& t : run.rounds) rounds += QString::number(t.wallMs) + u' ';
-    std::printf("%-24s %8lld (%s) %20lld %10lld\n", run.what,
-                static_cast<long long>(std::min_element(run.rounds.begin(), run.rounds.end(), byWall)->wallMs),
-                qPrintable(rounds.trimmed()),
-                static_cast<long long>(std::min_element(run.rounds.begin(), run.rounds.end(), byProcessor)->processorMs),
-                static_cast<long long>(run.targetMs));
+    std::printf(
+        "%-24s %8lld (%s) %20lld %10lld\n", run.what,
+        static_cast<long long>(std::min_element(run.rounds.begin(), run.rounds.end(), byWall)->wallMs),
+        qPrintable(rounds.trimmed()),
+        static_cast<long long>(std::min_element(run.rounds.begin(), run.rounds.end(), byProcessor)->processorMs),
+        static_cast<long long>(run.targetMs));
   }
   return 0;
 }

@@ -47,8 +47,9 @@ void ask(QTextStream& out, const char* title, SafeHarbor& harbor, const std::vec
   }
   const double seconds = double(timer.nsecsElapsed()) / 1e9;
   out << title << ": " << harbor.folderEntries().size() << " folder entries, "
-      << qint64(double(questions.size()) / seconds) << " questions per second (" << seconds << " s); reasons 0-4: "
-      << byReason[0] << " " << byReason[1] << " " << byReason[2] << " " << byReason[3] << " " << byReason[4] << "\n";
+      << qint64(double(questions.size()) / seconds) << " questions per second (" << seconds
+      << " s); reasons 0-4: " << byReason[0] << " " << byReason[1] << " " << byReason[2] << " " << byReason[3] << " "
+      << byReason[4] << "\n";
   out.flush();
 }
 

@@ -45,8 +45,8 @@ const QString kGeckoProfilesBelowHome = QStringLiteral(".mozilla/*/*");
 // folder, holding the profile itself (Opera) or a folder per profile ("Default", "Profile 1").
 // The profile's cache folders keep their own index in an "index-dir" sub-folder, left alone.
 const QStringList kChromiumBrowsers = {
-    QStringLiteral("chromium"),       QStringLiteral("google-chrome*"), QStringLiteral("BraveSoftware/Brave-Browser*"),
-    QStringLiteral("vivaldi*"),       QStringLiteral("opera*"),         QStringLiteral("microsoft-edge*"),
+    QStringLiteral("chromium"), QStringLiteral("google-chrome*"), QStringLiteral("BraveSoftware/Brave-Browser*"),
+    QStringLiteral("vivaldi*"), QStringLiteral("opera*"),         QStringLiteral("microsoft-edge*"),
 };
 const QStringList kChromiumCache = {QStringLiteral("Cache/Cache_Data"), QStringLiteral("Code Cache/js"),
                                     QStringLiteral("Code Cache/wasm")};

@@ -1,7 +1,5 @@
 #include "platform/directory_reader.h"
 
-#include "platform/host_path.h"
-
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/magic.h>
@@ -17,26 +15,40 @@
 #include <ctime>
 #include <limits>
 
+#include "platform/host_path.h"
+
 namespace tessaly::platform {
 namespace {
 
 constexpr int kChildFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
-constexpr unsigned kStatusMask = STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_INO | STATX_ATIME | STATX_MTIME | STATX_BTIME |
-                                 STATX_MNT_ID | STATX_UID;
+constexpr unsigned kStatusMask = STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_INO | STATX_ATIME | STATX_MTIME |
+                                 STATX_BTIME | STATX_MNT_ID | STATX_UID;
 
 // The kernel's own file systems, which hold no files of the user (same list as the drive table).
 bool isPseudoFileSystem(int fd) {
   struct statfs info;
   if (fstatfs(fd, &info) != 0) return false;
   switch (static_cast<unsigned long>(info.f_type)) {
-    case PROC_SUPER_MAGIC: case SYSFS_MAGIC: case CGROUP_SUPER_MAGIC: case CGROUP2_SUPER_MAGIC:
-    case DEVPTS_SUPER_MAGIC: case DEBUGFS_MAGIC: case TRACEFS_MAGIC: case SECURITYFS_MAGIC:
-    case BPF_FS_MAGIC: case 0x19800202 /* mqueue */: case 0x62656570 /* configfs */:
-    case 0x65735543 /* fusectl */: case BINFMTFS_MAGIC: case AUTOFS_SUPER_MAGIC: case SQUASHFS_MAGIC:
-    case PSTOREFS_MAGIC: case EFIVARFS_MAGIC: case HUGETLBFS_MAGIC: case NSFS_MAGIC:
-      return true;
-    default:
-      return false;
+    case PROC_SUPER_MAGIC:
+    case SYSFS_MAGIC:
+    case CGROUP_SUPER_MAGIC:
+    case CGROUP2_SUPER_MAGIC:
+    case DEVPTS_SUPER_MAGIC:
+    case DEBUGFS_MAGIC:
+    case TRACEFS_MAGIC:
+    case SECURITYFS_MAGIC:
+    case BPF_FS_MAGIC:
+    case 0x19800202 /* mqueue */:
+    case 0x62656570 /* configfs */:
+    case 0x65735543 /* fusectl */:
+    case BINFMTFS_MAGIC:
+    case AUTOFS_SUPER_MAGIC:
+    case SQUASHFS_MAGIC:
+    case PSTOREFS_MAGIC:
+    case EFIVARFS_MAGIC:
+    case HUGETLBFS_MAGIC:
+    case NSFS_MAGIC: return true;
+    default: return false;
   }
 }
 
@@ -107,9 +119,7 @@ OpenFolder OpenFolder::openRoot(const QString& path) {
   return folder;
 }
 
-OpenFolder OpenFolder::openChild(const char* name) const {
-  return OpenFolder(::openat(fd_, name, kChildFlags));
-}
+OpenFolder OpenFolder::openChild(const char* name) const { return OpenFolder(::openat(fd_, name, kChildFlags)); }
 
 void OpenFolder::close() {
   if (fd_ >= 0) ::close(fd_);
@@ -173,7 +183,8 @@ qint64 localWallSeconds(qint64 secondsSinceEpoch) {
     long offset = 0;
   };
   static thread_local std::array<Slot, 1024> cache;
-  const qint64 quarter = secondsSinceEpoch >= 0 ? secondsSinceEpoch / kQuarter : (secondsSinceEpoch - kQuarter + 1) / kQuarter;
+  const qint64 quarter =
+      secondsSinceEpoch >= 0 ? secondsSinceEpoch / kQuarter : (secondsSinceEpoch - kQuarter + 1) / kQuarter;
   Slot& slot = cache[size_t(quarter) & (cache.size() - 1)];
   if (slot.quarter == quarter) return secondsSinceEpoch + slot.offset;
   const auto offsetAt = [](qint64 seconds) {

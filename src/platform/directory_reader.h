@@ -22,7 +22,7 @@ struct EntryStatus {
   bool hasBirth = false;
   quint64 device = 0;
   quint64 inode = 0;
-  quint64 mountId = 0;  // 0 where the kernel does not tell
+  quint64 mountId = 0;      // 0 where the kernel does not tell
   quint32 permissions = 0;  // the mode's permission bits (07777)
   quint32 owner = 0;        // user id
 };

@@ -19,7 +19,7 @@ struct DriveInfo {
 };
 
 struct DiskSpace {
-  double freeBytes = 0;   // available to the user
+  double freeBytes = 0;  // available to the user
   double totalBytes = 0;
 };
 

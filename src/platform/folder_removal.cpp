@@ -1,7 +1,5 @@
 #include "platform/folder_removal.h"
 
-#include "platform/host_path.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -9,6 +7,8 @@
 
 #include <cerrno>
 #include <cstring>
+
+#include "platform/host_path.h"
 
 namespace tessaly::platform {
 namespace {
@@ -39,7 +39,8 @@ OpenFolder openFolderPath(const QString& path, QString* reason) {
   errno = 0;
   OpenFolder folder = OpenFolder::openRoot(path);
   // openRoot also refuses the kernel's own file systems, which leave errno alone.
-  if (!folder.isOpen() && reason) *reason = errno != 0 ? systemReason(errno) : QStringLiteral("not a folder of a drive");
+  if (!folder.isOpen() && reason)
+    *reason = errno != 0 ? systemReason(errno) : QStringLiteral("not a folder of a drive");
   return folder;
 }
 

@@ -43,8 +43,10 @@ bool openForReading(const QString& path, QFile* file, QString* reason) {
   if (fd < 0) return failWith(errno, reason);
   struct stat st;
   int error = 0;
-  if (::fstat(fd, &st) != 0) error = errno;
-  else if (!S_ISREG(st.st_mode)) error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+  if (::fstat(fd, &st) != 0)
+    error = errno;
+  else if (!S_ISREG(st.st_mode))
+    error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
   if (error != 0) {
     ::close(fd);
     return failWith(error, reason);

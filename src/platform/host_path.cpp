@@ -5,8 +5,8 @@
 namespace tessaly::platform {
 namespace {
 
-constexpr char16_t kEscapeBase = 0xDC00;    // U+DC00 + byte for a byte that is not UTF-8
-constexpr char16_t kFirstEscape = 0xDC80;   // bytes below 0x80 are always ASCII
+constexpr char16_t kEscapeBase = 0xDC00;   // U+DC00 + byte for a byte that is not UTF-8
+constexpr char16_t kFirstEscape = 0xDC80;  // bytes below 0x80 are always ASCII
 constexpr char16_t kLastEscape = 0xDCFF;
 constexpr char16_t kReplacement = 0xFFFD;
 
@@ -129,8 +129,10 @@ QByteArray encodePath(const QString& path) {
 bool hasRawBytes(const QString& path) {
   for (qsizetype i = 0; i < path.size(); ++i) {
     const char16_t unit = path[i].unicode();
-    if (isHighSurrogate(unit) && i + 1 < path.size() && isLowSurrogate(path[i + 1].unicode())) ++i;  // a pair
-    else if (isEscape(unit)) return true;
+    if (isHighSurrogate(unit) && i + 1 < path.size() && isLowSurrogate(path[i + 1].unicode()))
+      ++i;  // a pair
+    else if (isEscape(unit))
+      return true;
   }
   return false;
 }

@@ -49,8 +49,7 @@ class HostSoftware final : public InstalledSoftwareSource {
   void readValues(const std::function<void(const QString&)>& take) const override {
     readDpkgLists(take);
     for (const QString& folder : applicationFolders()) {
-      QDirIterator entries(folder, {QStringLiteral("*.desktop")}, QDir::Files,
-                           QDirIterator::Subdirectories);
+      QDirIterator entries(folder, {QStringLiteral("*.desktop")}, QDir::Files, QDirIterator::Subdirectories);
       while (entries.hasNext()) readDesktopEntry(entries.next(), take);
     }
   }

@@ -14,8 +14,7 @@ class MimeFileTypes final : public FileTypeSource {
     const QList<QMimeType> types = database_.mimeTypesForFileName(QStringLiteral("x") + ext);
     for (const QMimeType& type : types) {
       // Only a glob of exactly this extension counts, not a longer pattern that also matches.
-      if (type.globPatterns().contains(u'*' + ext, Qt::CaseInsensitive))
-        return {type.name(), type.comment()};
+      if (type.globPatterns().contains(u'*' + ext, Qt::CaseInsensitive)) return {type.name(), type.comment()};
     }
     return {};
   }

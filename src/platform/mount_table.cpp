@@ -17,26 +17,51 @@ namespace tessaly::platform {
 namespace {
 
 const QSet<QString>& pseudoFileSystems() {
-  static const QSet<QString> kinds = {
-      QStringLiteral("proc"),       QStringLiteral("sysfs"),     QStringLiteral("cgroup"),
-      QStringLiteral("cgroup2"),    QStringLiteral("devpts"),    QStringLiteral("debugfs"),
-      QStringLiteral("tracefs"),    QStringLiteral("securityfs"), QStringLiteral("bpf"),
-      QStringLiteral("mqueue"),     QStringLiteral("configfs"),  QStringLiteral("fusectl"),
-      QStringLiteral("binfmt_misc"), QStringLiteral("autofs"),   QStringLiteral("squashfs"),
-      QStringLiteral("pstore"),     QStringLiteral("efivarfs"),  QStringLiteral("hugetlbfs"),
-      QStringLiteral("devtmpfs"),   QStringLiteral("rpc_pipefs"), QStringLiteral("nsfs"),
-      QStringLiteral("selinuxfs"),  QStringLiteral("fuse.gvfsd-fuse"), QStringLiteral("fuse.portal"),
-      QStringLiteral("fuse.snapfuse"), QStringLiteral("nfsd")};
+  static const QSet<QString> kinds = {QStringLiteral("proc"),
+                                      QStringLiteral("sysfs"),
+                                      QStringLiteral("cgroup"),
+                                      QStringLiteral("cgroup2"),
+                                      QStringLiteral("devpts"),
+                                      QStringLiteral("debugfs"),
+                                      QStringLiteral("tracefs"),
+                                      QStringLiteral("securityfs"),
+                                      QStringLiteral("bpf"),
+                                      QStringLiteral("mqueue"),
+                                      QStringLiteral("configfs"),
+                                      QStringLiteral("fusectl"),
+                                      QStringLiteral("binfmt_misc"),
+                                      QStringLiteral("autofs"),
+                                      QStringLiteral("squashfs"),
+                                      QStringLiteral("pstore"),
+                                      QStringLiteral("efivarfs"),
+                                      QStringLiteral("hugetlbfs"),
+                                      QStringLiteral("devtmpfs"),
+                                      QStringLiteral("rpc_pipefs"),
+                                      QStringLiteral("nsfs"),
+                                      QStringLiteral("selinuxfs"),
+                                      QStringLiteral("fuse.gvfsd-fuse"),
+                                      QStringLiteral("fuse.portal"),
+                                      QStringLiteral("fuse.snapfuse"),
+                                      QStringLiteral("nfsd")};
   return kinds;
 }
 
 const QSet<QString>& networkFileSystems() {
-  static const QSet<QString> kinds = {
-      QStringLiteral("nfs"),        QStringLiteral("nfs4"),       QStringLiteral("cifs"),
-      QStringLiteral("smb3"),       QStringLiteral("smbfs"),      QStringLiteral("fuse.sshfs"),
-      QStringLiteral("sshfs"),      QStringLiteral("fuse.rclone"), QStringLiteral("9p"),
-      QStringLiteral("afs"),        QStringLiteral("ceph"),       QStringLiteral("glusterfs"),
-      QStringLiteral("fuse.glusterfs"), QStringLiteral("davfs"),  QStringLiteral("fuse.s3fs")};
+  static const QSet<QString> kinds = {QStringLiteral("nfs"),
+                                      QStringLiteral("nfs4"),
+                                      QStringLiteral("cifs"),
+                                      QStringLiteral("smb3"),
+                                      QStringLiteral("smbfs"),
+                                      QStringLiteral("fuse.sshfs"),
+                                      QStringLiteral("sshfs"),
+                                      QStringLiteral("fuse.rclone"),
+                                      QStringLiteral("9p"),
+                                      QStringLiteral("afs"),
+                                      QStringLiteral("ceph"),
+                                      QStringLiteral("glusterfs"),
+                                      QStringLiteral("fuse.glusterfs"),
+                                      QStringLiteral("davfs"),
+                                      QStringLiteral("fuse.s3fs")};
   return kinds;
 }
 
@@ -101,9 +126,7 @@ bool blockDeviceIsRemovable(const QString& device) {
   return false;
 }
 
-bool isBelow(const QString& path, const QString& folder) {
-  return path == folder || path.startsWith(folder + u'/');
-}
+bool isBelow(const QString& path, const QString& folder) { return path == folder || path.startsWith(folder + u'/'); }
 
 }  // namespace
 
@@ -129,8 +152,7 @@ bool driveFromMountInfoLine(const QString& line, DriveInfo* drive) {
     drive->label = source;
   } else if (fsType == QStringLiteral("tmpfs") || fsType == QStringLiteral("ramfs")) {
     drive->kind = DriveKind::RamDisk;
-  } else if (isBelow(mountPoint, QStringLiteral("/media")) ||
-             isBelow(mountPoint, QStringLiteral("/run/media"))) {
+  } else if (isBelow(mountPoint, QStringLiteral("/media")) || isBelow(mountPoint, QStringLiteral("/run/media"))) {
     drive->kind = DriveKind::Removable;
   } else {
     drive->kind = DriveKind::Fixed;

@@ -1,12 +1,12 @@
 #include "platform/read_only_file.h"
 
-#include "platform/host_path.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+
+#include "platform/host_path.h"
 
 namespace tessaly::platform {
 namespace {

@@ -15,10 +15,10 @@ namespace tessaly::platform {
 namespace {
 
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
-constexpr mode_t kNewFolder = 0777;   // narrowed by the umask, as any new folder is
-constexpr mode_t kNewFile = 0600;     // until the archived bits are given
+constexpr mode_t kNewFolder = 0777;       // narrowed by the umask, as any new folder is
+constexpr mode_t kNewFile = 0600;         // until the archived bits are given
 constexpr quint32 kRestoredBits = 01777;  // never the set-user-id or set-group-id bit
-constexpr int kLinkLimit = 40;        // as the kernel's own
+constexpr int kLinkLimit = 40;            // as the kernel's own
 
 const QString kOutside = QStringLiteral("The path leads out of the destination folder.");
 const QString kForeignLink = QStringLiteral("The path passes a link owned by another user, which is not followed.");
@@ -75,12 +75,14 @@ OpenFolder RestoreFolder::enter(const QStringList& parts, RestoreFailure* failur
     if (step.name.isEmpty() || step.name == ".") continue;
     struct stat st;
     if (step.name != ".." && ::fstatat(current.descriptor(), step.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-      if (errno != ENOENT || !step.mayMake) return failed(RestoreFailure::System, systemErrorText(errno), failure, reason);
+      if (errno != ENOENT || !step.mayMake)
+        return failed(RestoreFailure::System, systemErrorText(errno), failure, reason);
       if (!isInside(current)) return failed(RestoreFailure::Refused, kOutside, failure, reason);
       if (::mkdirat(current.descriptor(), step.name.constData(), kNewFolder) != 0 && errno != EEXIST)
         return failed(RestoreFailure::System, systemErrorText(errno), failure, reason);
     } else if (step.name != ".." && S_ISLNK(st.st_mode)) {
-      if (st.st_uid != 0 && st.st_uid != ::geteuid()) return failed(RestoreFailure::Refused, kForeignLink, failure, reason);
+      if (st.st_uid != 0 && st.st_uid != ::geteuid())
+        return failed(RestoreFailure::Refused, kForeignLink, failure, reason);
       char target[PATH_MAX];
       const ssize_t length = ::readlinkat(current.descriptor(), step.name.constData(), target, sizeof target);
       if (++linksFollowed > kLinkLimit || length <= 0)

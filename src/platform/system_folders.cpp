@@ -3,10 +3,9 @@
 namespace tessaly::platform {
 
 QStringList systemFolders() {
-  return {QStringLiteral("/bin"),  QStringLiteral("/boot"),  QStringLiteral("/etc"),
-          QStringLiteral("/lib"),  QStringLiteral("/lib32"), QStringLiteral("/lib64"),
-          QStringLiteral("/opt"),  QStringLiteral("/sbin"),  QStringLiteral("/usr"),
-          QStringLiteral("/var/lib")};
+  return {QStringLiteral("/bin"),   QStringLiteral("/boot"),   QStringLiteral("/etc"), QStringLiteral("/lib"),
+          QStringLiteral("/lib32"), QStringLiteral("/lib64"),  QStringLiteral("/opt"), QStringLiteral("/sbin"),
+          QStringLiteral("/usr"),   QStringLiteral("/var/lib")};
 }
 
 QString searchPathVariable() { return qEnvironmentVariable("PATH"); }

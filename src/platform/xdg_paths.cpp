@@ -28,8 +28,7 @@ QString manualFolder() {
   // Installed layout first (bin/../share/tessaly/manual), then the build tree.
   const QString appDir = QCoreApplication::applicationDirPath();
   for (const QString& candidate : {appDir + QStringLiteral("/../share/tessaly/manual"),
-                                   appDir + QStringLiteral("/manual"),
-                                   QStringLiteral(TESSALY_SOURCE_MANUAL)}) {
+                                   appDir + QStringLiteral("/manual"), QStringLiteral(TESSALY_SOURCE_MANUAL)}) {
     if (QFileInfo::exists(candidate + QStringLiteral("/index.html"))) return QDir::cleanPath(candidate);
   }
   return QDir::cleanPath(appDir + QStringLiteral("/../share/tessaly/manual"));

@@ -1,8 +1,9 @@
+#include "core/archive/archive_naming.h"
+
 #include <gtest/gtest.h>
 
 #include <QLocale>
 
-#include "core/archive/archive_naming.h"
 #include "platform/xdg_paths.h"
 
 namespace tessaly {

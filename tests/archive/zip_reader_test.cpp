@@ -1,14 +1,14 @@
+#include "core/archive/zip_reader.h"
+
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "archive/zip_test_helpers.h"
-#include "core/archive/zip_reader.h"
 #include "core/archive/zip_writer.h"
 #include "platform/host_path.h"
 #include "support/temp_tree.h"
@@ -78,7 +78,8 @@ TEST(ExtractionTarget, KeepsEveryEntryInsideTheDestination) {
 TEST(ZipReader, RefusesClimbingEntriesAndExtractsTheRest) {
   TempTree tree;
   const QString archivePath = tree.path("crafted.zip");
-  ASSERT_TRUE(craftArchive(archivePath, {{"../escaped.txt", "bad"}, {"inside/ok.txt", "good"}, {"a/../../b.txt", "bad"}}));
+  ASSERT_TRUE(
+      craftArchive(archivePath, {{"../escaped.txt", "bad"}, {"inside/ok.txt", "good"}, {"a/../../b.txt", "bad"}}));
   const QString destination = tree.folder("dest");
   RecordingObserver observer;
   const ExtractionSummary summary = extract(archivePath, destination, observer);
@@ -99,7 +100,8 @@ TEST(ZipReader, NeverFollowsALinkInTheDestinationOutOfIt) {
   ASSERT_TRUE(QFile::link(outside, destination + "/home"));
   ASSERT_TRUE(QFile::link(outside + "/victim.txt", destination + "/planted.txt"));
   const QString archivePath = tree.path("a.zip");
-  ASSERT_TRUE(craftArchive(archivePath, {{"home/ann/a.txt", "through the link"}, {"planted.txt", "through a file link"}}));
+  ASSERT_TRUE(
+      craftArchive(archivePath, {{"home/ann/a.txt", "through the link"}, {"planted.txt", "through a file link"}}));
   RecordingObserver observer;
   EXPECT_EQ(extract(archivePath, destination, observer).extracted, 0);
   EXPECT_EQ(observer.failed.size(), 2);
@@ -149,7 +151,7 @@ TEST(ZipReader, RestoresTheModificationTimeAndThePermissionBitsOfEveryFile) {
     mode_t mode;
     qint64 modified;
   } cases[] = {
-      {"docs/report.txt", 0640, 978'350'401},      // 1 January 2001, odd seconds
+      {"docs/report.txt", 0640, 978'350'401},  // 1 January 2001, odd seconds
       {"docs/private/key.txt", 0600, 986'123'457},
       {"bin/run.sh", 0755, 1'009'843'199},
   };
@@ -182,7 +184,8 @@ TEST(ZipReader, FollowsTheUsersOwnLinkToAFolderInsideTheDestination) {
   const QString root = tree.folder("root");
   tree.folder("root/var/home/ann");
   ASSERT_EQ(::symlink("var/home", QFile::encodeName(root + "/home").constData()), 0);
-  ASSERT_EQ(::symlink(QFile::encodeName(root + "/var/home").constData(), QFile::encodeName(root + "/users").constData()), 0);
+  ASSERT_EQ(
+      ::symlink(QFile::encodeName(root + "/var/home").constData(), QFile::encodeName(root + "/users").constData()), 0);
   const QString archivePath = tree.path("a.zip");
   ASSERT_TRUE(craftArchive(archivePath, {{"home/ann/a.txt", "relative"}, {"users/ann/b/c.txt", "absolute"}}));
   RecordingObserver observer;
@@ -250,7 +253,8 @@ TEST(ExtractionSummary, SaysFilesWereUnzippedOnlyWhenEveryEntryWas) {
   } cases[] = {
       {{3, 3, 0, 0, 0, 0}, "Files were unzipped"},
       {{0, 0, 0, 0, 0, 0}, "Files were unzipped"},
-      {{20, 0, 20, 0, 0, 0}, "0 of 20 files were unzipped; 20 were not.\n20 already there: an existing file is never replaced."},
+      {{20, 0, 20, 0, 0, 0},
+       "0 of 20 files were unzipped; 20 were not.\n20 already there: an existing file is never replaced."},
       {{20, 13, 0, 0, 0, 7}, "13 of 20 files were unzipped; 7 were not.\n7 not reached: the extraction was stopped."},
       {{5, 1, 1, 1, 1, 1},
        "1 of 5 files were unzipped; 4 were not.\n1 already there: an existing file is never replaced.\n"

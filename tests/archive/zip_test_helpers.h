@@ -50,7 +50,8 @@ inline bool setEntryMode(const QString& archivePath, const QByteArray& name, qui
   zip_t* archive = zip_open(QFile::encodeName(archivePath).constData(), 0, &error);
   if (!archive) return false;
   const zip_int64_t index = rawIndex(archive, name);
-  const bool set = index >= 0 && zip_file_set_external_attributes(archive, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, mode << 16) == 0;
+  const bool set =
+      index >= 0 && zip_file_set_external_attributes(archive, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, mode << 16) == 0;
   return zip_close(archive) == 0 && set;
 }
 

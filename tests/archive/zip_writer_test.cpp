@@ -1,3 +1,5 @@
+#include "core/archive/zip_writer.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -7,7 +9,6 @@
 #include "archive/zip_test_helpers.h"
 #include "core/archive/archive_naming.h"
 #include "core/archive/zip_reader.h"
-#include "core/archive/zip_writer.h"
 #include "platform/host_files.h"
 #include "platform/host_path.h"
 #include "support/temp_tree.h"

@@ -1,9 +1,10 @@
+#include "core/browse/folder_files.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
 
 #include "core/browse/browse_sorts.h"
-#include "core/browse/folder_files.h"
 #include "core/common/dos_time.h"
 #include "platform/host_path.h"
 #include "support/temp_tree.h"
@@ -92,12 +93,9 @@ TEST(BrowseFolders, TheParentOfAFolder) {
 TEST_F(FolderFilesTest, TheNearestFolderThatOpensIsShown) {
   QFile::link(tree.path("d/Music"), tree.path("d/music-link"));
   const std::pair<QString, QString> cases[] = {
-      {tree.path("d/sub"), tree.path("d/sub")},
-      {tree.path("d/sub/"), tree.path("d/sub")},
-      {tree.path("d/Music/../sub"), tree.path("d/sub")},
-      {tree.path("d/music-link"), tree.path("d/music-link")},
-      {tree.path("d/gone/deeper"), tree.path("d")},
-      {tree.path("d/b.txt"), tree.path("d")},
+      {tree.path("d/sub"), tree.path("d/sub")},          {tree.path("d/sub/"), tree.path("d/sub")},
+      {tree.path("d/Music/../sub"), tree.path("d/sub")}, {tree.path("d/music-link"), tree.path("d/music-link")},
+      {tree.path("d/gone/deeper"), tree.path("d")},      {tree.path("d/b.txt"), tree.path("d")},
       {QStringLiteral("/"), QStringLiteral("/")},
   };
   for (const auto& [asked, shown] : cases) EXPECT_EQ(nearestOpenFolder(asked), shown) << asked.toStdString();
@@ -105,8 +103,8 @@ TEST_F(FolderFilesTest, TheNearestFolderThatOpensIsShown) {
 
 TEST(BrowseSorts, EveryHeadingButTimeStandsForItsSortCommand) {
   const std::pair<int, const char*> cases[] = {
-      {BrowseModified, "Modified &Date"}, {BrowseTime, nullptr}, {BrowseAccess, "&Access Date"},
-      {BrowseSize, "&Size"},              {BrowseFilename, "Name"}, {BrowseType, "&Type"},
+      {BrowseModified, "Modified &Date"}, {BrowseTime, nullptr}, {BrowseAccess, "&Access Date"}, {BrowseSize, "&Size"},
+      {BrowseFilename, "Name"},           {BrowseType, "&Type"},
   };
   for (const auto& [column, caption] : cases) {
     const int item = browseSortOfColumn(column);

@@ -1,9 +1,10 @@
+#include "platform/browser_caches.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 
-#include "platform/browser_caches.h"
 #include "support/temp_tree.h"
 
 namespace tessaly {
@@ -49,19 +50,19 @@ TEST_F(BrowserCaches, EachInstalledBrowserProfileGivesItsCacheFoldersInEveryLayo
                          "thumbnails/normal",
                          "pip/http/a/b",
                      });
-  makeFolders(home.path(), {
-                               // Firefox, native: the profiles themselves, one that keeps its cache inside
-                               ".mozilla/firefox/k3x9.default-release/storage",
-                               ".mozilla/firefox/old.default/cache2/entries",
-                               // Chrome as Flatpak, and an application that is no browser
-                               ".var/app/com.google.Chrome/cache/google-chrome/Default/Cache/Cache_Data",
-                               ".var/app/com.google.Chrome/config/google-chrome/Default/Preferences",
-                               ".var/app/org.gnome.Calculator/cache/gnome-calculator",
-                               // Firefox as Snap
-                               "snap/firefox/common/.cache/mozilla/firefox/s7q.default/cache2/entries",
-                               "snap/firefox/common/.mozilla/firefox/s7q.default",
-                               // Vivaldi is absent: nothing of it anywhere
-                           });
+  makeFolders(home.path(),
+              {
+                  // Firefox, native: the profiles themselves, one that keeps its cache inside
+                  ".mozilla/firefox/k3x9.default-release/storage", ".mozilla/firefox/old.default/cache2/entries",
+                  // Chrome as Flatpak, and an application that is no browser
+                  ".var/app/com.google.Chrome/cache/google-chrome/Default/Cache/Cache_Data",
+                  ".var/app/com.google.Chrome/config/google-chrome/Default/Preferences",
+                  ".var/app/org.gnome.Calculator/cache/gnome-calculator",
+                  // Firefox as Snap
+                  "snap/firefox/common/.cache/mozilla/firefox/s7q.default/cache2/entries",
+                  "snap/firefox/common/.mozilla/firefox/s7q.default",
+                  // Vivaldi is absent: nothing of it anywhere
+              });
   const QString h = home.path();
   EXPECT_EQ(platform::browserCacheFolders(),
             (QStringList{

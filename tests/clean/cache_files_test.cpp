@@ -1,10 +1,11 @@
+#include "core/clean/cache_files.h"
+
 #include <gtest/gtest.h>
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 
-#include "core/clean/cache_files.h"
 #include "core/common/settings_store.h"
 #include "support/temp_tree.h"
 

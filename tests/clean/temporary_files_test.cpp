@@ -1,6 +1,7 @@
+#include "core/clean/temporary_files.h"
+
 #include <gtest/gtest.h>
 
-#include "core/clean/temporary_files.h"
 #include "core/common/settings_store.h"
 #include "core/safeharbor/pattern_lines.h"
 #include "support/fake_host.h"

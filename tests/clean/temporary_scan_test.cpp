@@ -1,8 +1,9 @@
+#include "core/clean/temporary_scan.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
 
-#include "core/clean/temporary_scan.h"
 #include "core/common/date_texts.h"
 #include "core/grid/grid_text.h"
 #include "support/fake_host.h"
@@ -50,12 +51,12 @@ TEST_F(TemporaryScanTest, FindsFilesOfTheChosenTypesAnywhereBelowTheRootsExceptI
   const Case cases[] = {
       {"a.tmp", true},
       {"deep/er/still/B.TMP", true},
-      {".hidden.bak", true},             // hidden files are listed
+      {".hidden.bak", true},  // hidden files are listed
       {"keep.txt", false},
       {"notes.tmp1", false},
       {"no-extension", false},
-      {".cache/inside.tmp", false},      // hidden folders are not entered
-      {"folder.tmp/inner.txt", false},   // a folder never matches, its files by their own names
+      {".cache/inside.tmp", false},     // hidden folders are not entered
+      {"folder.tmp/inner.txt", false},  // a folder never matches, its files by their own names
   };
   for (const Case& c : cases) tree.file(QString::fromUtf8(c.path), 1, 'x');
   QFile::link(tree.path("a.tmp"), tree.path("link.tmp"));  // a link is a system entry: never listed
@@ -89,10 +90,10 @@ TEST_F(TemporaryScanTest, TheRowsComeLargestFirstWithTheSixColumnsOfTheGrid) {
   ASSERT_EQ(lines.size(), 4);
   EXPECT_EQ(lines[0], "Size\tModified\tTime\tAccess\tFileName\tType");
   const DosStamp written = dosStampFromEpoch(kWritten);
-  EXPECT_EQ(lines[1], QStringList({"2,000", stampDateText(written), stampTimeText(written),
-                                   stampDateText(dosStampFromEpoch(kAccessed)), tree.path("large.tmp"),
-                                   "Temporary file"})
-                          .join(u'\t'));
+  EXPECT_EQ(lines[1],
+            QStringList({"2,000", stampDateText(written), stampTimeText(written),
+                         stampDateText(dosStampFromEpoch(kAccessed)), tree.path("large.tmp"), "Temporary file"})
+                .join(u'\t'));
   EXPECT_TRUE(lines[2].startsWith("300\t"));
   EXPECT_TRUE(lines[3].startsWith("10\t"));
   EXPECT_EQ(table.alignmentOf(SizeColumn), CellAlignment::Right);

@@ -1,14 +1,15 @@
+#include "core/common/date_texts.h"
+
 #include <gtest/gtest.h>
 
-#include "core/common/date_texts.h"
 #include "core/common/dos_time.h"
 
 using namespace tessaly;
 
 TEST(Fix2000, WidensTheYearAndMakesTheMonthNumeric) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"M/d/yy", "M/d/yyyy"},       {"dd-MMM-yy", "dd-MM-yyyy"}, {"dd.MM.yyyy", "dd.MM.yyyy"},
-      {"d/MMM/yyyy", "d/MM/yyyy"}, {"dd MMMM", "dd MMM"},       {"HH:mm", "HH:mm"}};
+  const std::pair<const char*, const char*> cases[] = {{"M/d/yy", "M/d/yyyy"},       {"dd-MMM-yy", "dd-MM-yyyy"},
+                                                       {"dd.MM.yyyy", "dd.MM.yyyy"}, {"d/MMM/yyyy", "d/MM/yyyy"},
+                                                       {"dd MMMM", "dd MMM"},        {"HH:mm", "HH:mm"}};
   for (const auto& [format, expected] : cases)
     EXPECT_EQ(fix2000(QString::fromLatin1(format)), QString::fromLatin1(expected)) << format;
 }

@@ -1,8 +1,9 @@
+#include "core/common/extract_strings.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
 
-#include "core/common/extract_strings.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
 
@@ -48,13 +49,13 @@ TEST(ExtractStrings, ARunDoesNotContinueIntoTheNextChunk) {
   testkit::TempTree tree;
   // "zzzzzzzz" straddles the 2048-byte boundary: each half is a run of its own chunk.
   QByteArray data(2044, '\0');
-  data += "zzzz";          // ends with the first chunk: never written
-  data += "zzzzzzz";       // a new run in the second chunk
+  data += "zzzz";     // ends with the first chunk: never written
+  data += "zzzzzzz";  // a new run in the second chunk
   data += '\0';
   EXPECT_EQ(extracted(tree, data), QStringList{QStringLiteral("zzzzzzz")});
 
   QByteArray exact(2041, '\0');
-  exact += "qwertyu";      // 2048 bytes exactly, the run still open at the end
+  exact += "qwertyu";  // 2048 bytes exactly, the run still open at the end
   EXPECT_TRUE(extracted(tree, exact).isEmpty());
 }
 

@@ -1,6 +1,7 @@
+#include "core/common/file_types.h"
+
 #include <gtest/gtest.h>
 
-#include "core/common/file_types.h"
 #include "support/fake_host.h"
 
 using namespace tessaly;

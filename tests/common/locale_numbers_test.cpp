@@ -33,8 +33,7 @@ const LocaleNumbers kLocales[] = {
     {"de_DE", QStringLiteral("1.234.567"), QStringLiteral("-1.234"), QStringLiteral("3.221.225.472"),
      QStringLiteral("1234,50")},
     // The C locale groups no digits, as POSIX defines it.
-    {"C", QStringLiteral("1234567"), QStringLiteral("-1234"), QStringLiteral("3221225472"),
-     QStringLiteral("1234.50")},
+    {"C", QStringLiteral("1234567"), QStringLiteral("-1234"), QStringLiteral("3221225472"), QStringLiteral("1234.50")},
 };
 
 bool hasOtherScriptDigit(const QString& text) {

@@ -1,3 +1,5 @@
+#include "core/common/settings_store.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -5,7 +7,6 @@
 
 #include "core/common/date_texts.h"
 #include "core/common/removal_totals.h"
-#include "core/common/settings_store.h"
 #include "core/common/window_placement.h"
 #include "platform/xdg_paths.h"
 #include "support/temp_tree.h"
@@ -15,7 +16,8 @@ using namespace tessaly;
 TEST(SettingsStore, ReadsDefaultsAndStoredValues) {
   testkit::TempXdg xdg;
   const IniView store = programSettings();
-  EXPECT_EQ(store.readString(QStringLiteral("ZipFile"), QStringLiteral("Path"), QStringLiteral("/")), QStringLiteral("/"));
+  EXPECT_EQ(store.readString(QStringLiteral("ZipFile"), QStringLiteral("Path"), QStringLiteral("/")),
+            QStringLiteral("/"));
   store.writeString(QStringLiteral("ZipFile"), QStringLiteral("Path"), QStringLiteral("/home/me/Archives"));
   EXPECT_EQ(store.readString(QStringLiteral("ZipFile"), QStringLiteral("Path"), QStringLiteral("/")),
             QStringLiteral("/home/me/Archives"));
@@ -118,7 +120,8 @@ TEST(RemovalTotals, EveryRunWritesAllFourCountersThoseWithNothingAddedToo) {
   } cases[] = {
       {"Ndelete", 8}, {"SizeDelete", 1000}, {"NWaste", 7}, {"SizeWaste", 0}, {"DelDate", 40000},
   };
-  for (const Case& c : cases) EXPECT_EQ(store.readInteger(section, QString::fromLatin1(c.key), -99), c.expected) << c.key;
+  for (const Case& c : cases)
+    EXPECT_EQ(store.readInteger(section, QString::fromLatin1(c.key), -99), c.expected) << c.key;
 
   recordDeletions(RemovalKind::Trashed, 2, 30, QDate(2024, 5, 16));
   EXPECT_EQ(store.readInteger(section, QStringLiteral("Ndelete"), -99), 8);

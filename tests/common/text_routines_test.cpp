@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
-
 #include "core/common/text_routines.h"
+
+#include <gtest/gtest.h>
 
 using namespace tessaly;
 
 TEST(FormatThousands, GroupsDigitsWithTheLocaleSeparator) {
-  const std::pair<qint64, const char*> cases[] = {
-      {0, "0"}, {999, "999"}, {1000, "1,000"}, {1234567, "1,234,567"}, {-1234, "-1,234"},
-      {5'000'000'000LL, "5,000,000,000"}};
+  const std::pair<qint64, const char*> cases[] = {{0, "0"},          {999, "999"},
+                                                  {1000, "1,000"},   {1234567, "1,234,567"},
+                                                  {-1234, "-1,234"}, {5'000'000'000LL, "5,000,000,000"}};
   for (const auto& [value, expected] : cases) EXPECT_EQ(formatThousands(value), QString::fromLatin1(expected)) << value;
 }
 

@@ -1,7 +1,8 @@
+#include "core/dates/date_query.h"
+
 #include <gtest/gtest.h>
 
 #include "core/common/date_texts.h"
-#include "core/dates/date_query.h"
 #include "support/scoped_date_format.h"
 
 namespace tessaly {
@@ -32,12 +33,14 @@ struct RangeCase {
 TEST(DateQueryTest, EachRangeTakesItsBoundaryDaysAndLeavesTheDaysBeyond) {
   const RangeCase cases[] = {
       {"in between: the first day", DateRange::InBetween, stampOn(2024, 3, 1, 0), true},
-      {"in between: the last day, late in the evening", DateRange::InBetween, packDosStamp(QDateTime(kMarch31, QTime(23, 59, 58))), true},
+      {"in between: the last day, late in the evening", DateRange::InBetween,
+       packDosStamp(QDateTime(kMarch31, QTime(23, 59, 58))), true},
       {"in between: the day before", DateRange::InBetween, stampOn(2024, 2, 29), false},
       {"in between: the day after", DateRange::InBetween, stampOn(2024, 4, 1, 0), false},
       {"on or before: the start day", DateRange::OnOrBefore, stampOn(2024, 3, 1, 23), true},
       {"on or before: long before", DateRange::OnOrBefore, stampOn(1999, 7, 4), true},
-      {"on or before: the day after the start, though within the end", DateRange::OnOrBefore, stampOn(2024, 3, 2, 0), false},
+      {"on or before: the day after the start, though within the end", DateRange::OnOrBefore, stampOn(2024, 3, 2, 0),
+       false},
       {"on or after: the start day", DateRange::OnOrAfter, stampOn(2024, 3, 1, 0), true},
       {"on or after: past the end, which it does not read", DateRange::OnOrAfter, stampOn(2030, 1, 1), true},
       {"on or after: the day before", DateRange::OnOrAfter, stampOn(2024, 2, 29, 23), false},
@@ -92,10 +95,18 @@ TEST_F(ShortDates, ATypedDateReadsTwoDigitYearsAsTheYears1950To2049) {
     const char* typed;
     QDate date;
   } cases[] = {
-      {"3/31/1999", QDate(1999, 3, 31)}, {"3/31/99", QDate(1999, 3, 31)}, {"1/2/50", QDate(1950, 1, 2)},
-      {"1/2/49", QDate(2049, 1, 2)},     {"1/2/00", QDate(2000, 1, 2)},   {" 2/29/2024 ", QDate(2024, 2, 29)},
-      {"1/2/1949", QDate(1949, 1, 2)},   {"2/29/2023", QDate()},          {"13/1/2000", QDate()},
-      {"", QDate()},                     {"yesterday", QDate()},          {"1/2/123", QDate()},
+      {"3/31/1999", QDate(1999, 3, 31)},
+      {"3/31/99", QDate(1999, 3, 31)},
+      {"1/2/50", QDate(1950, 1, 2)},
+      {"1/2/49", QDate(2049, 1, 2)},
+      {"1/2/00", QDate(2000, 1, 2)},
+      {" 2/29/2024 ", QDate(2024, 2, 29)},
+      {"1/2/1949", QDate(1949, 1, 2)},
+      {"2/29/2023", QDate()},
+      {"13/1/2000", QDate()},
+      {"", QDate()},
+      {"yesterday", QDate()},
+      {"1/2/123", QDate()},
   };
   for (const auto& c : cases) EXPECT_EQ(readTypedDate(QString::fromUtf8(c.typed)), c.date) << c.typed;
 }

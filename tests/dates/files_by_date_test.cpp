@@ -1,3 +1,5 @@
+#include "core/dates/files_by_date.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -5,7 +7,6 @@
 
 #include "core/common/date_texts.h"
 #include "core/common/text_routines.h"
-#include "core/dates/files_by_date.h"
 #include "support/fake_host.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
@@ -13,7 +14,9 @@
 namespace tessaly {
 namespace {
 
-qint64 noonOn(int year, int month, int day) { return QDateTime(QDate(year, month, day), QTime(12, 0)).toSecsSinceEpoch(); }
+qint64 noonOn(int year, int month, int day) {
+  return QDateTime(QDate(year, month, day), QTime(12, 0)).toSecsSinceEpoch();
+}
 
 // Files whose last access and last write lie on the days around March 2024, a hidden file and
 // a hidden folder among them.
@@ -93,9 +96,13 @@ TEST_F(FilesByDateFixture, ARowShowsTheFilesNameDatesSizeFolderAndType) {
   ASSERT_EQ(table.rowCount(), 1);
   const FoundFile& file = *table.fileOf(0);
   const QString created = file.creationStamp == 0 ? QString() : stampDateText(file.creationStamp);
-  const QStringList expected = {"Huge.txt",        shortDateText(QDate(2024, 3, 10)), created,
-                                shortDateText(QDate(2023, 5, 6)), formatThousands(qint64(5) << 30),
-                                tree.path("Sub"), "Text Document"};
+  const QStringList expected = {"Huge.txt",
+                                shortDateText(QDate(2024, 3, 10)),
+                                created,
+                                shortDateText(QDate(2023, 5, 6)),
+                                formatThousands(qint64(5) << 30),
+                                tree.path("Sub"),
+                                "Text Document"};
   for (int column = 0; column < table.columnCount(); ++column)
     EXPECT_EQ(table.cellText(0, column), expected[column]) << table.headings[column].toStdString();
 }

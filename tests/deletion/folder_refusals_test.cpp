@@ -1,9 +1,10 @@
+#include "core/deletion/folder_refusals.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 
-#include "core/deletion/folder_refusals.h"
 #include "support/fake_host.h"
 #include "support/temp_tree.h"
 

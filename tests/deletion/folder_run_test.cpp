@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include "core/deletion/folder_run.h"
 
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -12,16 +13,15 @@
 #include "core/archive/archive_naming.h"
 #include "core/archive/zip_reader.h"
 #include "core/common/removal_totals.h"
-#include "core/deletion/folder_run.h"
 #include "deletion/fake_protection_check.h"
 #include "deletion/folder_run_fakes.h"
 #include "deletion/removal_fakes.h"
+#include "platform/directory_reader.h"
+#include "platform/host_path.h"
 #include "support/access_rights.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
 #include "support/test_mounts.h"
-#include "platform/directory_reader.h"
-#include "platform/host_path.h"
 
 namespace tessaly {
 namespace {
@@ -67,8 +67,10 @@ class FolderRunTest : public ::testing::Test {
   QString archives = tree.folder("archives");
   BatchLimits batch;
 
-  FolderRunReport run(const QString& relative, FolderRunKind kind, FolderRunRecorder& recorder, bool deleteAfterZip = true) {
-    FolderRunRequest request{tree.path(relative), kind, deleteAfterZip, {archives, kFolderArchiveTag, {}, kRunTime, batch}};
+  FolderRunReport run(const QString& relative, FolderRunKind kind, FolderRunRecorder& recorder,
+                      bool deleteAfterZip = true) {
+    FolderRunRequest request{
+        tree.path(relative), kind, deleteAfterZip, {archives, kFolderArchiveTag, {}, kRunTime, batch}};
     FolderRunServices services{&check, lists, trash};
     return runFolderDeletion(request, services, recorder);
   }
@@ -134,13 +136,15 @@ TEST_P(EachRun, AnEmptyFolderGoesWithoutAMessageAndNoTotalChanges) {
 }
 
 TEST_P(EachRun, ThreeFilesAndAnEmptySubFolderAreCountedAndTotalled) {
-  for (const char* name : {"a.txt", "b.txt", "c.txt"}) tree.file(QStringLiteral("d/") + QLatin1String(name), 100, *name);
+  for (const char* name : {"a.txt", "b.txt", "c.txt"})
+    tree.file(QStringLiteral("d/") + QLatin1String(name), 100, *name);
   tree.folder("d/sub");
   FolderRunRecorder recorder;
   const FolderRunReport report = runParam("d", recorder);
 
-  const QString summary = kind() == FolderRunKind::Zip ? "Zipped up 3 files\nStored in the archive \"" + archivePath() + '"'
-                                                       : QStringLiteral("Deleted 3 files for a savings of 300 bytes.");
+  const QString summary = kind() == FolderRunKind::Zip
+                              ? "Zipped up 3 files\nStored in the archive \"" + archivePath() + '"'
+                              : QStringLiteral("Deleted 3 files for a savings of 300 bytes.");
   EXPECT_EQ(folderRunReportText(report), summary);
   EXPECT_EQ(recorder.counts, (QList<qint64>{1, 2, 3}));
   EXPECT_EQ(report.removedFiles, 3);
@@ -179,7 +183,8 @@ TEST_P(EachRun, ALinkInsideIsNeverFollowedAndItsTargetStaysUntouched) {
   const QStringList questions = dialogs.texts(MessageStyle::Question);
   if (asks) {
     EXPECT_EQ(questions.size(), 2);
-    for (const QString& question : questions) EXPECT_TRUE(question.contains(" is a system file, ")) << question.toStdString();
+    for (const QString& question : questions)
+      EXPECT_TRUE(question.contains(" is a system file, ")) << question.toStdString();
     EXPECT_FALSE(exists(tree.path("d/file-link")));
     EXPECT_FALSE(exists(tree.path("d/dir-link")));
     EXPECT_FALSE(exists(tree.path("d")));
@@ -213,7 +218,8 @@ TEST_P(EachRun, CancelStopsAtTheNextEntryAndOnlyWhatWentIsCounted) {
     EXPECT_EQ(report.removedFiles, 2);
     EXPECT_EQ(stayed, 3);
     EXPECT_EQ(totals(), std::make_pair(qint64(2), qint64(200)));
-    EXPECT_TRUE(text.startsWith("Deleted 2 files for a savings of 200 bytes. (Note: Deletion operation canceled ... not all files deleted)"));
+    EXPECT_TRUE(text.startsWith(
+        "Deleted 2 files for a savings of 200 bytes. (Note: Deletion operation canceled ... not all files deleted)"));
   }
 }
 
@@ -231,10 +237,12 @@ TEST_P(EachRun, WhatTheSafeHarborProtectsInsideTheFolderStaysInPlace) {
 
   ASSERT_EQ(dialogs.texts(MessageStyle::Warning).size(), 1);
   const QString warning = dialogs.texts(MessageStyle::Warning).first();
-  EXPECT_TRUE(warning.contains(keep + " (" + exceptionReasonText(InstalledSoftwareReason) + ")")) << warning.toStdString();
+  EXPECT_TRUE(warning.contains(keep + " (" + exceptionReasonText(InstalledSoftwareReason) + ")"))
+      << warning.toStdString();
   EXPECT_TRUE(warning.contains(tree.path("d/tree/*.*"))) << warning.toStdString();
   EXPECT_TRUE(warning.endsWith("Really delete?"));
-  for (const char* kept : {"d/keep/x.txt", "d/tree/a/b.txt", "d/module.KO"}) EXPECT_TRUE(exists(tree.path(kept))) << kept;
+  for (const char* kept : {"d/keep/x.txt", "d/tree/a/b.txt", "d/module.KO"})
+    EXPECT_TRUE(exists(tree.path(kept))) << kept;
   EXPECT_EQ(report.kept, 3);
   EXPECT_TRUE(folderRunReportText(report).contains("3 files on the Safe Harbor List were kept in place."));
   EXPECT_EQ(report.removedFiles, 2);
@@ -243,8 +251,8 @@ TEST_P(EachRun, WhatTheSafeHarborProtectsInsideTheFolderStaysInPlace) {
   EXPECT_EQ(exists(tree.path("d/keep/deeper")), !removes());
   EXPECT_TRUE(exists(tree.path("d/keep")));
   if (kind() == FolderRunKind::Zip) {
-    EXPECT_EQ(entriesOf(archivePath()),
-              (QStringList{archiveEntryName(tree.path("d/keep/deeper/y.txt")), archiveEntryName(tree.path("d/other.txt"))}));
+    EXPECT_EQ(entriesOf(archivePath()), (QStringList{archiveEntryName(tree.path("d/keep/deeper/y.txt")),
+                                                     archiveEntryName(tree.path("d/other.txt"))}));
   }
 }
 
@@ -333,7 +341,8 @@ TEST_F(FolderRunTest, ReadOnlyAndHiddenAreAskedInThatOrderAndAnythingButYesStops
     EXPECT_EQ(report.aborted, !c.removed);
     EXPECT_EQ(exists(tree.path(folder)), !c.removed);
     if (!c.removed) {
-      EXPECT_TRUE(folderRunReportText(report).contains("(Note: Deletion operation canceled ... not all files deleted)"));
+      EXPECT_TRUE(
+          folderRunReportText(report).contains("(Note: Deletion operation canceled ... not all files deleted)"));
     }
   }
 }
@@ -375,9 +384,10 @@ TEST_F(FolderRunTest, YesToTheWarningAboutTheFolderItselfRemovesIt) {
   check.protect(tree.path("d"), SystemFolderReason);
   dialogs.answer(Answer::Yes);
   const FolderRunReport report = run("d", FolderRunKind::Delete);
-  EXPECT_EQ(dialogs.texts(MessageStyle::Warning),
-            QStringList{"Warning: the folder or a sub-folder of the one to delete is marked NOT to be deleted because it is "
-                        "in a system folder.  You may not want to delete it at this time.  Really delete?"});
+  EXPECT_EQ(
+      dialogs.texts(MessageStyle::Warning),
+      QStringList{"Warning: the folder or a sub-folder of the one to delete is marked NOT to be deleted because it is "
+                  "in a system folder.  You may not want to delete it at this time.  Really delete?"});
   EXPECT_TRUE(report.folderRemoved);
   EXPECT_FALSE(exists(tree.path("d")));
 }
@@ -421,15 +431,18 @@ TEST_F(FolderRunTest, AFileThatCannotBeRemovedIsReportedAndNotCounted) {
     const testkit::PermissionBitsApply asAnOrdinaryUser;
     report = run("d", FolderRunKind::Delete);
   }
-  QFile::setPermissions(tree.path("d/locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  QFile::setPermissions(tree.path("d/locked"),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   EXPECT_EQ(dialogs.texts(MessageStyle::Error), QStringList{"Couldn't delete file - " + stuck + "\nPermission denied"});
   EXPECT_TRUE(exists(stuck));
   EXPECT_EQ(report.removedFiles, 2);
   EXPECT_EQ(report.failed, 1);
   EXPECT_FALSE(report.complete());
-  EXPECT_EQ(folderRunReportText(report),
-            "Deleted 2 files for a savings of 200 bytes.\n1 files or folders could not be removed and were left in place.\n"
-            "The folder " + tree.path("d") + " was left in place, with what stayed in it.");
+  EXPECT_EQ(
+      folderRunReportText(report),
+      "Deleted 2 files for a savings of 200 bytes.\n1 files or folders could not be removed and were left in place.\n"
+      "The folder " +
+          tree.path("d") + " was left in place, with what stayed in it.");
   EXPECT_EQ(readRemovalTotals().deletedFiles, 2);
   EXPECT_EQ(readRemovalTotals().deletedBytes, 200);
 }
@@ -450,7 +463,8 @@ TEST_F(FolderRunTest, ATrashThatRefusesStopsTheRunAndWhatStayedIsNotCounted) {
 
 TEST_F(FolderRunTest, AnAbortHalfWayThroughAZipRunLeavesEveryRemovedFileInAReadableArchive) {
   QStringList files;
-  for (int i = 0; i < 9; ++i) files.append(tree.file(QStringLiteral("d/f%1.txt").arg(i), QByteArray(1000 + i, char('a' + i))));
+  for (int i = 0; i < 9; ++i)
+    files.append(tree.file(QStringLiteral("d/f%1.txt").arg(i), QByteArray(1000 + i, char('a' + i))));
   batch.files = 2;
   FolderRunRecorder recorder(5);
   const FolderRunReport report = run("d", FolderRunKind::Zip, recorder);
@@ -468,7 +482,8 @@ TEST_F(FolderRunTest, AnAbortHalfWayThroughAZipRunLeavesEveryRemovedFileInAReada
   ASSERT_TRUE(reader.open(archivePath(), nullptr));
   QuietExtraction quiet;
   reader.extractAll(restored.root(), quiet);
-  for (const QString& f : gone) EXPECT_EQ(contentsOf(restored.root() + f).size(), 1000 + files.indexOf(f)) << f.toStdString();
+  for (const QString& f : gone)
+    EXPECT_EQ(contentsOf(restored.root() + f).size(), 1000 + files.indexOf(f)) << f.toStdString();
 }
 
 TEST_F(FolderRunTest, ATreeDeeperThanTheOpenFileLimitIsRemovedWhole) {
@@ -515,8 +530,8 @@ TEST_F(FolderRunTest, AMountPointInsideIsNotEnteredAndKeepsItsContents) {
     EXPECT_EQ(contentsOf(mountPoint + "/data.txt"), "on another mount");
     EXPECT_FALSE(exists(tree.path(folder + "/other.txt")));
     EXPECT_TRUE(dialogs.texts(MessageStyle::Error).isEmpty());
-    EXPECT_TRUE(folderRunReportText(report).contains("The folder " + mountPoint +
-                                                     " is another mounted file system: it was not entered and keeps its contents."));
+    EXPECT_TRUE(folderRunReportText(report).contains(
+        "The folder " + mountPoint + " is another mounted file system: it was not entered and keeps its contents."));
   }
 }
 

@@ -1,9 +1,10 @@
+#include "core/deletion/last_copy_guard.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <functional>
 
-#include "core/deletion/last_copy_guard.h"
 #include "support/temp_tree.h"
 
 namespace tessaly {
@@ -46,7 +47,8 @@ TEST(LastCopyGuard, TheQuestionNamesEachGroupAndCountsTheRestOfALongList) {
   const QString question = lastCopyQuestion(groups, all);
   EXPECT_TRUE(question.startsWith(QStringLiteral("Every file of these duplicate groups is about to be removed")));
   EXPECT_TRUE(question.contains(QStringLiteral("\n/data/0/first and 2 more files\n/data/1/first and 1 more file\n")));
-  EXPECT_TRUE(question.contains(QStringLiteral("/data/9/first and 1 more file\nand 2 more groups\n\nRemove every copy anyway?")));
+  EXPECT_TRUE(question.contains(
+      QStringLiteral("/data/9/first and 1 more file\nand 2 more groups\n\nRemove every copy anyway?")));
   EXPECT_FALSE(question.contains(QStringLiteral("/data/10/")));
 }
 

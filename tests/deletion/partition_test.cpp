@@ -1,9 +1,10 @@
+#include "core/deletion/partition.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QFileInfo>
 
-#include "core/deletion/partition.h"
 #include "core/safeharbor/safe_harbor.h"
 #include "deletion/fake_protection_check.h"
 #include "support/temp_tree.h"
@@ -18,8 +19,9 @@ TEST(Partition, ProtectedFilesGoToTheSafeHarborAndBothPanelsAreSortedWithoutRega
   check.protect("/usr/lib/libx.so", SystemFolderReason);
   check.protect("/home/ann/B.dll", ProtectedTypeReason);
   QList<int> examined;
-  const Partition p = partitionFiles({"/home/ann/c.txt", "/usr/lib/libx.so", "/home/ann/B.dll", "/home/ann/a.txt", "/home/ann/Bz.txt"},
-                                     check, [&](int n) { examined.append(n); });
+  const Partition p =
+      partitionFiles({"/home/ann/c.txt", "/usr/lib/libx.so", "/home/ann/B.dll", "/home/ann/a.txt", "/home/ann/Bz.txt"},
+                     check, [&](int n) { examined.append(n); });
   EXPECT_EQ(p.toDelete, (QStringList{"/home/ann/a.txt", "/home/ann/Bz.txt", "/home/ann/c.txt"}));
   EXPECT_EQ(p.protectedFiles, (QStringList{"/home/ann/B.dll", "/usr/lib/libx.so"}));
   EXPECT_EQ(examined, (QList<int>{0, 1, 2, 3, 4}));
@@ -39,7 +41,8 @@ TEST(Partition, TheReasonNamesTheSafeHarborRuleOrSaysTheUserMovedTheFile) {
       {"/opt/app/run", "This file \"/opt/app/run" + since + exceptionReasonText(SearchPathReason)},
       {"/srv/x.cfg", "This file \"/srv/x.cfg" + since + exceptionReasonText(InstalledSoftwareReason)},
       {"/home/ann/a.dll", "This file \"/home/ann/a.dll" + since + exceptionReasonText(ProtectedTypeReason)},
-      {"/home/ann/moved.txt", "This file \"/home/ann/moved.txt\" is on the Safe Harbor List because you moved it here."},
+      {"/home/ann/moved.txt",
+       "This file \"/home/ann/moved.txt\" is on the Safe Harbor List because you moved it here."},
   };
   for (const Case& c : cases) EXPECT_EQ(protectionReasonMessage(c.path, check), c.expected);
 }

@@ -1,3 +1,5 @@
+#include "core/deletion/removal_run.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -10,15 +12,14 @@
 #include "core/archive/archive_naming.h"
 #include "core/archive/zip_reader.h"
 #include "core/common/removal_totals.h"
-#include "core/deletion/removal_run.h"
 #include "deletion/removal_fakes.h"
+#include "platform/directory_reader.h"
+#include "platform/host_files.h"
+#include "platform/host_path.h"
 #include "support/access_rights.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
 #include "support/test_mounts.h"
-#include "platform/directory_reader.h"
-#include "platform/host_files.h"
-#include "platform/host_path.h"
 
 namespace tessaly {
 namespace {
@@ -65,7 +66,8 @@ TEST_F(RemovalRunTest, DeletingGoesOnPastAFileThatCannotBeDeletedAndCountsOnlyWh
   }
   QFile::setPermissions(tree.path("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   // The box keeps its text; the system's reason follows on a second line.
-  EXPECT_EQ(dialogs.texts(MessageStyle::Error), QStringList{"Couldn't delete file - " + stuck + "\n" + platform::systemErrorText(EACCES)});
+  EXPECT_EQ(dialogs.texts(MessageStyle::Error),
+            QStringList{"Couldn't delete file - " + stuck + "\n" + platform::systemErrorText(EACCES)});
   EXPECT_EQ(recorder.started, (QStringList{a, stuck, c}));
   EXPECT_FALSE(QFileInfo::exists(a));
   EXPECT_TRUE(QFileInfo::exists(stuck));
@@ -149,7 +151,8 @@ TEST_F(RemovalRunTest, TwoArchiveRunsInTheSameMinuteAddToOneArchiveWithTheCommen
 
 TEST_F(RemovalRunTest, AnAbortHalfWayLeavesEveryDeletedFileInAReadableArchive) {
   QStringList files;
-  for (int i = 0; i < 9; ++i) files.append(tree.file(QStringLiteral("many/f%1.txt").arg(i), QByteArray(1000 + i, char('a' + i))));
+  for (int i = 0; i < 9; ++i)
+    files.append(tree.file(QStringLiteral("many/f%1.txt").arg(i), QByteArray(1000 + i, char('a' + i))));
   ArchiveRunOptions options = archiveOptions();
   options.batch.files = 2;
   RunRecorder recorder(5);
@@ -178,7 +181,8 @@ TEST_F(RemovalRunTest, AFileThatCannotBeReadStaysWhereItIsAndIsReported) {
   // Reading this pseudo file fails even for root: address 0 is never mapped.
   const QString unreadable = QStringLiteral("/proc/self/mem");
   RunRecorder recorder;
-  const RunOutcome outcome = archivePlannedFiles(planRemovals({unreadable, good}), archiveOptions(), systemRemover(), recorder);
+  const RunOutcome outcome =
+      archivePlannedFiles(planRemovals({unreadable, good}), archiveOptions(), systemRemover(), recorder);
   ASSERT_EQ(dialogs.texts(MessageStyle::Error).size(), 1);
   const QStringList lines = dialogs.texts(MessageStyle::Error).first().split(u'\n');
   ASSERT_EQ(lines.size(), 2);
@@ -222,7 +226,8 @@ TEST_F(RemovalRunTest, CancelStopsTheCompressionOfALargeFilePartWayAndTheEarlier
   RunRecorder recorder;
   recorder.cancelDuring(big, 5);  // Cancel once the gauge of the large file shows 5 percent
   const ArchiveRunOptions options = archiveOptions();
-  const RunOutcome outcome = archivePlannedFiles(planRemovals({first, second, big}), options, systemRemover(), recorder);
+  const RunOutcome outcome =
+      archivePlannedFiles(planRemovals({first, second, big}), options, systemRemover(), recorder);
   EXPECT_TRUE(outcome.stopped);
   EXPECT_EQ(outcome.removedFiles, 0);
   // The gauge moved through the large file and stopped part-way.

@@ -1,9 +1,10 @@
+#include "core/dups/pair_rows.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
 
 #include "core/dups/pair_checksums.h"
-#include "core/dups/pair_rows.h"
 #include "core/dups/pair_texts.h"
 #include "core/search/duplicate_search.h"
 #include "core/search/file_crc.h"
@@ -20,7 +21,8 @@ struct RowFile {
 };
 
 // The rows of a duplicates search by name over the files, in their grouped order.
-FileTable duplicateRows(std::initializer_list<RowFile> files, MatchMode mode, std::unique_ptr<DuplicateSearch>& search) {
+FileTable duplicateRows(std::initializer_list<RowFile> files, MatchMode mode,
+                        std::unique_ptr<DuplicateSearch>& search) {
   SearchSettings settings;
   settings.matchMode = mode;
   search = std::make_unique<DuplicateSearch>(settings);
@@ -42,8 +44,11 @@ class PairRows : public ::testing::Test {
  protected:
   void SetUp() override {
     // A group of three, a group of two; by name and size the pair across the groups matches not.
-    table = duplicateRows({{"/a", "apple.txt", 10}, {"/b", "apple.txt", 10}, {"/c", "apple.txt", 10},
-                           {"/a", "berry.txt", 20}, {"/b", "berry.txt", 20}},
+    table = duplicateRows({{"/a", "apple.txt", 10},
+                           {"/b", "apple.txt", 10},
+                           {"/c", "apple.txt", 10},
+                           {"/a", "berry.txt", 20},
+                           {"/b", "berry.txt", 20}},
                           MatchMode::FilenameAndSize, search);
     ASSERT_EQ(table.rowCount(), 5);
   }

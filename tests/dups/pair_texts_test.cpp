@@ -1,6 +1,7 @@
+#include "core/dups/pair_texts.h"
+
 #include <gtest/gtest.h>
 
-#include "core/dups/pair_texts.h"
 #include "core/dups/report_title.h"
 
 namespace tessaly {
@@ -43,7 +44,8 @@ TEST(PairTexts, CreationComparisonCountsDaysOrHoursAndMinutesWithinOneDay) {
       {at(3, 8, 10), at(3, 8, 10), "Same Creation Date/Time"},
       {0, at(3, 8, 10), "???"},
   };
-  for (const auto& c : cases) EXPECT_EQ(creationComparison(c.left, c.right), QString::fromUtf8(c.expected)) << c.expected;
+  for (const auto& c : cases)
+    EXPECT_EQ(creationComparison(c.left, c.right), QString::fromUtf8(c.expected)) << c.expected;
 }
 
 TEST(PairTexts, ArrowsPointToTheLaterDateAndAccessComparesWholeDays) {
@@ -52,12 +54,9 @@ TEST(PairTexts, ArrowsPointToTheLaterDateAndAccessComparesWholeDays) {
     bool wholeDays;
     NewerSide expected;
   } cases[] = {
-      {at(3, 8, 0), at(3, 9, 0), false, NewerSide::Right},
-      {at(4, 8, 0), at(3, 9, 0), false, NewerSide::Left},
-      {at(3, 8, 0), at(3, 8, 0), false, NewerSide::Same},
-      {at(3, 8, 0), at(3, 9, 0), true, NewerSide::Same},
-      {at(3, 8, 0), at(2, 9, 0), true, NewerSide::Left},
-      {0, at(3, 9, 0), false, NewerSide::Unknown},
+      {at(3, 8, 0), at(3, 9, 0), false, NewerSide::Right}, {at(4, 8, 0), at(3, 9, 0), false, NewerSide::Left},
+      {at(3, 8, 0), at(3, 8, 0), false, NewerSide::Same},  {at(3, 8, 0), at(3, 9, 0), true, NewerSide::Same},
+      {at(3, 8, 0), at(2, 9, 0), true, NewerSide::Left},   {0, at(3, 9, 0), false, NewerSide::Unknown},
   };
   for (const auto& c : cases) EXPECT_EQ(newerSide(c.left, c.right, c.wholeDays), c.expected);
 }
@@ -75,7 +74,8 @@ TEST(PairTexts, VersionLinesDifferOnlyWhenBothListsHaveTwoLinesOrMore) {
       {{"Version 1", "Maker A"}, absent, {false, false}},
       {absent, {"Version 1", "Maker A"}, {false}},
   };
-  for (const auto& c : cases) EXPECT_EQ(differingVersionLines(c.lines, c.other), c.expected) << c.lines.join(',').toStdString();
+  for (const auto& c : cases)
+    EXPECT_EQ(differingVersionLines(c.lines, c.other), c.expected) << c.lines.join(',').toStdString();
 }
 
 TEST(PairTexts, ChecksumsAreCapitalHexRightAlignedInEightCharacters) {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "core/folderhogs/folder_cleaning.h"
+
+#include <gtest/gtest.h>
 
 namespace tessaly {
 namespace {

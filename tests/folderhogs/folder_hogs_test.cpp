@@ -1,7 +1,8 @@
+#include "core/folderhogs/folder_hogs.h"
+
 #include <gtest/gtest.h>
 
 #include "core/common/date_texts.h"
-#include "core/folderhogs/folder_hogs.h"
 #include "core/grid/grid_text.h"
 #include "support/fake_host.h"
 #include "support/scripted_dialogs.h"
@@ -50,8 +51,10 @@ class FolderHogsFixture : public ::testing::Test {
 TEST_F(FolderHogsFixture, MainFoldersTotalTheirWholeSubtreeAndLeaveTheRootOut) {
   const QList<QStringList> rows = scan(FolderHogsMode::MainFolders);
   const QList<QStringList> expected = {
-      {QStringLiteral("115"), QStringLiteral("11.50"), QStringLiteral("3"), QStringLiteral("3"), date(kNewest), path("big")},
-      {QStringLiteral("1"), QStringLiteral("0.10"), QStringLiteral("1"), QStringLiteral("0"), date(kOlder), path("small")},
+      {QStringLiteral("115"), QStringLiteral("11.50"), QStringLiteral("3"), QStringLiteral("3"), date(kNewest),
+       path("big")},
+      {QStringLiteral("1"), QStringLiteral("0.10"), QStringLiteral("1"), QStringLiteral("0"), date(kOlder),
+       path("small")},
   };
   EXPECT_EQ(rows, expected);
   EXPECT_TRUE(dialogs.texts().isEmpty());
@@ -62,9 +65,10 @@ TEST_F(FolderHogsFixture, AllFoldersListEveryEnteredFolderWithItsOwnFilesTheRoot
   QStringList summary;
   for (const QStringList& row : rows) summary << QStringList{row[0], row[2], row[3], row[5]}.join(u' ');
   // big counts its hidden sub-folder, which gets no line of its own and whose file counts nowhere.
-  EXPECT_EQ(summary, (QStringList{QStringLiteral("105 2 2 ") + path("big"), QStringLiteral("10 1 0 ") + path("big/l1/l2/l3"),
-                                  QStringLiteral("7 1 2 ") + tree.root(), QStringLiteral("1 1 0 ") + path("small"),
-                                  QStringLiteral("0 0 1 ") + path("big/l1/l2"), QStringLiteral("0 0 1 ") + path("big/l1")}));
+  EXPECT_EQ(summary,
+            (QStringList{QStringLiteral("105 2 2 ") + path("big"), QStringLiteral("10 1 0 ") + path("big/l1/l2/l3"),
+                         QStringLiteral("7 1 2 ") + tree.root(), QStringLiteral("1 1 0 ") + path("small"),
+                         QStringLiteral("0 0 1 ") + path("big/l1/l2"), QStringLiteral("0 0 1 ") + path("big/l1")}));
   EXPECT_EQ(rows[0][4], date(kOlder));
   EXPECT_EQ(rows[4][4], QString());  // no file, no date
 }
@@ -120,7 +124,8 @@ TEST(FolderHogs, OrdersLinesByTheirSizeNotByTheirText) {
   const ResultTable table = main.table();
   EXPECT_EQ(columnLines(table, 0), (QStringList{QStringLiteral("2,000"), QStringLiteral("80"), QStringLiteral("9")}));
   EXPECT_EQ(table.headings, (QStringList{QStringLiteral("Size"), QStringLiteral("% Used"), QStringLiteral("# Files"),
-                                         QStringLiteral("# Sub-folders"), QStringLiteral("Latest File Access"), QStringLiteral("Name")}));
+                                         QStringLiteral("# Sub-folders"), QStringLiteral("Latest File Access"),
+                                         QStringLiteral("Name")}));
   EXPECT_EQ(table.alignmentOf(3), CellAlignment::Right);
   EXPECT_EQ(table.alignmentOf(4), CellAlignment::Left);
 }

@@ -1,9 +1,10 @@
+#include "core/grid/file_table.h"
+
 #include <gtest/gtest.h>
 
 #include <QLocale>
 
 #include "core/common/date_texts.h"
-#include "core/grid/file_table.h"
 #include "core/grid/grid_sort.h"
 #include "core/grid/grid_text.h"
 #include "support/fake_host.h"
@@ -13,10 +14,10 @@ namespace {
 
 // Every kind of column once, so each sort can be tried on each.
 const std::vector<FileColumn> kAllColumns = {
-    {QStringLiteral("Filename"), FileValue::Name},      {QStringLiteral("FileName"), FileValue::Path},
-    {QStringLiteral("Folder"), FileValue::Folder},      {QStringLiteral("Size"), FileValue::Size},
-    {QStringLiteral("Modified"), FileValue::Modified},  {QStringLiteral("Time"), FileValue::Time},
-    {QStringLiteral("Access"), FileValue::Accessed},    {QStringLiteral("Created"), FileValue::Created},
+    {QStringLiteral("Filename"), FileValue::Name},     {QStringLiteral("FileName"), FileValue::Path},
+    {QStringLiteral("Folder"), FileValue::Folder},     {QStringLiteral("Size"), FileValue::Size},
+    {QStringLiteral("Modified"), FileValue::Modified}, {QStringLiteral("Time"), FileValue::Time},
+    {QStringLiteral("Access"), FileValue::Accessed},   {QStringLiteral("Created"), FileValue::Created},
     {QStringLiteral("Type"), FileValue::Type},
 };
 
@@ -36,8 +37,8 @@ DosStamp stampOf(int year, int month, int day, int hour, int minute) {
 // not UTF-8; folders that hold one another and folders whose names sort around "/"; equal
 // sizes and sizes beyond 32 bits; empty, invalid and equal stamps. Blank rows among them.
 FileTable trickyTable() {
-  const QStringList folders = {"/",     "/a",     "/a/b", "/a/b c", "/a/b.c", "/a/b/c", "/A/b", "/x/",
-                               "/a/b-", "/a/bz/", "/\u00e4", "/a/" + kRaw80};
+  const QStringList folders = {"/",    "/a",  "/a/b",  "/a/b c", "/a/b.c",  "/a/b/c",
+                               "/A/b", "/x/", "/a/b-", "/a/bz/", "/\u00e4", "/a/" + kRaw80};
   const QStringList names = {"b",
                              "B",
                              "b c",
@@ -119,8 +120,8 @@ class FileTableTest : public ::testing::Test {
 };
 
 TEST_F(FileTableTest, EverySortOfEveryColumnGivesTheOrderTheRuleGivesTheTexts) {
-  const QLocale locales[] = {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany),
-                             QLocale(QLocale::Arabic, QLocale::Egypt)};
+  const QLocale locales[] = {QLocale(QLocale::English, QLocale::UnitedStates),
+                             QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::Arabic, QLocale::Egypt)};
   for (const QLocale& locale : locales) {
     QLocale::setDefault(locale);
     FileTable values = trickyTable();
@@ -207,7 +208,8 @@ TEST(TextKeyTest, APathInPiecesComparesAsTheJoinedText) {
       for (const QString& folderB : folders) {
         for (const QString& nameB : names) {
           const int joined = textSortKey(folderA + slash + nameA).compare(textSortKey(folderB + slash + nameB));
-          const int pieces = compareTextKeys(TextPieces{{folderA, slash, nameA}, 3}, TextPieces{{folderB, slash, nameB}, 3});
+          const int pieces =
+              compareTextKeys(TextPieces{{folderA, slash, nameA}, 3}, TextPieces{{folderB, slash, nameB}, 3});
           EXPECT_EQ(joined < 0, pieces < 0) << (folderA + slash + nameA).toStdString();
           EXPECT_EQ(joined == 0, pieces == 0) << (folderA + slash + nameA).toStdString();
         }

@@ -1,10 +1,11 @@
+#include "core/grid/grid_sort.h"
+
 #include <gtest/gtest.h>
 
 #include <QLocale>
 #include <algorithm>
 
 #include "core/common/date_texts.h"
-#include "core/grid/grid_sort.h"
 #include "core/grid/sort_directions.h"
 
 namespace tessaly {
@@ -57,18 +58,30 @@ TEST_F(GridSortTest, EachKeyRuleOrdersTheRowsAsTheUserExpects) {
       {"text descending", SortKey::Text, true, {"apple", "cherry", "Banana"}, {"cherry", "Banana", "apple"}},
       {"a prefix sorts first", SortKey::Text, false, {"abc", "ab", "a"}, {"a", "ab", "abc"}},
       {"text compares character codes, not the locale", SortKey::Text, false, {"_x", "Zed", "a_"}, {"a_", "Zed", "_x"}},
-      {"numbers ignore thousands separators", SortKey::Number, false, {"1,000", "999", "10,000"},
+      {"numbers ignore thousands separators",
+       SortKey::Number,
+       false,
+       {"1,000", "999", "10,000"},
        {"999", "1,000", "10,000"}},
       {"numbers keep their decimals", SortKey::Number, false, {"12.5", "12.34", "2"}, {"2", "12.34", "12.5"}},
       {"a minus sign is dropped", SortKey::Number, false, {"-5", "3"}, {"3", "-5"}},
-      {"??? and DELETED sort with the zeros", SortKey::Number, false, {"5", "???", "0", "DELETED", "1"},
+      {"??? and DELETED sort with the zeros",
+       SortKey::Number,
+       false,
+       {"5", "???", "0", "DELETED", "1"},
        {"???", "0", "DELETED", "1", "5"}},
       {"an unreadable number is 0", SortKey::Number, true, {"1.2.3", "7", ""}, {"7", "1.2.3", ""}},
-      {"dates in the short format", SortKey::Date, false, {"3/1/2001", "12/31/1999", "1/15/2001"},
+      {"dates in the short format",
+       SortKey::Date,
+       false,
+       {"3/1/2001", "12/31/1999", "1/15/2001"},
        {"12/31/1999", "1/15/2001", "3/1/2001"}},
       {"empty dates first ascending", SortKey::Date, false, {"5/5/1995", "", "1/1/1980"}, {"", "1/1/1980", "5/5/1995"}},
       {"empty dates last descending", SortKey::Date, true, {"", "5/5/1995", "1/1/1980"}, {"5/5/1995", "1/1/1980", ""}},
-      {"a date with a time does not read", SortKey::Date, false, {"1/1/1990", "1/1/2000 10:00:00", "bad"},
+      {"a date with a time does not read",
+       SortKey::Date,
+       false,
+       {"1/1/1990", "1/1/2000 10:00:00", "bad"},
        {"1/1/2000 10:00:00", "bad", "1/1/1990"}},
   };
   for (const SortCase& c : cases) {
@@ -128,7 +141,8 @@ TEST_F(GridSortTest, TextSortAgreesWithTheKeyOrderForNamesSharingLongBeginnings)
     ResultTable grid = gridOf(keys);
     sortGridByText(grid, 1, descending);
     std::vector<std::pair<std::string, QString>> reference;
-    for (qsizetype i = 0; i < keys.size(); ++i) reference.push_back({textSortKey(keys[i]), QStringLiteral("row%1").arg(i)});
+    for (qsizetype i = 0; i < keys.size(); ++i)
+      reference.push_back({textSortKey(keys[i]), QStringLiteral("row%1").arg(i)});
     std::stable_sort(reference.begin(), reference.end(), [descending](const auto& a, const auto& b) {
       return descending ? b.first < a.first : a.first < b.first;
     });

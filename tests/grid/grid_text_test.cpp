@@ -1,8 +1,9 @@
+#include "core/grid/grid_text.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
 
-#include "core/grid/grid_text.h"
 #include "support/temp_tree.h"
 
 namespace tessaly {

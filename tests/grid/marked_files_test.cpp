@@ -1,8 +1,9 @@
+#include "core/grid/marked_files.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
 
-#include "core/grid/marked_files.h"
 #include "support/temp_tree.h"
 
 namespace tessaly {
@@ -25,23 +26,51 @@ TEST(MarkedFilesTest, CountsOnlyWhatExistedWhenMarkedAndGivesBackExactlyThat) {
     QStringList paths;
   } cases[] = {
       {"two files", {{Step::Toggle, "/a", 100}, {Step::Toggle, "/b", 20}}, 2, 120, {"/a", "/b"}},
-      {"a file deleted before marking is marked, not counted", {{Step::Toggle, "/gone", std::nullopt}}, 0, 0, {"/gone"}},
-      {"and unmarking it changes nothing", {{Step::Toggle, "/a", 7}, {Step::Toggle, "/gone", std::nullopt},
-                                           {Step::Toggle, "/gone", std::nullopt}}, 1, 7, {"/a"}},
+      {"a file deleted before marking is marked, not counted",
+       {{Step::Toggle, "/gone", std::nullopt}},
+       0,
+       0,
+       {"/gone"}},
+      {"and unmarking it changes nothing",
+       {{Step::Toggle, "/a", 7}, {Step::Toggle, "/gone", std::nullopt}, {Step::Toggle, "/gone", std::nullopt}},
+       1,
+       7,
+       {"/a"}},
       {"a file deleted after marking gives back what it added",
-       {{Step::Toggle, "/a", 100}, {Step::Toggle, "/a", std::nullopt}}, 0, 0, {}},
+       {{Step::Toggle, "/a", 100}, {Step::Toggle, "/a", std::nullopt}},
+       0,
+       0,
+       {}},
       {"a file that grew gives back what it added", {{Step::Toggle, "/a", 100}, {Step::Toggle, "/a", 900}}, 0, 0, {}},
       {"a file that appeared after marking is not taken off",
-       {{Step::Toggle, "/late", std::nullopt}, {Step::Toggle, "/b", 5}, {Step::Toggle, "/late", 50}}, 1, 5, {"/b"}},
-      {"5 GB count as 5 GB", {{Step::Toggle, "/big", kFiveGigabytes}, {Step::Toggle, "/big2", kFiveGigabytes}}, 2,
-       2 * kFiveGigabytes, {"/big", "/big2"}},
+       {{Step::Toggle, "/late", std::nullopt}, {Step::Toggle, "/b", 5}, {Step::Toggle, "/late", 50}},
+       1,
+       5,
+       {"/b"}},
+      {"5 GB count as 5 GB",
+       {{Step::Toggle, "/big", kFiveGigabytes}, {Step::Toggle, "/big2", kFiveGigabytes}},
+       2,
+       2 * kFiveGigabytes,
+       {"/big", "/big2"}},
       {"marking order, a re-marked file at the end",
-       {{Step::Toggle, "/c", 1}, {Step::Toggle, "/a", 1}, {Step::Toggle, "/b", 1}, {Step::Toggle, "/c", 1},
-        {Step::Toggle, "/c", 1}}, 3, 3, {"/a", "/b", "/c"}},
+       {{Step::Toggle, "/c", 1},
+        {Step::Toggle, "/a", 1},
+        {Step::Toggle, "/b", 1},
+        {Step::Toggle, "/c", 1},
+        {Step::Toggle, "/c", 1}},
+       3,
+       3,
+       {"/a", "/b", "/c"}},
       {"marking a marked file again keeps one entry",
-       {{Step::Mark, "/a", 3}, {Step::Mark, "/a", 3}, {Step::Mark, "/b", 4}}, 2, 7, {"/a", "/b"}},
+       {{Step::Mark, "/a", 3}, {Step::Mark, "/a", 3}, {Step::Mark, "/b", 4}},
+       2,
+       7,
+       {"/a", "/b"}},
       {"paths differing in case are two files", {{Step::Toggle, "/A", 1}, {Step::Toggle, "/a", 2}}, 2, 3, {"/A", "/a"}},
-      {"clearing empties everything", {{Step::Toggle, "/a", 1}, {Step::Clear, "", {}}, {Step::Toggle, "/b", 2}}, 1, 2,
+      {"clearing empties everything",
+       {{Step::Toggle, "/a", 1}, {Step::Clear, "", {}}, {Step::Toggle, "/b", 2}},
+       1,
+       2,
        {"/b"}},
   };
   for (const auto& c : cases) {

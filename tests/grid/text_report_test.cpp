@@ -1,8 +1,9 @@
+#include "core/grid/text_report.h"
+
 #include <gtest/gtest.h>
 
 #include "core/common/date_texts.h"
 #include "core/grid/text_device_layout.h"
-#include "core/grid/text_report.h"
 
 namespace tessaly {
 namespace {
@@ -82,8 +83,7 @@ TEST(TextDeviceLayoutTest, TabsJumpToEveryEighthCharacterAndPastTheEdgeStartANew
 
 TEST(TextDeviceLayoutTest, AnOverLongLineGoesOnAtTheNextLineCutAtTheLastCharacterThatFits) {
   const auto placed = layOut({"abcdefghij", "xy"}, fixedMetrics(45, 1000));
-  EXPECT_EQ(placed, (std::vector<Placed>{
-                        {0, 0, 0, "abcd"}, {0, 0, 14, "efgh"}, {0, 0, 28, "ij"}, {0, 0, 42, "xy"}}));
+  EXPECT_EQ(placed, (std::vector<Placed>{{0, 0, 0, "abcd"}, {0, 0, 14, "efgh"}, {0, 0, 28, "ij"}, {0, 0, 42, "xy"}}));
 }
 
 TEST(TextDeviceLayoutTest, ANewPageBeginsWhenTheNextLineWouldComeWithinTwoLineHeightsOfTheBottom) {

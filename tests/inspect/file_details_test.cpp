@@ -1,10 +1,11 @@
+#include "core/inspect/file_details.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 
 #include "core/common/date_texts.h"
-#include "core/inspect/file_details.h"
 #include "core/walk/directory_walk.h"
 #include "inspect/details_host.h"
 #include "support/temp_tree.h"
@@ -85,20 +86,12 @@ TEST_F(FileDetailsTest, ThePrintedReportShowsTheThreeDifferentDatesOnItsThreeDat
   details.attributes = ReadOnlyAttribute;
   const QStringList lines =
       detailsReportLines(detailsTexts(details, kNow), {"Company: \tQuornel", "Special build info: \t"});
-  EXPECT_EQ(lines, QStringList({"Name of file : \t/data/report.txt",
-                                "Type of file : \tText Document",
-                                " ",
-                                "Size of file : \t10 bytes",
-                                "               \tCluster size: 4,096  Clusters used : 1",
-                                " ",
-                                "Creation date     : \t5/15/2024  Today",
-                                "Modification date : \t5/11/2024  Last week",
-                                "Access date       : \t3/1/2021  3 yrs 2 mons ago",
-                                " ",
-                                "Attributes : \t ReadOnly",
-                                " ",
-                                "Company: \tQuornel",
-                                "Special build info: \t"}));
+  EXPECT_EQ(lines,
+            QStringList({"Name of file : \t/data/report.txt", "Type of file : \tText Document", " ",
+                         "Size of file : \t10 bytes", "               \tCluster size: 4,096  Clusters used : 1", " ",
+                         "Creation date     : \t5/15/2024  Today", "Modification date : \t5/11/2024  Last week",
+                         "Access date       : \t3/1/2021  3 yrs 2 mons ago", " ", "Attributes : \t ReadOnly", " ",
+                         "Company: \tQuornel", "Special build info: \t"}));
   EXPECT_EQ(detailsReportTitle(details.path), "File details of /data/report.txt");
 }
 

@@ -33,8 +33,8 @@ struct PeImage {
   qint64 languageEntryTarget = 0;
   qint64 dataEntryRva = 0;
   qint64 dataEntrySize = 0;
-  qint64 versionBlock = 0;          // where the VS_VERSIONINFO node begins
-  qint64 stringTableLength = 0;     // the string table node's wLength
+  qint64 versionBlock = 0;       // where the VS_VERSIONINFO node begins
+  qint64 stringTableLength = 0;  // the string table node's wLength
 };
 
 inline void putU16(QByteArray& bytes, qint64 at, quint16 value) { qToLittleEndian(value, bytes.data() + at); }
@@ -125,7 +125,7 @@ inline PeImage buildPe(const PeRequest& request) {
 
   QByteArray resources(0x58, '\0');
   if (request.withResources) {
-    putU16(resources, 0x0E, 1);  // root: one entry by id
+    putU16(resources, 0x0E, 1);   // root: one entry by id
     putU32(resources, 0x10, 16);  // RT_VERSION
     putU32(resources, 0x14, 0x80000000u | 0x18);
     putU16(resources, 0x18 + 0x0E, 1);

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <QFile>
@@ -20,19 +19,24 @@ using testkit::putU16;
 using testkit::putU32;
 
 const QList<QPair<QString, QString>> kAllStrings = {
-    {"CompanyName", "Quornel Corporation"},   {"FileDescription", "  Disk space tool"},
-    {"FileVersion", "3.1.0.7"},                {"InternalName", "tessaly"},
-    {"LegalCopyright", "(c) 1999 Quornel"},    {"LegalTrademarks", "Tessaly is ours"},
-    {"OriginalFilename", "TESSALY.EXE"},       {"PrivateBuild", "lab build"},
-    {"ProductName", "Tessaly 99"},             {"ProductVersion", "3.1"},
+    {"CompanyName", "Quornel Corporation"},
+    {"FileDescription", "  Disk space tool"},
+    {"FileVersion", "3.1.0.7"},
+    {"InternalName", "tessaly"},
+    {"LegalCopyright", "(c) 1999 Quornel"},
+    {"LegalTrademarks", "Tessaly is ours"},
+    {"OriginalFilename", "TESSALY.EXE"},
+    {"PrivateBuild", "lab build"},
+    {"ProductName", "Tessaly 99"},
+    {"ProductVersion", "3.1"},
     {"SpecialBuild", "for testers"},
 };
 
 const QStringList kAllLinesWithTabs = {
-    "Company: \tQuornel Corporation", "File description: \tDisk space tool", "File version: \t3.1.0.7",
-    "Internal name: \ttessaly",       "Copyright: \t(c) 1999 Quornel",     "Trademarks: \tTessaly is ours",
-    "Original filename: \tTESSALY.EXE", "Private build info: \tlab build",  "Product name: \tTessaly 99",
-    "Product version: \t3.1",          "Special build info: \tfor testers",
+    "Company: \tQuornel Corporation",   "File description: \tDisk space tool", "File version: \t3.1.0.7",
+    "Internal name: \ttessaly",         "Copyright: \t(c) 1999 Quornel",       "Trademarks: \tTessaly is ours",
+    "Original filename: \tTESSALY.EXE", "Private build info: \tlab build",     "Product name: \tTessaly 99",
+    "Product version: \t3.1",           "Special build info: \tfor testers",
 };
 
 class VersionInfo : public ::testing::Test {
@@ -124,7 +128,8 @@ TEST_F(VersionInfo, OffsetsAndLengthsPointingPastTheEndOrRoundTheTreeGiveNoLines
       {"PE header in the last bytes", [&](QByteArray& b) { putU32(b, good.peHeaderPointer, quint32(end - 2)); }},
       {"section data past the end", [&](QByteArray& b) { putU32(b, good.sectionRawOffset, quint32(end + 16)); }},
       {"section too short for its directory", [&](QByteArray& b) { putU32(b, good.sectionRawSize, 8); }},
-      {"resource directory outside every section", [&](QByteArray& b) { putU32(b, good.resourceDirectoryRva, 0x9000); }},
+      {"resource directory outside every section",
+       [&](QByteArray& b) { putU32(b, good.resourceDirectoryRva, 0x9000); }},
       {"sixty-five thousand root entries", [&](QByteArray& b) { putU16(b, good.rootEntryCount, 0xFFFF); }},
       {"type directory past the end", [&](QByteArray& b) { putU32(b, good.rootEntryTarget, 0x8FFFFFFFu); }},
       {"version data past the end", [&](QByteArray& b) { putU32(b, good.dataEntryRva, 0x7FFFFFFFu); }},

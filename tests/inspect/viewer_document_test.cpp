@@ -1,3 +1,5 @@
+#include "core/inspect/viewer_document.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -6,7 +8,6 @@
 
 #include "core/inspect/byte_search.h"
 #include "core/inspect/selected_lines.h"
-#include "core/inspect/viewer_document.h"
 #include "support/temp_tree.h"
 
 namespace tessaly {
@@ -56,7 +57,8 @@ class ViewerDocumentTest : public ::testing::Test {
     const QList<qint64> starts = referenceLineStarts(bytes);
     QList<qint64> forward;
     if (!bytes.isEmpty()) {
-      for (std::optional<qint64> line = document.firstLine(); line; line = document.nextLine(*line)) forward.append(*line);
+      for (std::optional<qint64> line = document.firstLine(); line; line = document.nextLine(*line))
+        forward.append(*line);
     }
     ASSERT_EQ(forward, starts) << what;
     QList<qint64> backward;
@@ -71,7 +73,8 @@ class ViewerDocumentTest : public ::testing::Test {
       offsets.append(starts[i]);
       offsets.append((i + 1 < starts.size() ? starts[i + 1] : bytes.size()) - 1);
     }
-    for (qint64 boundary = K; boundary < bytes.size(); boundary += K) offsets.append({boundary - 1, boundary, boundary + 1});
+    for (qint64 boundary = K; boundary < bytes.size(); boundary += K)
+      offsets.append({boundary - 1, boundary, boundary + 1});
     for (const qint64 offset : offsets) {
       if (offset < 0 || offset >= bytes.size()) continue;
       const qint64 holder = *std::prev(std::upper_bound(starts.begin(), starts.end(), offset));
@@ -226,7 +229,8 @@ TEST_F(ViewerDocumentTest, ASelectionPrintsWithBlanksBeforeItsStartAndCopiesItsC
     for (SelectedLines selected(document, from, to); !selected.atEnd();) lines.append(form(selected.take()));
     return lines;
   };
-  EXPECT_EQ(linesOf({0, 10}, {last, 4}, printedSelectionLine), QStringList({"          abcdef", "middle line", "last"}));
+  EXPECT_EQ(linesOf({0, 10}, {last, 4}, printedSelectionLine),
+            QStringList({"          abcdef", "middle line", "last"}));
   EXPECT_EQ(linesOf({0, 10}, {last, 4}, copiedSelectionLine), QStringList({"abcdef", "middle line", "last"}));
   EXPECT_EQ(linesOf({middle, 2}, {middle, 6}, printedSelectionLine), QStringList({"  ddle"}));
   EXPECT_EQ(linesOf({middle, 6}, {middle, 2}, printedSelectionLine), QStringList());

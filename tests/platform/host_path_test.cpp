@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include "platform/host_path.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,7 +9,6 @@
 
 #include "platform/directory_reader.h"
 #include "platform/host_files.h"
-#include "platform/host_path.h"
 #include "support/temp_tree.h"
 
 namespace tessaly::platform {

@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
-
 #include "core/safeharbor/folder_entries.h"
+
+#include <gtest/gtest.h>
 
 namespace tessaly {
 namespace {
 
 TEST(PruneCoveredFolders, RemovesEveryEntryInsideAFolderProtectedWithAllSubFolders) {
-  QStringList list{"/opt/acme/bin/", "/opt/acme/", "/opt/acme/*.*", "/opt/acmeold/", "/srv/",
-                   "/opt/acme/lib/*.*", "/opt/acme/*.*", "/tmp/opt/acme/"};
+  QStringList list{"/opt/acme/bin/", "/opt/acme/",        "/opt/acme/*.*", "/opt/acmeold/",
+                   "/srv/",          "/opt/acme/lib/*.*", "/opt/acme/*.*", "/tmp/opt/acme/"};
   QStringList work;
   pruneCoveredFolders(list, work);
   EXPECT_EQ(list, (QStringList{"/opt/acme/*.*", "/opt/acme/lib/*.*", "/opt/acmeold/", "/srv/", "/tmp/opt/acme/"}));

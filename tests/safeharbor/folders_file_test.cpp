@@ -1,9 +1,10 @@
+#include "core/safeharbor/folders_file.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
 
 #include "core/common/settings_store.h"
-#include "core/safeharbor/folders_file.h"
 #include "core/safeharbor/safe_harbor.h"
 #include "platform/xdg_paths.h"
 #include "support/temp_tree.h"

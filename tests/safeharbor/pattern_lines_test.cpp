@@ -1,7 +1,8 @@
+#include "core/safeharbor/pattern_lines.h"
+
 #include <gtest/gtest.h>
 
 #include "core/common/settings_store.h"
-#include "core/safeharbor/pattern_lines.h"
 #include "support/fake_host.h"
 #include "support/temp_tree.h"
 

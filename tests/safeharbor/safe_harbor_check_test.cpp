@@ -79,8 +79,7 @@ TEST_F(SafeHarborCheck, AnswersEachCaseOfTheTableWithItsReason) {
 TEST(SafeHarborLoading, SplitsTheSearchPathAtColonsAndEndsEachFolderWithASlash) {
   SafeHarbor harbor([] { return HostFolders{}; });
   harbor.setFolderLists({}, true, HostFolders{"/usr/local/bin:/usr/local/bin/X11::/opt/util:", {}});
-  EXPECT_EQ(harbor.searchPathFolders(),
-            (QStringList{"/opt/util/", "/usr/local/bin/", "/usr/local/bin/X11/"}));
+  EXPECT_EQ(harbor.searchPathFolders(), (QStringList{"/opt/util/", "/usr/local/bin/", "/usr/local/bin/X11/"}));
   int reason = 0;
   EXPECT_TRUE(harbor.isInExceptionList("/opt/util/run", true, &reason));
   EXPECT_EQ(reason, SearchPathReason);

@@ -1,6 +1,7 @@
+#include "core/safeharbor/software_folders.h"
+
 #include <gtest/gtest.h>
 
-#include "core/safeharbor/software_folders.h"
 #include "support/fake_host.h"
 #include "support/temp_tree.h"
 
@@ -30,8 +31,9 @@ TEST(InstalledSoftwareScan, AddsEachExistingFolderOnceAndSkipsListedMissingAndRe
   drives.add("/", platform::DriveKind::Fixed);
   drives.add(tree.path("media/usb"), platform::DriveKind::Removable);
 
-  testkit::FakeInstalledSoftware software({acme + "/acme", acme + "/acme-helper", acme, listed + "/x", tree.path("gone/x"),
-                         usb + "/tool", "acme %U", tree.root() + "/opt/acme/bin:" + listed});
+  testkit::FakeInstalledSoftware software({acme + "/acme", acme + "/acme-helper", acme, listed + "/x",
+                                           tree.path("gone/x"), usb + "/tool", "acme %U",
+                                           tree.root() + "/opt/acme/bin:" + listed});
   QStringList folders{listed + "/", "/keep/*.*"};
   QStringList added;
   const int count = addInstalledSoftwareFolders(folders, platform::installedSoftware(),

@@ -1,3 +1,5 @@
+#include "core/search/content_search.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -6,7 +8,6 @@
 #include <functional>
 #include <map>
 
-#include "core/search/content_search.h"
 #include "core/search/duplicate_search.h"
 #include "support/access_rights.h"
 #include "support/temp_tree.h"
@@ -85,16 +86,20 @@ TEST(SameContents, OnlyFilesWithEqualBytesFormGroups) {
        {{"a/x.bin", base}, {"b/x.bin", withByteAt(base, large / 2, 'x')}, {"c/x.bin", base}},
        {{"a/x.bin", "c/x.bin"}}},
       {"three with three different middles",
-       {{"a/x.bin", base}, {"b/x.bin", withByteAt(base, large / 2, 'x')}, {"c/x.bin", withByteAt(base, large / 3, 'y')}},
+       {{"a/x.bin", base},
+        {"b/x.bin", withByteAt(base, large / 2, 'x')},
+        {"c/x.bin", withByteAt(base, large / 3, 'y')}},
        {}},
-      {"equal files in three folders", {{"a/x.bin", base}, {"b/y.bin", base}, {"c/z.dat", base}},
+      {"equal files in three folders",
+       {{"a/x.bin", base}, {"b/y.bin", base}, {"c/z.dat", base}},
        {{"a/x.bin", "b/y.bin", "c/z.dat"}}},
       {"only the last byte differs", {{"a/x.bin", base}, {"b/x.bin", withByteAt(base, large - 1, 'q')}}, {}},
       {"small files, one block or less",
        {{"a/s.txt", smallBase}, {"b/s.txt", smallBase}, {"c/s.txt", withByteAt(smallBase, 0, 'z')}},
        {{"a/s.txt", "b/s.txt"}}},
       {"many small files of one size", manySmall, {{"m/00", "m/01"}, {"m/10", "m/11"}}},
-      {"two groups of one size", {{"a/1", base}, {"b/1", base}, {"a/2", withByteAt(base, 7, 'k')}, {"b/2", withByteAt(base, 7, 'k')}},
+      {"two groups of one size",
+       {{"a/1", base}, {"b/1", base}, {"a/2", withByteAt(base, 7, 'k')}, {"b/2", withByteAt(base, 7, 'k')}},
        {{"a/1", "b/1"}, {"a/2", "b/2"}}},
       {"empty files are one group, never a group of files that hold bytes",
        {{"a/e1", {}}, {"b/e2", {}}, {"c/e3", {}}, {"c/full", smallBase}},
@@ -112,7 +117,8 @@ TEST(SameContents, ManyEmptyFilesAreOneGroup) {
   testkit::TempTree tree;
   constexpr int kEmptyFiles = 500;
   QStringList expected;
-  for (int i = 0; i < kEmptyFiles; ++i) expected.append(tree.file(QStringLiteral("e/%1").arg(i, 4, 10, QChar(u'0'))).mid(tree.root().size() + 1));
+  for (int i = 0; i < kEmptyFiles; ++i)
+    expected.append(tree.file(QStringLiteral("e/%1").arg(i, 4, 10, QChar(u'0'))).mid(tree.root().size() + 1));
   expected.sort();
   EXPECT_EQ(searchGroups(tree), QList<QStringList>{expected});
 }
@@ -142,7 +148,8 @@ TEST(SameContents, AHardLinkAndItsOriginalAreOneFile) {
   testkit::TempTree tree;
   const QString original = tree.file(QStringLiteral("a/data.bin"), patterned(20000, 4));
   tree.folder(QStringLiteral("b"));
-  ASSERT_EQ(::link(QFile::encodeName(original).constData(), QFile::encodeName(tree.path(QStringLiteral("b/link.bin"))).constData()),
+  ASSERT_EQ(::link(QFile::encodeName(original).constData(),
+                   QFile::encodeName(tree.path(QStringLiteral("b/link.bin"))).constData()),
             0);
   EXPECT_TRUE(searchGroups(tree).isEmpty());
 
@@ -210,13 +217,15 @@ TEST(SameContents, AFileChangedBetweenPhasesIsLeftOutOfItsGroup) {
     std::function<void(const QString& path)> change;
   };
   const Change changes[] = {
-      {"Comparing last blocks", [&](const QString& path) {
+      {"Comparing last blocks",
+       [&](const QString& path) {
          QFile file(path);
          ASSERT_TRUE(file.open(QIODevice::WriteOnly));
          file.write(withByteAt(bytes, 1, 'c'));
        }},
       {"Comparing whole files", [&](const QString& path) { ASSERT_TRUE(QFile::remove(path)); }},
-      {"Comparing byte by byte", [&](const QString& path) {
+      {"Comparing byte by byte",
+       [&](const QString& path) {
          QFile file(path);
          ASSERT_TRUE(file.open(QIODevice::Append));
          file.write("more");
@@ -281,9 +290,9 @@ TEST(SameContents, PhasesComeInOrderAndNoByteIsReadMoreThanTwice) {
     const ContentGroups found = search.run(walked.collection());
     ASSERT_EQ(found.groups.size(), 1u);
     EXPECT_EQ(found.groups.front().size(), size_t(copies));
-    EXPECT_EQ(recorder.phases, (std::vector<ContentPhase>{ContentPhase::Sizes, ContentPhase::FirstBlocks,
-                                                          ContentPhase::LastBlocks, ContentPhase::WholeFiles,
-                                                          ContentPhase::Bytes}));
+    EXPECT_EQ(recorder.phases,
+              (std::vector<ContentPhase>{ContentPhase::Sizes, ContentPhase::FirstBlocks, ContentPhase::LastBlocks,
+                                         ContentPhase::WholeFiles, ContentPhase::Bytes}));
     qint64 read = 0;
     for (const auto& [phase, done] : recorder.bytesRead) {
       if (phase != ContentPhase::Sizes) read += done;

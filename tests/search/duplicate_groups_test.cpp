@@ -1,7 +1,8 @@
+#include "core/search/duplicate_groups.h"
+
 #include <gtest/gtest.h>
 
 #include "core/common/date_texts.h"
-#include "core/search/duplicate_groups.h"
 #include "core/search/result_rows.h"
 #include "support/fake_host.h"
 
@@ -120,7 +121,8 @@ TEST(DuplicateKeys, NamesMatchAfterBlanksAreTrimmedAndOnlyAsciiLettersAreFolded)
 }
 
 // Two files of one name and size in different folders, with the given write stamps.
-FileCollection twoCopies(const QString& first, const QString& second, DosStamp firstStamp = 0, DosStamp secondStamp = 0) {
+FileCollection twoCopies(const QString& first, const QString& second, DosStamp firstStamp = 0,
+                         DosStamp secondStamp = 0) {
   FileCollection collection;
   WalkEntry entry;
   entry.size = 10;
@@ -147,8 +149,7 @@ TEST(DuplicateKeys, AStampThatDoesNotUnpackMatchesTheDateAndTimeItShows) {
   const DosStamp noonOfFirstDay = packDosStamp(QDateTime(QDate(1980, 1, 1), QTime(12, 0)));
   FileCollection collection = twoCopies(QStringLiteral("a.txt"), QStringLiteral("a.txt"), month13, noonOfFirstDay);
   sortCollection(collection, MatchMode::FilenameSizeAndDate);
-  const FileTable table =
-      resultTable(collection, addDups(collection, MatchMode::FilenameSizeAndDate), true);
+  const FileTable table = resultTable(collection, addDups(collection, MatchMode::FilenameSizeAndDate), true);
   ASSERT_EQ(table.rows.size(), 2u);
   EXPECT_EQ(table.cellText(0, 2), table.cellText(1, 2));
   EXPECT_EQ(table.cellText(0, 3), table.cellText(1, 3));
@@ -170,8 +171,11 @@ TEST(DuplicateKeys, ADuplicateRowShowsItsFileInTheSevenColumnsWhateverTheMode) {
   const FileTable table = resultTable(collection, addDups(collection, MatchMode::SizeOnly), true);
   ASSERT_EQ(table.rows.size(), 2u);
   EXPECT_EQ(table.headings, QStringList({"Filename", "Size", "Modified", "Time", "Access", "Folder", "Type"}));
-  const QStringList expected = QStringList() << "Big.txt" << "1,234,567" << shortDateText(QDate(2021, 3, 4))
-                                             << longTimeText(QTime(5, 6, 8)) << "" << "/Mixed/Case" << "Text Document";
+  const QStringList expected = QStringList()
+                               << "Big.txt"
+                               << "1,234,567" << shortDateText(QDate(2021, 3, 4)) << longTimeText(QTime(5, 6, 8)) << ""
+                               << "/Mixed/Case"
+                               << "Text Document";
   QStringList cells;
   for (int column = 0; column < table.columnCount(); ++column) cells.append(table.cellText(0, column));
   EXPECT_EQ(cells, expected);

@@ -1,9 +1,10 @@
+#include "core/search/keep_one_copy.h"
+
 #include <gtest/gtest.h>
 
 #include <QSet>
 
 #include "core/search/duplicate_search.h"
-#include "core/search/keep_one_copy.h"
 #include "support/temp_tree.h"
 
 namespace tessaly {
@@ -11,7 +12,7 @@ namespace {
 
 struct TreeFile {
   const char* path;
-  qint64 size;  // one group per size
+  qint64 size;          // one group per size
   qint64 writeSeconds;  // after kSomeDay
 };
 
@@ -19,9 +20,8 @@ constexpr qint64 kSomeDay = 1600000000;  // in 2020: the grid's dates begin in 1
 
 // Three groups, listed by name and then by date; no two files of a group share a write time.
 const TreeFile kFiles[] = {
-    {"a/m1", 100, 1000000}, {"b/k1", 100, 2000000}, {"c/z1", 100, 3000000},
-    {"a/2", 200, 5000000}, {"b/2", 200, 4000000},
-    {"bb/3", 300, 6000000}, {"c/3", 300, 8000000}, {"c/sub/3", 300, 7000000},
+    {"a/m1", 100, 1000000}, {"b/k1", 100, 2000000}, {"c/z1", 100, 3000000}, {"a/2", 200, 5000000},
+    {"b/2", 200, 4000000},  {"bb/3", 300, 6000000}, {"c/3", 300, 8000000},  {"c/sub/3", 300, 7000000},
 };
 
 class KeepOneCopy : public ::testing::Test {
@@ -75,8 +75,8 @@ TEST_F(KeepOneCopy, EachRuleMarksAllButTheKeptFileOfEachGroup) {
 
 TEST_F(KeepOneCopy, TheGroupsOfMarkedFilesListEveryCopy) {
   const QString marked = tree.path(QStringLiteral("b/2"));
-  const std::vector<CopyGroup> groups = copyGroupsWithMarks(search->table(), search->groupStarts(),
-                                                            [&](const QString& path) { return path == marked; });
+  const std::vector<CopyGroup> groups =
+      copyGroupsWithMarks(search->table(), search->groupStarts(), [&](const QString& path) { return path == marked; });
   ASSERT_EQ(groups.size(), 1u);
   QStringList paths;
   for (const ListedCopy& copy : groups.front()) {

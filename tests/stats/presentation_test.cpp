@@ -93,11 +93,13 @@ TEST_F(TypesPage, ASingleRowIsNotSortedAndKeepsTheSortShown) {
 TEST_F(TypesPage, ThePieTakesTheTwelveLargestValuesColouredByRowAndNeverTheTotals) {
   const auto listingOf = [](int extensions) {
     TypeList list;
-    for (int i = 1; i <= extensions; ++i) list.insertType(QStringLiteral(".E%1").arg(i, 2, 10, QLatin1Char('0')), 1000 * i);
+    for (int i = 1; i <= extensions; ++i)
+      list.insertType(QStringLiteral(".E%1").arg(i, 2, 10, QLatin1Char('0')), 1000 * i);
     return TypesListing(list, TypeFilter());
   };
   const auto sum = [](const std::vector<ChartPoint>& slices) {
-    return std::accumulate(slices.begin(), slices.end(), 0.0, [](double s, const ChartPoint& p) { return s + p.value; });
+    return std::accumulate(slices.begin(), slices.end(), 0.0,
+                           [](double s, const ChartPoint& p) { return s + p.value; });
   };
   TypesListing eleven = listingOf(11);
   const std::vector<ChartPoint> elevenSlices = eleven.pie(TypeView::PieBySize);
@@ -236,8 +238,8 @@ TEST(ChartPages, AttributeBarsRunArchiveToHiddenAndVanishWithoutFiles) {
   EXPECT_EQ(view.counts, (std::array<QString, 4>{"1", "3", "4", "0"}));
   EXPECT_EQ(view.bytes, (std::array<QString, 4>{"100", "300", "0", "0"}));
   ASSERT_EQ(view.shareOfFiles.size(), 4u);
-  EXPECT_DOUBLE_EQ(view.shareOfFiles[0].value, 0);    // archive
-  EXPECT_DOUBLE_EQ(view.shareOfFiles[1].value, 50);   // system
+  EXPECT_DOUBLE_EQ(view.shareOfFiles[0].value, 0);     // archive
+  EXPECT_DOUBLE_EQ(view.shareOfFiles[1].value, 50);    // system
   EXPECT_DOUBLE_EQ(view.shareOfFiles[3].value, 12.5);  // hidden
   EXPECT_EQ(view.shareOfFiles[0].colour, kRed);
   ASSERT_EQ(view.shareOfSize.size(), 4u);
@@ -277,7 +279,7 @@ TEST(ChartMarks, MarksDropTrailingZerosAndKeepSeparators) {
     int decimals;
     const char* suffix;
     const char* text;
-  } cases[] = {{45.26, 1, " %", "45.3 %"}, {45.0, 1, " %", "45 %"}, {0.04, 1, " %", "0 %"},
+  } cases[] = {{45.26, 1, " %", "45.3 %"},   {45.0, 1, " %", "45 %"},        {0.04, 1, " %", "0 %"},
                {12.345, 2, " %", "12.35 %"}, {1234.5, 0, " KB", "1,235 KB"}, {9000, 0, " MB", "9,000 MB"},
                {-0.01, 1, " %", "0 %"}};
   for (const auto& c : cases)

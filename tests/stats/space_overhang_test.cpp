@@ -118,7 +118,8 @@ TEST(SpacePage, FreePercentagesAreCutToOneDecimalAndADriveOfSizeZeroDoesNotFail)
   const struct {
     double free, total;
     const char* text;
-  } cases[] = {{45.678, 100, "45.6"}, {1, 3, "33.3"}, {2, 3, "66.6"}, {100, 100, "100.0"}, {5, 0, "0.0"}, {0, 0, "0.0"}};
+  } cases[] = {{45.678, 100, "45.6"}, {1, 3, "33.3"}, {2, 3, "66.6"},
+               {100, 100, "100.0"},   {5, 0, "0.0"},  {0, 0, "0.0"}};
   for (const auto& c : cases) EXPECT_EQ(freePercentText(c.free, c.total), QString::fromLatin1(c.text)) << c.text;
   testkit::FakeDriveTable drives;
   drives.add(QStringLiteral("/zero"), platform::DriveKind::RamDisk, {}, 0, 0);
@@ -166,7 +167,8 @@ TEST(OverhangPage, TotalsBelowOneMegabyteShowInKilobytesAndFromThereInMegabytes)
     qint64 bytes;
     const char* size;
   } cases[] = {{1048575, "1,024 KB"}, {1048576, "1 MB"}, {512, "1 KB"}, {10 * 1048576 + 1, "10 MB"}};
-  for (const auto& c : cases) EXPECT_EQ(overhangView(recordOfBytes(c.bytes), 4096).totalSize, QString::fromLatin1(c.size));
+  for (const auto& c : cases)
+    EXPECT_EQ(overhangView(recordOfBytes(c.bytes), 4096).totalSize, QString::fromLatin1(c.size));
   // The unit of the actual space used is chosen by the files' total alone.
   const OverhangView nearly = overhangView(recordOfBytes(1048575), 4096);
   EXPECT_EQ(nearly.actualSpaceUsed, QStringLiteral("Actual space used 1,024 KB"));
@@ -185,9 +187,9 @@ TEST(OverhangPage, TheArrowMarksTheDrivesClusterSizeAndTheBarsRunFrom64KTo4K) {
     EXPECT_EQ(view.actualSpaceUsed.has_value(), c.row >= 0) << c.clusterSize;
   }
   const OverhangView view = overhangView(record, 65536);
-  EXPECT_EQ(view.wasted, (std::array<QString, 5>{QStringLiteral("4,095"), QStringLiteral("4,095"),
-                                                 QStringLiteral("12,287"), QStringLiteral("28,671"),
-                                                 QStringLiteral("61,439")}));
+  EXPECT_EQ(view.wasted,
+            (std::array<QString, 5>{QStringLiteral("4,095"), QStringLiteral("4,095"), QStringLiteral("12,287"),
+                                    QStringLiteral("28,671"), QStringLiteral("61,439")}));
   EXPECT_EQ(view.numFiles, QStringLiteral("Number of files scanned: 1,234"));
   EXPECT_EQ(view.actualSpaceUsed, QStringLiteral("Actual space used 64 KB"));
   EXPECT_DOUBLE_EQ(view.percentWasted[0], 61439.0 * 100 / (4097 + 61439));

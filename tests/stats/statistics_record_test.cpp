@@ -129,7 +129,8 @@ TEST(TypeFilters, TheThreeChoicesSelectByExtension) {
   EXPECT_EQ(extractExtension(QStringLiteral("*.DOC\tWord document")), QStringLiteral(".doc"));
 
   StatisticsRecord record;
-  crunchNumbers(record, fileEntry(QStringLiteral("b.exe"), 1), TypeFilter(TypeChoice::Include, docAndTxt), false, kToday);
+  crunchNumbers(record, fileEntry(QStringLiteral("b.exe"), 1), TypeFilter(TypeChoice::Include, docAndTxt), false,
+                kToday);
   EXPECT_EQ(record.filesSelected, 0);
   EXPECT_TRUE(record.types.lines().empty());
 }
@@ -162,12 +163,10 @@ TEST(ClusterOverhang, AFatDrivesClusterSizeFollowsItsCapacityAndOtherDrivesAnswe
     qint64 clusterSize;
   } cases[] = {
       {"/big", "vfat", 34359738368.0, 512, 32768},  // exactly 32 GB
-      {"/large", "vfat", 17179869185.0, 512, 16384},
-      {"/medium", "vfat", 17179869184.0, 512, 8192},
-      {"/mid", "vfat", 3000000000.0, 512, 4096},    // the file system is not asked
+      {"/large", "vfat", 17179869185.0, 512, 16384}, {"/medium", "vfat", 17179869184.0, 512, 8192},
+      {"/mid", "vfat", 3000000000.0, 512, 4096},     // the file system is not asked
       {"/small", "vfat", 2147483648.0, 2048, 2048},  // 2 GB: the file system is asked
-      {"/ext", "ext4", 500e9, 4096, 4096},
-      {"/btrfs", "btrfs", 1e12, 16384, 16384},
+      {"/ext", "ext4", 500e9, 4096, 4096},           {"/btrfs", "btrfs", 1e12, 16384, 16384},
   };
   for (const auto& c : cases) {
     const QString mountPoint = QString::fromLatin1(c.mountPoint);

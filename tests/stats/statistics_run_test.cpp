@@ -1,6 +1,7 @@
+#include "core/stats/statistics_run.h"
+
 #include <gtest/gtest.h>
 
-#include "core/stats/statistics_run.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
 
@@ -12,8 +13,9 @@ TEST(StatisticsRunWalk, CountsHiddenFilesAndEachFileOnceAcrossOverlappingEntries
   tree.file(QStringLiteral(".hidden"), 10, 'h');
   tree.file(QStringLiteral("sub/a.doc"), 4097, 'a');
   tree.file(QStringLiteral("sub/b.exe"), 100, 'b');
-  StatisticsRun run({{tree.root(), QStringLiteral("first")}, {tree.path(QStringLiteral("sub")), QStringLiteral("second")}},
-                    TypeFilter(TypeChoice::Include, {QStringLiteral("*.doc\tWord")}));
+  StatisticsRun run(
+      {{tree.root(), QStringLiteral("first")}, {tree.path(QStringLiteral("sub")), QStringLiteral("second")}},
+      TypeFilter(TypeChoice::Include, {QStringLiteral("*.doc\tWord")}));
   EXPECT_GT(run.computePickListTotal(), 0);
   run.run();
   const StatisticsRecord& record = run.record();

@@ -5,8 +5,8 @@ namespace tessaly::testkit {
 FakeDriveTable::FakeDriveTable() { platform::setDriveTable(this); }
 FakeDriveTable::~FakeDriveTable() { platform::setDriveTable(nullptr); }
 
-void FakeDriveTable::add(const QString& mountPoint, platform::DriveKind kind, const QString& label,
-                         double freeBytes, double totalBytes, qint64 blockSize) {
+void FakeDriveTable::add(const QString& mountPoint, platform::DriveKind kind, const QString& label, double freeBytes,
+                         double totalBytes, qint64 blockSize) {
   drives_.append({mountPoint, label, QStringLiteral("fake"), kind});
   space_.insert(mountPoint, {freeBytes, totalBytes});
   blockSize_.insert(mountPoint, blockSize);
@@ -29,8 +29,9 @@ void FakeDriveTable::setFileSystem(const QString& mountPoint, const QString& fsT
 const platform::DriveInfo* FakeDriveTable::holding(const QString& path) const {
   const platform::DriveInfo* best = nullptr;
   for (const platform::DriveInfo& d : drives_) {
-    const bool holds = d.mountPoint == QStringLiteral("/") ? path.startsWith(u'/')
-                                                           : path == d.mountPoint || path.startsWith(d.mountPoint + u'/');
+    const bool holds = d.mountPoint == QStringLiteral("/")
+                           ? path.startsWith(u'/')
+                           : path == d.mountPoint || path.startsWith(d.mountPoint + u'/');
     if (holds && (!best || d.mountPoint.size() > best->mountPoint.size())) best = &d;
   }
   return best;
@@ -71,4 +72,3 @@ void FakeInstalledSoftware::readValues(const std::function<void(const QString&)>
 }
 
 }  // namespace tessaly::testkit
-

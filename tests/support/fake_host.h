@@ -15,8 +15,8 @@ class FakeDriveTable final : public platform::DriveTable {
   FakeDriveTable();
   ~FakeDriveTable() override;
 
-  void add(const QString& mountPoint, platform::DriveKind kind, const QString& label = {},
-           double freeBytes = 1e9, double totalBytes = 4e9, qint64 blockSize = 4096);
+  void add(const QString& mountPoint, platform::DriveKind kind, const QString& label = {}, double freeBytes = 1e9,
+           double totalBytes = 4e9, qint64 blockSize = 4096);
   void setReady(const QString& mountPoint, bool ready);
   void setFileSystem(const QString& mountPoint, const QString& fsType);
 

@@ -64,7 +64,8 @@ bool reachedAsRadioGroup(const QWidget* control, const QSet<QWidget*>& reached) 
 QString describe(const QWidget* widget) {
   QString text;
   if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) text = button->text();
-  return QStringLiteral("%1 %2 \"%3\"").arg(QLatin1String(widget->metaObject()->className()), widget->objectName(), text);
+  return QStringLiteral("%1 %2 \"%3\"")
+      .arg(QLatin1String(widget->metaObject()->className()), widget->objectName(), text);
 }
 
 QList<QWidget*> shownControls(QWidget* window) {
@@ -146,7 +147,8 @@ KeyboardReport keyboardReport(QWidget* window) {
     QTest::keyClick(focused, Qt::Key_Tab);
   }
   for (QWidget* control : controls)
-    if (!reached.contains(control) && !reachedAsRadioGroup(control, reached)) report.unreachable.append(describe(control));
+    if (!reached.contains(control) && !reachedAsRadioGroup(control, reached))
+      report.unreachable.append(describe(control));
 
   QMap<QChar, QStringList> byLetter;
   for (const auto& [caption, widget] : captions(window)) {
@@ -158,14 +160,17 @@ KeyboardReport keyboardReport(QWidget* window) {
     }
   }
   for (auto it = byLetter.cbegin(); it != byLetter.cend(); ++it)
-    if (it.value().size() > 1) report.clashingMnemonics.append(u'&' + QString(it.key()) + QStringLiteral(": ") + it.value().join(QStringLiteral(", ")));
+    if (it.value().size() > 1)
+      report.clashingMnemonics.append(u'&' + QString(it.key()) + QStringLiteral(": ") +
+                                      it.value().join(QStringLiteral(", ")));
   return report;
 }
 
 void expectKeyboardComplete(QWidget* window) {
   const KeyboardReport report = keyboardReport(window);
   EXPECT_TRUE(report.unreachable.isEmpty()) << "Tab never reaches: " << report.unreachable.join(u"; ").toStdString();
-  EXPECT_TRUE(report.clashingMnemonics.isEmpty()) << "Letters used twice: " << report.clashingMnemonics.join(u"; ").toStdString();
+  EXPECT_TRUE(report.clashingMnemonics.isEmpty())
+      << "Letters used twice: " << report.clashingMnemonics.join(u"; ").toStdString();
   EXPECT_TRUE(report.withoutMnemonic.isEmpty()) << "No letter: " << report.withoutMnemonic.join(u"; ").toStdString();
 }
 

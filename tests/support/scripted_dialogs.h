@@ -23,7 +23,7 @@ class ScriptedDialogs final : public Dialogs {
     bool quiet = false;  // shown without the beep of its style
   };
 
-  ScriptedDialogs();   // installs itself
+  ScriptedDialogs();            // installs itself
   ~ScriptedDialogs() override;  // uninstalls itself
 
   // Answers for ask(), in order.

@@ -42,8 +42,10 @@ QString TempTree::file(const QString& relative, const QByteArray& contents) {
   const int fd = ::open(platform::encodePath(full).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd >= 0) {
     QFile f;
-    if (f.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) f.write(contents);
-    else ::close(fd);
+    if (f.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
+      f.write(contents);
+    else
+      ::close(fd);
   }
   return full;
 }

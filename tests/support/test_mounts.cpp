@@ -19,7 +19,9 @@ namespace {
 constexpr int kToolTimeoutMs = 60000;
 constexpr qint64 kBtrfsImageBytes = 128LL << 20;  // a little above the smallest btrfs
 
-QString systemReason(const char* what) { return QString::fromLatin1(what) + QStringLiteral(": ") + QString::fromLocal8Bit(strerror(errno)); }
+QString systemReason(const char* what) {
+  return QString::fromLatin1(what) + QStringLiteral(": ") + QString::fromLocal8Bit(strerror(errno));
+}
 
 // Mounts made after this stay inside the test process.
 QString enterPrivateNamespace() {
@@ -34,7 +36,8 @@ QString runTool(const QString& program, const QStringList& arguments) {
     return program + QStringLiteral(" is not installed (scripts/install-deps.sh installs it)");
   QProcess process;
   process.start(program, arguments);
-  if (!process.waitForFinished(kToolTimeoutMs) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+  if (!process.waitForFinished(kToolTimeoutMs) || process.exitStatus() != QProcess::NormalExit ||
+      process.exitCode() != 0)
     return program + QStringLiteral(" failed: ") + QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
   return {};
 }
@@ -53,7 +56,8 @@ TestMount TestMount::tmpfs(const QString& target, qint64 bytes) {
 TestMount TestMount::bind(const QString& source, const QString& target) {
   const QByteArray where = platform::encodePath(target);
   QString reason = enterPrivateNamespace();
-  if (reason.isEmpty() && ::mount(platform::encodePath(source).constData(), where.constData(), nullptr, MS_BIND, nullptr) != 0)
+  if (reason.isEmpty() &&
+      ::mount(platform::encodePath(source).constData(), where.constData(), nullptr, MS_BIND, nullptr) != 0)
     reason = systemReason("bind mount");
   return TestMount(reason.isEmpty() ? where : QByteArray(), reason);
 }
@@ -62,13 +66,16 @@ TestMount TestMount::btrfsWithSubVolume(const QString& image, const QString& tar
   QString reason = enterPrivateNamespace();
   if (reason.isEmpty()) {
     QFile file(image);
-    if (!file.open(QIODevice::WriteOnly) || !file.resize(kBtrfsImageBytes)) reason = QStringLiteral("cannot make the image file");
+    if (!file.open(QIODevice::WriteOnly) || !file.resize(kBtrfsImageBytes))
+      reason = QStringLiteral("cannot make the image file");
   }
   if (reason.isEmpty()) reason = runTool(QStringLiteral("mkfs.btrfs"), {QStringLiteral("-q"), image});
-  if (reason.isEmpty()) reason = runTool(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), image, target});
+  if (reason.isEmpty())
+    reason = runTool(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), image, target});
   const QByteArray where = reason.isEmpty() ? platform::encodePath(target) : QByteArray();
   if (reason.isEmpty())
-    reason = runTool(QStringLiteral("btrfs"), {QStringLiteral("subvolume"), QStringLiteral("create"), target + QStringLiteral("/sub")});
+    reason = runTool(QStringLiteral("btrfs"),
+                     {QStringLiteral("subvolume"), QStringLiteral("create"), target + QStringLiteral("/sub")});
   TestMount mount(where, reason);
   return mount;
 }

@@ -176,7 +176,9 @@ TEST(FolderLists, EnterAndSpaceOpenTheFolderUnderTheCursorAndShowItsPath) {
   for (const auto& [picker, shown] : lists) {
     EXPECT_TRUE(shown->isVisible());
     EXPECT_EQ(shown->text(), tree.root());
-    const auto row = [picker](const QString& name) { return picker->folderList->findItems(name, Qt::MatchExactly).first(); };
+    const auto row = [picker](const QString& name) {
+      return picker->folderList->findItems(name, Qt::MatchExactly).first();
+    };
     picker->folderList->setCurrentItem(row("first"));
     QTest::keyClick(picker->folderList, Qt::Key_Return);
     EXPECT_EQ(picker->folder(), tree.path("first"));
@@ -213,8 +215,9 @@ TEST(UnZipIt, ExtractionRestoresTheFilesAndRefusesAClimbingEntry) {
   const QString destination = tree.folder("dest");
   TfrmUnZipIt window(tree.root());
   extractFirstArchive(window, destination);
-  EXPECT_EQ(dialogs.texts(MessageStyle::Error),
-            QStringList{"Cannot extract ../evil.txt from Drive-root-A.zip\nThe path leads out of the destination folder."});
+  EXPECT_EQ(
+      dialogs.texts(MessageStyle::Error),
+      QStringList{"Cannot extract ../evil.txt from Drive-root-A.zip\nThe path leads out of the destination folder."});
   EXPECT_EQ(dialogs.texts().last(),
             "1 of 2 files were unzipped; 1 were not.\n1 refused: the path leaves the destination folder, passes a link "
             "that is not followed, or is a link.");
@@ -226,7 +229,8 @@ TEST(UnZipIt, ExtractionRestoresTheFilesAndRefusesAClimbingEntry) {
 
 std::vector<std::pair<QByteArray, QByteArray>> numberedEntries(const QString& folder, int count) {
   std::vector<std::pair<QByteArray, QByteArray>> entries;
-  for (int i = 1; i <= count; ++i) entries.push_back({(folder + QStringLiteral("/f%1.txt").arg(i)).toUtf8(), QByteArray::number(i)});
+  for (int i = 1; i <= count; ++i)
+    entries.push_back({(folder + QStringLiteral("/f%1.txt").arg(i)).toUtf8(), QByteArray::number(i)});
   return entries;
 }
 
@@ -246,7 +250,7 @@ TEST(UnZipIt, ADoubleClickOnAnotherArchiveDuringAnExtractionChangesNothing) {
   LockedState during;
   extractFirstArchive(window, destination, [&] {
     during = {window.DirectoryListBox1->isEnabled(), window.FileListBox1->isEnabled(), window.btView->isEnabled(),
-              window.btExtract->isEnabled(), window.btClose->isEnabled(), window.btClose->text()};
+              window.btExtract->isEnabled(),         window.btClose->isEnabled(),      window.btClose->text()};
     QListWidgetItem* other = window.FileListBox1->item(1);
     const QPoint at = window.FileListBox1->visualItemRect(other).center();
     QTest::mouseClick(window.FileListBox1->viewport(), Qt::LeftButton, {}, at);
@@ -259,7 +263,8 @@ TEST(UnZipIt, ADoubleClickOnAnotherArchiveDuringAnExtractionChangesNothing) {
   EXPECT_TRUE(during.close);
   EXPECT_EQ(during.closeText, "Cancel");
   EXPECT_EQ(dialogs.texts(), QStringList{"Files were unzipped"});
-  for (int i = 1; i <= 20; ++i) EXPECT_TRUE(QFileInfo::exists(destination + QStringLiteral("/twenty/f%1.txt").arg(i))) << i;
+  for (int i = 1; i <= 20; ++i)
+    EXPECT_TRUE(QFileInfo::exists(destination + QStringLiteral("/twenty/f%1.txt").arg(i))) << i;
   EXPECT_FALSE(QFileInfo::exists(destination + "/other"));
   EXPECT_EQ(window.lblZip->text(), tree.path("Drive-root-A.zip"));
   EXPECT_EQ(window.FileListBox1->currentRow(), 0);
@@ -276,7 +281,8 @@ TEST(UnZipIt, CancelStopsTheExtractionAndTheClosingBoxSaysWhatWasNotDone) {
   extractFirstArchive(window, destination, [&window] { window.btClose->click(); });
   EXPECT_TRUE(window.isVisible());  // Cancel stopped the run; it did not close the window
   ASSERT_EQ(dialogs.texts().size(), 1);
-  EXPECT_EQ(dialogs.texts().first(), "1 of 20 files were unzipped; 19 were not.\n19 not reached: the extraction was stopped.");
+  EXPECT_EQ(dialogs.texts().first(),
+            "1 of 20 files were unzipped; 19 were not.\n19 not reached: the extraction was stopped.");
   EXPECT_FALSE(QFileInfo::exists(destination + "/twenty/f2.txt"));
 }
 
@@ -292,7 +298,8 @@ TEST(UnZipIt, ExtractingOverExistingFilesLeavesThemAndNeverSaysFilesWereUnzipped
   const QString why = "\nA file of that name is there already, and it is never replaced.";
   EXPECT_EQ(dialogs.texts(MessageStyle::Error), (QStringList{"Cannot extract keep/a.txt from Drive-root-A.zip" + why,
                                                              "Cannot extract keep/b.txt from Drive-root-A.zip" + why}));
-  EXPECT_EQ(dialogs.texts().last(), "0 of 2 files were unzipped; 2 were not.\n2 already there: an existing file is never replaced.");
+  EXPECT_EQ(dialogs.texts().last(),
+            "0 of 2 files were unzipped; 2 were not.\n2 already there: an existing file is never replaced.");
   QFile kept(destination + "/keep/a.txt");
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
   EXPECT_EQ(kept.readAll(), "newer a");

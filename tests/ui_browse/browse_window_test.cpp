@@ -1,3 +1,5 @@
+#include "ui/browse/browse_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -15,7 +17,6 @@
 #include "support/fake_host.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
-#include "ui/browse/browse_window.h"
 #include "ui/browse/folder_list_box.h"
 #include "ui/deletion/del_directory_window.h"
 #include "ui/grid/marked_grid.h"
@@ -44,12 +45,14 @@ class BrowseTest : public ::testing::Test {
   static QStringList listedNames(const TfrmBrowse& window) {
     QStringList names;
     const FileTable& table = window.grid->table();
-    for (qsizetype row = 0; row < table.rowCount(); ++row) names.append(table.fileOf(row) ? table.fileOf(row)->name : QString());
+    for (qsizetype row = 0; row < table.rowCount(); ++row)
+      names.append(table.fileOf(row) ? table.fileOf(row)->name : QString());
     return names;
   }
   static QStringList folderEntries(const TfrmBrowse& window) {
     QStringList folders;
-    for (int i = 0; i < window.DirectoryListBox1->count(); ++i) folders.append(FolderListBox::folderOf(window.DirectoryListBox1->item(i)));
+    for (int i = 0; i < window.DirectoryListBox1->count(); ++i)
+      folders.append(FolderListBox::folderOf(window.DirectoryListBox1->item(i)));
     return folders;
   }
   static bool exists(const QString& path) {
@@ -146,8 +149,8 @@ TEST_F(BrowseTest, TheOptionsMenuHoldsDetailsTheSortsTheMarksOpenAndView) {
   auto window = open(tree.path("d"));
   EXPECT_EQ(window->btMenu->menu(), window->PopupMenu1);
   EXPECT_EQ(menuLines(window->PopupMenu1),
-            (QStringList{"Details", "Sort", "  Name", "  Modified &Date", "  &Access Date", "  &Size", "  &Type", "Mark",
-                         "  Mark all", "  Unmark all", "-", "Open", "View"}));
+            (QStringList{"Details", "Sort", "  Name", "  Modified &Date", "  &Access Date", "  &Size", "  &Type",
+                         "Mark", "  Mark all", "  Unmark all", "-", "Open", "View"}));
 }
 
 TEST_F(BrowseTest, TheSortsKeepTheirDirectionsForTheWholeRun) {
@@ -212,7 +215,8 @@ TEST_F(BrowseTest, DeleteFolderRefusesRootsAndSystemFoldersInTheirHostForms) {
   const QString driveRoot = tree.folder("usb");
   drives.add(driveRoot, platform::DriveKind::Removable, QStringLiteral("STICK"));
   const QString root = QStringLiteral(
-      "Cannot delete the root folder! To delete a folder including all files and sub-folders double click on the desired "
+      "Cannot delete the root folder! To delete a folder including all files and sub-folders double click on the "
+      "desired "
       "folder shown in the left panel.");
   const std::pair<QString, QString> cases[] = {
       {QStringLiteral("/"), root},

@@ -1,3 +1,5 @@
+#include "ui/clean/cache_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -11,7 +13,6 @@
 #include "core/safeharbor/safe_harbor.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
-#include "ui/clean/cache_window.h"
 #include "ui/deletion/really_delete_window.h"
 #include "ui_clean/modal_windows.h"
 
@@ -50,7 +51,9 @@ class CacheWindow : public ::testing::Test {
     tree.setTimes(relative, daysAgo(accessedDaysAgo), daysAgo(accessedDaysAgo));
     return path;
   }
-  void selectRow(TfrmCache& window, int row) { window.ListBox1->setCurrentRow(row, QItemSelectionModel::ClearAndSelect); }
+  void selectRow(TfrmCache& window, int row) {
+    window.ListBox1->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+  }
 
   testkit::TempXdg xdg;
   testkit::TempHome home;
@@ -117,7 +120,8 @@ TEST_F(CacheWindow, DeleteWantsASelectionAsksAndDeletingTheLastFolderShowsInitia
   window->btDel->click();
   EXPECT_TRUE(window->folders().isEmpty());
   EXPECT_TRUE(window->btInit->isVisible());
-  EXPECT_EQ(dialogs.texts(MessageStyle::Question), (QStringList{"Really delete /srv/b", "Really delete /srv/b", "Really delete /srv/a"}));
+  EXPECT_EQ(dialogs.texts(MessageStyle::Question),
+            (QStringList{"Really delete /srv/b", "Really delete /srv/b", "Really delete /srv/a"}));
   window->close();
   EXPECT_EQ(readCacheFolders(), QStringList());
 }

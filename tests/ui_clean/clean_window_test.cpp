@@ -1,3 +1,5 @@
+#include "ui/clean/clean_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -14,7 +16,6 @@
 #include "support/keyboard_checks.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
-#include "ui/clean/clean_window.h"
 #include "ui/deletion/really_delete_window.h"
 #include "ui/grid/grid_table_model.h"
 #include "ui/grid/marked_grid.h"
@@ -80,15 +81,15 @@ class CleanWindow : public ::testing::Test {
 TEST_F(CleanWindow, OpensWithQuickCleansOwnThirteenPatternsAllSelectedWhenNoneWereStored) {
   auto window = openOn();
   EXPECT_EQ(window->windowTitle(), "Find and delete temporary files");
-  QStringList expected{"*.bak", "*.chk", "*.da0", "*.db$", "*.ftg", "*.fts", "*.gid", "*.old", "*.tmp",
-                       "*.$$$", "*.---", "*.~mp", "*.~*"};
+  QStringList expected{"*.bak", "*.chk", "*.da0", "*.db$", "*.ftg", "*.fts", "*.gid",
+                       "*.old", "*.tmp", "*.$$$", "*.---", "*.~mp", "*.~*"};
   QStringList shown = patterns(*window);
   std::sort(expected.begin(), expected.end());
   std::sort(shown.begin(), shown.end());
   EXPECT_EQ(shown, expected);
   EXPECT_EQ(window->selectedPatternLines().size(), 13);
-  for (QWidget* hidden : {window->btAbort, window->btMark, window->btDelete, window->btOptions, window->btBrowse,
-                          window->btDetails})
+  for (QWidget* hidden :
+       {window->btAbort, window->btMark, window->btDelete, window->btOptions, window->btBrowse, window->btDetails})
     EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
   EXPECT_TRUE(window->btScan->isEnabled());
 }
@@ -240,9 +241,7 @@ TEST_F(CleanWindow, EachSortItemTurnsItsOwnDirectionAndHeadingsSortExceptTime) {
     int ticked;
   };
   SortMenu& sorts = *window->sortMenu();
-  const auto heading = [&](int column) {
-    return [&, column] { Q_EMIT window->grid->headingClicked(column); };
-  };
+  const auto heading = [&](int column) { return [&, column] { Q_EMIT window->grid->headingClicked(column); }; };
   const Step steps[] = {
       {[&] { sorts.action(TfrmClean::SortBySize)->trigger(); }, {"a.bak", "c.old", "b.tmp"}, TfrmClean::SortBySize},
       {heading(SizeColumn), {"b.tmp", "c.old", "a.bak"}, TfrmClean::SortBySize},

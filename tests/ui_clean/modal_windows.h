@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTimer>
 #include <QStringList>
+#include <QTimer>
 #include <functional>
 
 #include "ui/deletion/really_delete_window.h"

@@ -1,3 +1,5 @@
+#include "ui/dates/mods_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -6,11 +8,11 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 #include <set>
 
@@ -23,7 +25,6 @@
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
 #include "ui/dates/date_box.h"
-#include "ui/dates/mods_window.h"
 #include "ui/grid/grid_table_model.h"
 #include "ui/grid/marked_grid.h"
 #include "ui/scan/add_new_folder_window.h"
@@ -128,11 +129,17 @@ TEST_F(ModsTest, EachDateKindAndRangeFindsTheFilesOfItsBoundaryDays) {
       {mods.rbModified, mods.rbOnOrBefore, kMarch1, kMarch31, {"Mar31.txt", "Apr01.dat", "Old.txt"}},
       {mods.rbModified, mods.rbOnOrAfter, kMarch1, kMarch31, {"Feb29.txt", "Mar01.txt", "Mar31.txt"}},
       // Every file was created today or has no creation date: either way it is on or before today.
-      {mods.rbCreated, mods.rbOnOrBefore, today, today, {"Feb29.txt", "Mar01.txt", "Mar31.txt", "Apr01.dat", "Old.txt"}},
+      {mods.rbCreated,
+       mods.rbOnOrBefore,
+       today,
+       today,
+       {"Feb29.txt", "Mar01.txt", "Mar31.txt", "Apr01.dat", "Old.txt"}},
       {mods.rbCreated, mods.rbInBetween, QDate(1980, 1, 1), today.addDays(-1), {}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(QStringLiteral("%1, %2 %3 %4").arg(c.kind->text(), c.range->text(), c.start.toString(), c.end.toString()).toStdString());
+    SCOPED_TRACE(QStringLiteral("%1, %2 %3 %4")
+                     .arg(c.kind->text(), c.range->text(), c.start.toString(), c.end.toString())
+                     .toStdString());
     dialogs.clear();
     search(c.kind, c.range, c.start, c.end);
     EXPECT_EQ(names(), c.found);
@@ -164,7 +171,8 @@ TEST_F(ModsTest, ADateBoxThatHoldsNoDateNeverStartsASearch) {
     dialogs.clear();
     mods.dtEnd->setText(QString::fromUtf8(typed));
     mods.btOK->click();
-    EXPECT_EQ(dialogs.texts(MessageStyle::Error), QStringList{QStringLiteral("\"%1\" is not a valid date.").arg(typed)});
+    EXPECT_EQ(dialogs.texts(MessageStyle::Error),
+              QStringList{QStringLiteral("\"%1\" is not a valid date.").arg(typed)});
     EXPECT_EQ(dialogs.texts().size(), 1);
     // Nothing was started: the last result stands and every button is as it was.
     EXPECT_EQ(table().rowCount(), 3);
@@ -247,7 +255,8 @@ TEST_F(ModsTest, SizesBeyondFourGigabytesShowAndSortAsTheyAre) {
   ASSERT_TRUE(huge.open(QIODevice::ReadWrite) && huge.resize(qint64(5) << 30));
   huge.close();
   tree.file(QStringLiteral("Sub/Middle.txt"), 3000, 'x');
-  for (const char* name : {"Sub/Huge.txt", "Sub/Middle.txt"}) tree.setTimes(QString::fromUtf8(name), noonOn(kMarch1), noonOn(kMarch1));
+  for (const char* name : {"Sub/Huge.txt", "Sub/Middle.txt"})
+    tree.setTimes(QString::fromUtf8(name), noonOn(kMarch1), noonOn(kMarch1));
   TfrmMods& mods = open();
   search(mods.rbModified, mods.rbInBetween, kMarch1, kMarch1);
   ASSERT_EQ(table().rowCount(), 3);
@@ -306,7 +315,7 @@ TEST_F(ModsTest, DuringASearchTheQueryCannotChangeAndClosingStopsTheSearch) {
   ActingPacer pacer([&](const QString&) {
     if (!usable.isEmpty()) return;
     const QList<QWidget*> query = {mods.btOK,   mods.btClose, mods.pckDrive, mods.rgWhat,
-                                   mods.rgWhen, mods.dtStart, mods.dtEnd,   mods.cbWildCard};
+                                   mods.rgWhen, mods.dtStart, mods.dtEnd,    mods.cbWildCard};
     for (QWidget* control : query) {
       if (control->isEnabled()) usable.append(control->objectName());
     }

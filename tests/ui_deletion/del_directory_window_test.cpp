@@ -1,3 +1,5 @@
+#include "ui/deletion/del_directory_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -12,13 +14,12 @@
 #include "core/archive/zip_reader.h"
 #include "core/common/removal_totals.h"
 #include "deletion/fake_protection_check.h"
+#include "platform/xdg_paths.h"
 #include "support/keyboard_checks.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
-#include "platform/xdg_paths.h"
 #include "ui/archive/zip_options_window.h"
 #include "ui/common/help_topic.h"
-#include "ui/deletion/del_directory_window.h"
 
 namespace tessaly {
 namespace {
@@ -66,7 +67,9 @@ TEST_F(DelDirectoryTest, TheTopLineSaysWhenTheFolderOrAFolderInsideIsProtected) 
   const Case cases[] = {
       {"plain", "Folder to clean: ", false},
       {"system", "This folder should not be deleted since it is " + exceptionReasonText(SystemFolderReason), true},
-      {"holder", "A folder inside this one should not be deleted since it is " + exceptionReasonText(InstalledSoftwareReason), true},
+      {"holder",
+       "A folder inside this one should not be deleted since it is " + exceptionReasonText(InstalledSoftwareReason),
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.folder);
@@ -115,12 +118,24 @@ TEST_F(DelDirectoryTest, ADeclinedQuestionOrCancelledZipOptionsLeaveTheWindowOpe
     std::function<void(TfrmDelDirectory&)> act;
   };
   const Case cases[] = {
-      {"trash question", [&](TfrmDelDirectory& w) { dialogs.answer(Answer::No); w.btRecycle->click(); }},
-      {"zip options", [&](TfrmDelDirectory& w) {
-         w.runZipOptions = [](TfrmZipOptions& options) { options.reject(); return false; };
+      {"trash question",
+       [&](TfrmDelDirectory& w) {
+         dialogs.answer(Answer::No);
+         w.btRecycle->click();
+       }},
+      {"zip options",
+       [&](TfrmDelDirectory& w) {
+         w.runZipOptions = [](TfrmZipOptions& options) {
+           options.reject();
+           return false;
+         };
          w.btZip->click();
        }},
-      {"safe harbor warning", [&](TfrmDelDirectory& w) { dialogs.answer(Answer::No); w.btDelete->click(); }},
+      {"safe harbor warning",
+       [&](TfrmDelDirectory& w) {
+         dialogs.answer(Answer::No);
+         w.btDelete->click();
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -152,7 +167,8 @@ TEST_F(DelDirectoryTest, ZipWithoutDeletingStoresTheCommentAndKeepsTheFiles) {
   EXPECT_EQ(zipPath, chosen);
   const QStringList archives = QDir(chosen).entryList({"Drive-root-FolderClean*.zip"}, QDir::Files);
   ASSERT_EQ(archives.size(), 1) << archives.join(' ').toStdString();
-  EXPECT_EQ(dialogs.texts(), QStringList{"Zipped up 3 files\nStored in the archive \"" + chosen + u'/' + archives.first() + u'"'});
+  EXPECT_EQ(dialogs.texts(),
+            QStringList{"Zipped up 3 files\nStored in the archive \"" + chosen + u'/' + archives.first() + u'"'});
   ZipReader reader;
   ASSERT_TRUE(reader.open(chosen + u'/' + archives.first(), nullptr));
   EXPECT_EQ(reader.comment(), "old project");
@@ -180,10 +196,13 @@ TEST_F(DelDirectoryTest, CancelDuringARunAsksAndYesStopsItWhileNoLetsItFinish) {
     QThread::msleep(EventPump::kInterval.count() + 1);
     bool buttonsLockedDuringRun = false;
     // Runs at the first chance the run gives pending events: the user pressing Cancel.
-    QMetaObject::invokeMethod(window.get(), [&] {
-      buttonsLockedDuringRun = !window->btZip->isEnabled() && !window->btRecycle->isEnabled();
-      window->BitBtn3->click();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        window.get(),
+        [&] {
+          buttonsLockedDuringRun = !window->btZip->isEnabled() && !window->btRecycle->isEnabled();
+          window->BitBtn3->click();
+        },
+        Qt::QueuedConnection);
     dialogs.answer(c.answer);
     window->btDelete->click();
 
@@ -192,7 +211,8 @@ TEST_F(DelDirectoryTest, CancelDuringARunAsksAndYesStopsItWhileNoLetsItFinish) {
     EXPECT_EQ(window->result(), c.result);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(filesIn(folder), c.filesLeft);
-    EXPECT_EQ(dialogs.texts(MessageStyle::Information).first().contains("(Note: Deletion operation canceled"), c.answer == Answer::Yes);
+    EXPECT_EQ(dialogs.texts(MessageStyle::Information).first().contains("(Note: Deletion operation canceled"),
+              c.answer == Answer::Yes);
   }
 }
 
@@ -210,8 +230,10 @@ TEST_F(DelDirectoryTest, CancelAndEscapeCloseAnIdleWindowWithCancel) {
   tree.folder("d");
   for (const bool escape : {false, true}) {
     auto window = open("d");
-    if (escape) QTest::keyClick(window.get(), Qt::Key_Escape);
-    else window->BitBtn3->click();
+    if (escape)
+      QTest::keyClick(window.get(), Qt::Key_Escape);
+    else
+      window->BitBtn3->click();
     EXPECT_EQ(window->result(), QDialog::Rejected);
     EXPECT_FALSE(window->isVisible());
   }

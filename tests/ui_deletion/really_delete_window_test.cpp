@@ -1,3 +1,5 @@
+#include "ui/deletion/really_delete_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -12,12 +14,11 @@
 #include "core/common/removal_totals.h"
 #include "deletion/fake_protection_check.h"
 #include "deletion/removal_fakes.h"
+#include "platform/directory_reader.h"
+#include "platform/host_path.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
 #include "ui/archive/zip_options_window.h"
-#include "ui/deletion/really_delete_window.h"
-#include "platform/directory_reader.h"
-#include "platform/host_path.h"
 
 namespace tessaly {
 namespace {
@@ -40,7 +41,8 @@ class ReallyDeleteTest : public ::testing::Test {
   std::unique_ptr<TfrmReallyDelete> open(const QStringList& files, DeletionServices services = {}) {
     services.protection = &check;
     services.defaultZipPath = &zipPath;
-    auto window = std::make_unique<TfrmReallyDelete>(DeletionRequest{files, 1234567, QStringLiteral("TempClean")}, services);
+    auto window =
+        std::make_unique<TfrmReallyDelete>(DeletionRequest{files, 1234567, QStringLiteral("TempClean")}, services);
     window->show();
     return window;
   }
@@ -109,7 +111,9 @@ TEST_F(ReallyDeleteTest, AllProtectedShowsTheWarningAfterHalfASecondAndTheSafeHa
   EXPECT_TRUE(dialogs.shown().isEmpty());
   QTest::qWait(700);
   ASSERT_EQ(dialogs.texts(MessageStyle::Information).size(), 1);
-  EXPECT_TRUE(dialogs.texts(MessageStyle::Information).first().startsWith("All files selected appear on the Safe Harbor list."));
+  EXPECT_TRUE(dialogs.texts(MessageStyle::Information)
+                  .first()
+                  .startsWith("All files selected appear on the Safe Harbor list."));
   EXPECT_EQ(window->TabbedNotebook1->currentIndex(), 1);
   window->btDelete->click();
   EXPECT_TRUE(dialogs.texts(MessageStyle::Information).last().startsWith("There are no files on the deletion panel."));
@@ -148,7 +152,8 @@ TEST_F(ReallyDeleteTest, DeleteAllReportsTheFileThatStaysAndCountsOnlyWhatWent) 
   dialogs.answer(Answer::Yes);
   window->btDelete->click();
   EXPECT_EQ(window->result(), QDialog::Accepted);
-  EXPECT_EQ(dialogs.texts(MessageStyle::Error), QStringList{"Couldn't delete file - " + stuck + "\nrefused by the test"});
+  EXPECT_EQ(dialogs.texts(MessageStyle::Error),
+            QStringList{"Couldn't delete file - " + stuck + "\nrefused by the test"});
   EXPECT_FALSE(QFileInfo::exists(a));
   EXPECT_TRUE(QFileInfo::exists(protectedFile));
   EXPECT_EQ(readRemovalTotals().deletedFiles, 1);
@@ -182,7 +187,8 @@ TEST_F(ReallyDeleteTest, RemovingEveryCopyOfADuplicateGroupIsAskedFirstAndNoGoes
     const char* name;
     QPushButton* button;
   };
-  for (const Button& pressed : {Button{"delete", window.btDelete}, Button{"trash", window.btRecycle}, Button{"zip", window.btZip}}) {
+  for (const Button& pressed :
+       {Button{"delete", window.btDelete}, Button{"trash", window.btRecycle}, Button{"zip", window.btZip}}) {
     SCOPED_TRACE(pressed.name);
     dialogs.clear();
     dialogs.answer(Answer::No);
@@ -236,7 +242,8 @@ TEST_F(ReallyDeleteTest, ARefusingTrashStopsTheRun) {
   dialogs.answer(Answer::Yes);
   window->btRecycle->click();
   EXPECT_TRUE(dialogs.texts(MessageStyle::Question).first().endsWith("Send to the trash anyway?"));
-  EXPECT_EQ(dialogs.texts(MessageStyle::Error), QStringList{"An error occurred sending files to the trash.  The trash may be full.\nfull"});
+  EXPECT_EQ(dialogs.texts(MessageStyle::Error),
+            QStringList{"An error occurred sending files to the trash.  The trash may be full.\nfull"});
   EXPECT_TRUE(QFileInfo::exists(a));
   EXPECT_TRUE(QFileInfo::exists(b));
   EXPECT_EQ(readRemovalTotals().trashedFiles, 0);
@@ -268,7 +275,8 @@ TEST_F(ReallyDeleteTest, AnArchiveRunThatArchivedNothingNeverClaimsAnArchive) {
   ASSERT_EQ(errors.size(), 1);
   EXPECT_TRUE(errors.first().startsWith("Couldn't zip up file - " + a + "\n")) << errors.first().toStdString();
   EXPECT_GT(errors.first().size(), ("Couldn't zip up file - " + a + "\n").size());
-  for (const QString& text : dialogs.texts()) EXPECT_FALSE(text.startsWith("Files deleted and stored")) << text.toStdString();
+  for (const QString& text : dialogs.texts())
+    EXPECT_FALSE(text.startsWith("Files deleted and stored")) << text.toStdString();
   EXPECT_TRUE(QFileInfo::exists(a));
   EXPECT_EQ(readRemovalTotals().archivedFiles, 0);
 }

@@ -26,7 +26,6 @@
 #include "ui/browse/browse_window.h"
 #include "ui/clean/cache_window.h"
 #include "ui/clean/clean_window.h"
-#include "ui/scan/drive_check_list.h"
 #include "ui/common/help_topic.h"
 #include "ui/common/help_window.h"
 #include "ui/common/standby_window.h"
@@ -63,8 +62,8 @@ using WindowUse = std::function<void(QWidget& window, ScriptedDialogs& dialogs, 
 struct WindowCase {
   const char* name;
   std::function<std::unique_ptr<QWidget>()> make;
-  QString helpPage;           // the manual's page that F1 opens
-  bool escapeCloses = true;   // a dialog the user can leave with Escape
+  QString helpPage;          // the manual's page that F1 opens
+  bool escapeCloses = true;  // a dialog the user can leave with Escape
   WindowUse use = {};
 };
 
@@ -197,7 +196,8 @@ class ExistingWindows : public ::testing::Test {
          QStringLiteral("keep-list.html"), true, askListQuestions<TfrmPatternList>},
         {"statistics file types", [] { return std::make_unique<TfrmStatList>(nullptr, QStringLiteral("Include")); },
          QStringLiteral("file-types.html"), true, askListQuestions<TfrmStatList>},
-        {"safe harbor", [] { return std::make_unique<TfrmNoDelete>(nullptr); }, QStringLiteral("safe-harbor.html"), true,
+        {"safe harbor", [] { return std::make_unique<TfrmNoDelete>(nullptr); }, QStringLiteral("safe-harbor.html"),
+         true,
          [](QWidget& window, ScriptedDialogs& dialogs, auto&) {
            auto& harbor = as<TfrmNoDelete>(window);
            harbor.btDel->click();
@@ -222,8 +222,8 @@ class ExistingWindows : public ::testing::Test {
              }
            }
          }},
-        {"zip options", [this] { return std::make_unique<TfrmZipOptions>(zipPath); }, QStringLiteral("zip-options.html"),
-         true,
+        {"zip options", [this] { return std::make_unique<TfrmZipOptions>(zipPath); },
+         QStringLiteral("zip-options.html"), true,
          [](QWidget& window, ScriptedDialogs& dialogs, auto&) {
            dialogs.chooseText(QString());
            as<TfrmZipOptions>(window).SpeedButton1->click();
@@ -306,8 +306,10 @@ class ExistingWindows : public ::testing::Test {
          }},
         {"file viewer", [this] { return std::make_unique<TfrmView>(tree.file("notes.txt", "one\ntwo\n"), nullptr); },
          QStringLiteral("file-viewer.html"), true, useViewer},
-        {"strings", [this] { return std::make_unique<TfrmView>(tree.file("strings.txt", "Hello strings\n"), nullptr,
-                                                               ViewerRole::Strings); },
+        {"strings",
+         [this] {
+           return std::make_unique<TfrmView>(tree.file("strings.txt", "Hello strings\n"), nullptr, ViewerRole::Strings);
+         },
          QStringLiteral("file-viewer.html"), true, useViewer},
         {"find", [] { return std::make_unique<TFindDlg>(nullptr); }, QStringLiteral("file-viewer.html")},
         {"files accessed", [] { return std::make_unique<TfrmMods>(); }, QStringLiteral("files-accessed.html"), true,

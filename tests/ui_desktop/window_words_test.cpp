@@ -35,9 +35,10 @@ using WindowWords = testkit::ExistingWindows;
 TEST_F(WindowWords, NoWindowTextNamesTheRegistryWindowsOrADriveLetter) {
   std::vector<testkit::WindowCase> cases = windows();
   // The restore dialog's advice names the root folder it restores into.
-  cases.push_back({"restore destination",
-                   [this] { return std::make_unique<TfrmZipDirectory>(tree.path("Drive-root-TempClean06Sep970533.zip")); },
-                   QString()});
+  cases.push_back(
+      {"restore destination",
+       [this] { return std::make_unique<TfrmZipDirectory>(tree.path("Drive-root-TempClean06Sep970533.zip")); },
+       QString()});
   for (const testkit::WindowCase& window : cases) {
     testkit::ScriptedDialogs dialogs;
     const std::unique_ptr<QWidget> widget = window.make();

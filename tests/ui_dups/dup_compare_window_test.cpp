@@ -127,7 +127,8 @@ TEST_F(DupCompareTest, AVanishedFileKeepsItsSideAndGetsNoChecksum) {
   pairs->openUrl = [&](const QUrl&) { return ++reached > 0; };
   pairs->viewFile = [&](const QString&) { ++reached; };
   pairs->browseFolder = [&](const BrowseRequest&) { ++reached; };
-  for (QPushButton* button : {pairs->side(RightSide).btLaunch, pairs->side(RightSide).btView, pairs->side(RightSide).btBrowse})
+  for (QPushButton* button :
+       {pairs->side(RightSide).btLaunch, pairs->side(RightSide).btView, pairs->side(RightSide).btBrowse})
     button->click();
   EXPECT_EQ(reached, 0);
   EXPECT_TRUE(dialogs.shown().isEmpty());
@@ -191,7 +192,6 @@ TEST_F(DupCompareTest, DetailsSwapsTheViewsAndVersionListsHideWithoutVersionLine
   testkit::expectEscapeCloses(pairs);
   EXPECT_FALSE(pairs->isVisible());
   EXPECT_EQ(pairs->parentWidget(), window.get());  // hidden, not gone
-
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ void DupWindowTest::search(MatchMode mode) {
 QStringList DupWindowTest::rowPaths() const {
   const FileTable& table = window->grid->table();
   QStringList paths;
-  for (qsizetype row = 0; row < table.rowCount(); ++row) paths.append(table.fileOf(row) ? table.filePath(row) : QString());
+  for (qsizetype row = 0; row < table.rowCount(); ++row)
+    paths.append(table.fileOf(row) ? table.filePath(row) : QString());
   return paths;
 }
 

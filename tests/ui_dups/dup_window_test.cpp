@@ -17,9 +17,9 @@
 #include "core/common/settings_store.h"
 #include "dup_window_fixture.h"
 #include "platform/xdg_paths.h"
+#include "support/keyboard_checks.h"
 #include "ui/browse/browse_window.h"
 #include "ui/common/help_topic.h"
-#include "support/keyboard_checks.h"
 #include "ui/grid/grid_table_model.h"
 #include "ui/grid/marked_grid.h"
 #include "ui/grid/report_commands.h"
@@ -32,7 +32,8 @@ using testkit::DupWindowTest;
 
 QStringList headings(const MarkedGrid& grid) {
   QStringList texts;
-  for (int c = 0; c < grid.model()->columnCount(); ++c) texts.append(grid.model()->headerData(c, Qt::Horizontal).toString());
+  for (int c = 0; c < grid.model()->columnCount(); ++c)
+    texts.append(grid.model()->headerData(c, Qt::Horizontal).toString());
   return texts;
 }
 
@@ -43,7 +44,8 @@ void clickHeading(MarkedGrid& grid, int column) {
 }
 
 bool shaded(const MarkedGrid& grid, int row) {
-  return grid.model()->index(row, 0).data(Qt::BackgroundRole).value<QColor>() == QColor(GridTableModel::kShadedBackground);
+  return grid.model()->index(row, 0).data(Qt::BackgroundRole).value<QColor>() ==
+         QColor(GridTableModel::kShadedBackground);
 }
 
 TEST_F(DupWindowTest, NeighbouringGroupsAreShadedInTurnAndHeadingsDoNotSortThem) {
@@ -93,8 +95,8 @@ TEST_F(DupWindowTest, ButtonsFollowTheSearchAndTheMarks) {
   EXPECT_FALSE(window->btScan->isEnabled());
   open(true);
   search();
-  for (QPushButton* shown : {window->btMark, window->btDelete, window->btOptions, window->btBrowse, window->btDetails,
-                             window->btCompare})
+  for (QPushButton* shown :
+       {window->btMark, window->btDelete, window->btOptions, window->btBrowse, window->btDetails, window->btCompare})
     EXPECT_TRUE(shown->isVisible()) << shown->text().toStdString();
   EXPECT_FALSE(window->btAbort->isVisible());
   EXPECT_FALSE(window->btDelete->isEnabled());
@@ -182,12 +184,14 @@ TEST_F(DupWindowTest, ReportsOfAnEmptyGridAndThePrintTitle) {
   window->grid->reports()->copyNames();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "");
   window->grid->reports()->copyEntireGrid();
-  EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("Filename\tSize\tModified\tTime\tAccess\tFolder\tType\r\n"));
+  EXPECT_TRUE(
+      QGuiApplication::clipboard()->text().startsWith("Filename\tSize\tModified\tTime\tAccess\tFolder\tType\r\n"));
 
   window->rbSmaller->setChecked(true);
   window->num1->setValue(10);
   window->cbKB1->setCurrentIndex(0);
-  EXPECT_EQ(window->printTitle(), "Duplicates smaller or equal to 10 bytes matching *.* on drive(s) " + tree.root() + " ");
+  EXPECT_EQ(window->printTitle(),
+            "Duplicates smaller or equal to 10 bytes matching *.* on drive(s) " + tree.root() + " ");
   dialogs.printerAccepted(false);
   window->grid->reports()->printReport();
   EXPECT_EQ(dialogs.shown().size(), 1);  // the print dialog, cancelled: nothing more

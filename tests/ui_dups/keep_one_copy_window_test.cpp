@@ -19,9 +19,8 @@ struct TreeFile {
 
 // Three groups, listed by name and then by date; no two files of a group share a write time.
 const TreeFile kFiles[] = {
-    {"a/m1", 100, 1000000}, {"b/k1", 100, 2000000}, {"c/z1", 100, 3000000},
-    {"a/2", 200, 5000000},  {"b/2", 200, 4000000},
-    {"bb/3", 300, 6000000}, {"c/3", 300, 8000000}, {"c/sub/3", 300, 7000000},
+    {"a/m1", 100, 1000000}, {"b/k1", 100, 2000000}, {"c/z1", 100, 3000000}, {"a/2", 200, 5000000},
+    {"b/2", 200, 4000000},  {"bb/3", 300, 6000000}, {"c/3", 300, 8000000},  {"c/sub/3", 300, 7000000},
 };
 
 class KeepOneCopyWindowTest : public DupWindowTest {

@@ -1,3 +1,5 @@
+#include "ui/grid/grid_model.h"
+
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -6,7 +8,6 @@
 #include <QItemSelectionModel>
 #include <QSignalSpy>
 
-#include "ui/grid/grid_model.h"
 #include "ui/grid/grid_view.h"
 
 namespace tessaly {
@@ -94,7 +95,8 @@ TEST(GridModelTest, SortingMovesWholeRowsAndKeepsTheSelectionOnItsRowNumber) {
   model.setMarked(0, true);
   GridView view;
   view.setGridModel(&model);
-  view.selectionModel()->setCurrentIndex(model.index(10, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  view.selectionModel()->setCurrentIndex(model.index(10, 0),
+                                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 
   model.sortRows(SortKey::Number, 1, true);
   EXPECT_EQ(model.data(model.index(0, 1)).toString(), QStringLiteral("19990"));

@@ -1,3 +1,5 @@
+#include "ui/grid/marked_grid.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,7 +21,6 @@
 #include "support/temp_tree.h"
 #include "ui/grid/file_grid_model.h"
 #include "ui/grid/grid_cell_delegate.h"
-#include "ui/grid/marked_grid.h"
 #include "ui/grid/report_commands.h"
 #include "ui/grid/window_sizing.h"
 
@@ -73,7 +74,9 @@ class MarkedGridTest : public ::testing::Test {
   void open(const std::vector<FixtureFile>& fixture) { open(duplicatesSettings(), fixture); }
 
   const FileGridModel& model() const { return *static_cast<const FileGridModel*>(grid->model()); }
-  bool shownMarked(int row) const { return model().data(model().index(row, Filename), GridTableModel::MarkedRole).toBool(); }
+  bool shownMarked(int row) const {
+    return model().data(model().index(row, Filename), GridTableModel::MarkedRole).toBool();
+  }
   int rowOf(const char* path) const {
     for (int row = 0; row < model().rowCount(); ++row) {
       if (grid->table().filePath(row) == tree.path(platform::decodePath(QByteArray(path)))) return row;
@@ -164,8 +167,8 @@ TEST_F(MarkedGridTest, AHeadingClickSortsAndADragOnAHeadingBorderDoesNot) {
   const QPoint border(headings->sectionViewportPosition(Size) - 1, headings->height() / 2);
   const QPoint dragged = border + QPoint(40, 0);
   QTest::mousePress(headings->viewport(), Qt::LeftButton, {}, border);
-  QMouseEvent move(QEvent::MouseMove, dragged, headings->viewport()->mapToGlobal(dragged), Qt::NoButton,
-                   Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent move(QEvent::MouseMove, dragged, headings->viewport()->mapToGlobal(dragged), Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
   QApplication::sendEvent(headings->viewport(), &move);
   QTest::mouseRelease(headings->viewport(), Qt::LeftButton, {}, dragged);
   EXPECT_EQ(clicked.size(), 1);
@@ -396,7 +399,8 @@ TEST_F(MarkedGridTest, ANameThatIsNotUtf8IsMarkedOpenedAndHandedOverAsItselfAndS
   makeCurrent(row);
   grid->openCurrent();
   EXPECT_TRUE(openedUrl.endsWith("/a/caf%E9.txt")) << openedUrl.constData();
-  EXPECT_EQ(dialogs.texts(MessageStyle::Error), QStringList{QStringLiteral("Couldn't open ") + platform::displayPath(raw)});
+  EXPECT_EQ(dialogs.texts(MessageStyle::Error),
+            QStringList{QStringLiteral("Couldn't open ") + platform::displayPath(raw)});
 
   DeletionRequest handed;
   grid->runDeletion = [&](const DeletionRequest& request) {
@@ -407,7 +411,8 @@ TEST_F(MarkedGridTest, ANameThatIsNotUtf8IsMarkedOpenedAndHandedOverAsItselfAndS
   EXPECT_EQ(handed.files, QStringList{raw});
   grid->reports()->copyNames();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), platform::displayPath(raw) + QStringLiteral("\r\n") +
-                                                       tree.path(QStringLiteral("a/plain.txt")) + QStringLiteral("\r\n"));
+                                                      tree.path(QStringLiteral("a/plain.txt")) +
+                                                      QStringLiteral("\r\n"));
 }
 
 TEST_F(MarkedGridTest, TheCloseQueryAsksOnlyWithMarkedFilesAndOnlyWhereTheWindowHasOne) {
@@ -571,8 +576,7 @@ TEST_F(MarkedGridTest, ColumnsTakeTheirDesignWidthsAndTheLastTakesTheRest) {
   const auto widened = [font](int width) { return int(std::lround(width * font)); };
   EXPECT_EQ(grid->columnWidth(Filename), widened(93));
   EXPECT_EQ(grid->columnWidth(Folder), widened(184));
-  EXPECT_EQ(grid->columnWidth(Type),
-            grid->width() - (widened(93) + widened(58) + widened(64) + widened(184)) - 25);
+  EXPECT_EQ(grid->columnWidth(Type), grid->width() - (widened(93) + widened(58) + widened(64) + widened(184)) - 25);
   // The printed report reads the widths on the screen.
   EXPECT_EQ(grid->table().widthOf(Type), grid->columnWidth(Type));
 }

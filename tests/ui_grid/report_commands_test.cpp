@@ -1,3 +1,5 @@
+#include "ui/grid/report_commands.h"
+
 #include <gtest/gtest.h>
 
 #include <QClipboard>
@@ -8,7 +10,6 @@
 #include "core/grid/grid_text.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
-#include "ui/grid/report_commands.h"
 
 namespace tessaly {
 namespace {
@@ -16,8 +17,8 @@ namespace {
 class ReportCommandsTest : public ::testing::Test {
  protected:
   ReportCommandsTest()
-      : commands_({[this]() -> const ResultTable& { return grid_; }, [] { return QStringLiteral("Files before 1/1/2001"); },
-                   [this] { return columnLines(grid_, 0); }},
+      : commands_({[this]() -> const ResultTable& { return grid_; },
+                   [] { return QStringLiteral("Files before 1/1/2001"); }, [this] { return columnLines(grid_, 0); }},
                   nullptr) {
     grid_.headings = {QStringLiteral("Filename"), QStringLiteral("Size")};
     for (const char* name : {"a<b>&c.txt", "b.txt", "c.txt"}) {

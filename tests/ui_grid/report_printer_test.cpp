@@ -1,3 +1,5 @@
+#include "ui/common/report_printer.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -8,7 +10,6 @@
 #include "core/grid/text_report.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
-#include "ui/common/report_printer.h"
 
 namespace tessaly {
 namespace {

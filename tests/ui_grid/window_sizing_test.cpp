@@ -1,3 +1,5 @@
+#include "ui/grid/window_sizing.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -5,8 +7,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QVBoxLayout>
-
-#include "ui/grid/window_sizing.h"
 
 namespace tessaly {
 namespace {

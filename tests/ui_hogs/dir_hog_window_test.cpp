@@ -1,3 +1,5 @@
+#include "ui/hogs/dir_hog_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -20,7 +22,6 @@
 #include "ui/grid/grid_model.h"
 #include "ui/grid/report_commands.h"
 #include "ui/grid/window_sizing.h"
-#include "ui/hogs/dir_hog_window.h"
 #include "ui/hogs/folder_grid.h"
 #include "ui/scan/drive_check_list.h"
 

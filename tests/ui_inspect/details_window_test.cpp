@@ -1,3 +1,5 @@
+#include "ui/inspect/details_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -13,7 +15,6 @@
 #include "inspect/pe_image_builder.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
-#include "ui/inspect/details_window.h"
 #include "ui/inspect/icon_file.h"
 #include "ui_inspect/inspect_test_helpers.h"
 
@@ -63,7 +64,8 @@ TEST_F(DetailsWindowTest, ATextFileShowsItsRowsWithoutAVersionBoxInAShorterWindo
 
 TEST_F(DetailsWindowTest, AFileThatHasGoneLeavesTheWindowEmpty) {
   TfrmDetails details(tree.path(QStringLiteral("gone.txt")), nullptr);
-  for (const QLabel* value : {details.lblName, details.lblType, details.lblSize, details.lblCreated, details.lblAttributes})
+  for (const QLabel* value :
+       {details.lblName, details.lblType, details.lblSize, details.lblCreated, details.lblAttributes})
     EXPECT_TRUE(value->text().isEmpty());
   EXPECT_TRUE(details.memVersion->isHidden());
 }

@@ -42,7 +42,8 @@ inline QList<PdfWord> pdfWords(const QString& pdf) {
   const QString page = pdftotext({QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
   for (auto match = word.globalMatch(page); match.hasNext();) {
     const auto found = match.next();
-    words.append({found.captured(4), found.captured(1).toDouble(), found.captured(2).toDouble(), found.captured(3).toDouble()});
+    words.append(
+        {found.captured(4), found.captured(1).toDouble(), found.captured(2).toDouble(), found.captured(3).toDouble()});
   }
   return words;
 }

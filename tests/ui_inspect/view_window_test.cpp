@@ -1,13 +1,15 @@
+#include "ui/inspect/view_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QCheckBox>
-#include <QLineEdit>
-#include <QMenu>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
@@ -18,7 +20,6 @@
 #include "support/temp_tree.h"
 #include "ui/inspect/file_viewer.h"
 #include "ui/inspect/find_dialog.h"
-#include "ui/inspect/view_window.h"
 #include "ui_inspect/inspect_test_helpers.h"
 
 namespace tessaly {
@@ -218,8 +219,8 @@ TEST_F(ViewWindowTest, TheModeControlsFollowEachOther) {
 
 TEST_F(ViewWindowTest, TabSizeTakesAWholeNumberUpTo255AndIgnoresEverythingElse) {
   auto window = open("tabs.txt", "a\tb\n");
-  for (const auto& [answer, size] : {std::pair("4", 4), std::pair("300", 4), std::pair("x", 4), std::pair("0", 0),
-                                     std::pair("255", 255)}) {
+  for (const auto& [answer, size] :
+       {std::pair("4", 4), std::pair("300", 4), std::pair("x", 4), std::pair("0", 0), std::pair("255", 255)}) {
     dialogs.chooseText(QString::fromLatin1(answer));
     window->TabSize1->trigger();
     EXPECT_EQ(window->Viewer1->tabSize(), size) << answer;

@@ -1,3 +1,5 @@
+#include "ui/lists/pattern_list_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QItemSelectionModel>
@@ -11,7 +13,6 @@
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
 #include "ui/lists/pattern_list_view.h"
-#include "ui/lists/pattern_list_window.h"
 
 namespace tessaly {
 namespace {

@@ -1,6 +1,9 @@
+#include "ui/lists/stat_list_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -11,9 +14,6 @@
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
 #include "ui/lists/pattern_list_view.h"
-#include "ui/lists/stat_list_window.h"
-
-#include <QLabel>
 
 namespace tessaly {
 namespace {

@@ -1,3 +1,5 @@
+#include "ui/main/about_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -5,7 +7,6 @@
 #include <QTest>
 
 #include "support/scripted_dialogs.h"
-#include "ui/main/about_window.h"
 
 namespace tessaly {
 namespace {
@@ -29,8 +30,7 @@ TEST(AboutWindowTest, TheWebPageButtonAndAddressOpenTheMakersPageAndReportABrows
     });
     QTest::mouseClick(about.findChild<QWidget*>(c.widget), Qt::LeftButton);
     EXPECT_EQ(requested, QList<QUrl>{QUrl("http://www.quornel.example/")}) << c.widget;
-    EXPECT_EQ(dialogs.texts(MessageStyle::Error),
-              c.browserStarts ? QStringList() : QStringList{kBrowserFailureText})
+    EXPECT_EQ(dialogs.texts(MessageStyle::Error), c.browserStarts ? QStringList() : QStringList{kBrowserFailureText})
         << c.widget;
   }
 }

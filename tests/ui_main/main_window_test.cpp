@@ -1,3 +1,5 @@
+#include "ui/main/main_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,18 +16,17 @@
 
 #include "core/common/date_texts.h"
 #include "core/common/settings_store.h"
-#include "platform/xdg_paths.h"
 #include "core/safeharbor/safe_harbor.h"
+#include "platform/xdg_paths.h"
 #include "support/fake_host.h"
 #include "support/keyboard_checks.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
 #include "ui/archive/unzip_window.h"
 #include "ui/browse/browse_window.h"
-#include "ui/main/app_state.h"
 #include "ui/common/help_topic.h"
 #include "ui/common/help_window.h"
-#include "ui/main/main_window.h"
+#include "ui/main/app_state.h"
 #include "ui/safeharbor/no_delete_window.h"
 
 namespace tessaly {
@@ -35,7 +36,7 @@ const QString kSafeHarborMissingText = QStringLiteral(
     "The Safe Harbor list of folders/files not to delete has not been created yet.  "
     "Click on the Build Safe Harbor button to initialize.");
 
-const QStringList kCheckedTools = {"btDuplicate", "btFileHog", "btFiles", "btDirHogs",
+const QStringList kCheckedTools = {"btDuplicate", "btFileHog", "btFiles",     "btDirHogs",
                                    "btClean",     "btBrowse",  "btClearCache"};
 const QStringList kUncheckedTools = {"btStatistic", "btZip", "btBuild"};
 
@@ -244,7 +245,11 @@ TEST_F(MainWindowTest, ShowingEmptiesTheSafeHarborCacheBeforeLoadingTheLists) {
   setup.safeHarbor = SafeHarborHooks{
       .forgetLastChecked = [&] { calls.append("forget"); },
       .readSafeHarborExtensions = [&] { calls.append("extensions"); },
-      .getSearchPath = [&] { calls.append("folders"); return false; },
+      .getSearchPath =
+          [&] {
+            calls.append("folders");
+            return false;
+          },
   };
   show(std::move(setup));
   EXPECT_EQ(calls, QStringList({"forget", "extensions", "folders"}));

@@ -1,10 +1,10 @@
+#include "ui/main/tool_windows.h"
+
 #include <gtest/gtest.h>
 
 #include <QDialog>
 #include <QGuiApplication>
 #include <QWidget>
-
-#include "ui/main/tool_windows.h"
 
 namespace tessaly {
 namespace {

@@ -1,3 +1,5 @@
+#include "ui/common/win_place.h"
+
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -7,7 +9,6 @@
 
 #include "core/common/settings_store.h"
 #include "support/temp_tree.h"
-#include "ui/common/win_place.h"
 
 namespace tessaly {
 namespace {
@@ -29,9 +30,8 @@ class WinPlaceTest : public ::testing::Test {
 };
 
 TEST_F(WinPlaceTest, ADamagedOrEmptyPlacementLeavesTheWindowCentred) {
-  for (const char* damaged : {"", "rubbish", "0 1 -1 -1 -1 -1 500 100 300 400 ",
-                              "0 1 -1 -1 -1 -1 200 100 200 400 ", "0 1 -1 -1", "0 x -1 -1 -1 -1 10 20 abc 400 ",
-                              "0 1 -1 -1 -1 -1 5000 5000 5300 5200 "}) {
+  for (const char* damaged : {"", "rubbish", "0 1 -1 -1 -1 -1 500 100 300 400 ", "0 1 -1 -1 -1 -1 200 100 200 400 ",
+                              "0 1 -1 -1", "0 x -1 -1 -1 -1 10 20 abc 400 ", "0 1 -1 -1 -1 -1 5000 5000 5300 5200 "}) {
     store(QString::fromLatin1(damaged));
     QWidget window;
     window.resize(300, 200);

@@ -1,3 +1,5 @@
+#include "ui/safeharbor/no_delete_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -20,7 +22,6 @@
 #include "ui/lists/pattern_list_view.h"
 #include "ui/lists/pattern_list_window.h"
 #include "ui/safeharbor/edit_folder_window.h"
-#include "ui/safeharbor/no_delete_window.h"
 
 namespace tessaly {
 namespace {
@@ -75,7 +76,8 @@ TEST_F(SafeHarborWindow, BuildKeepsAllSubFolderEntriesAddsTheSoftwareFoldersAndU
     EXPECT_EQ(window.lblWhen->text(), "Not recorded");
     dialogs.answer(Answer::Yes);
     window.btBuild->click();
-    EXPECT_TRUE(dialogs.texts().first().startsWith("Tessaly will now scan the installed software for references to folders."));
+    EXPECT_TRUE(
+        dialogs.texts().first().startsWith("Tessaly will now scan the installed software for references to folders."));
     EXPECT_EQ(window.folderEntries(), (QStringList{tree.path("keep/*.*"), acme + "/", tools + "/"}));
     EXPECT_EQ(window.lblCount->text(), "3 folders");
     EXPECT_TRUE(window.btAdd->isEnabled());

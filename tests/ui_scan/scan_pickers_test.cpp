@@ -174,8 +174,8 @@ TEST(ExtensionPicker, TurnsWhatWasTypedIntoAPattern) {
     const char* typed;
     const char* pattern;
   };
-  const Case cases[] = {{"doc", "*.doc"}, {".doc", "*.doc"},       {"*.doc", "*.doc"}, {"readme.*", "readme.*"},
-                        {"*.*", ""},      {".*", ""},              {"*", ""},          {"~*.tmp", "~*.tmp"},
+  const Case cases[] = {{"doc", "*.doc"}, {".doc", "*.doc"}, {"*.doc", "*.doc"}, {"readme.*", "readme.*"},
+                        {"*.*", ""},      {".*", ""},        {"*", ""},          {"~*.tmp", "~*.tmp"},
                         {"a.b", "a.b"}};
   for (const Case& c : cases) {
     const ExtensionChoice choice = choiceFromTypedText(QString::fromUtf8(c.typed));
@@ -207,7 +207,8 @@ TEST(ExtensionPicker, CopiesAClickedLineAndReturnsSeveralSelectedLines) {
   picker.lBox->item(1)->setSelected(true);
   picker.btOKClick();
   EXPECT_TRUE(picker.choice().several);
-  EXPECT_EQ(picker.choice().lines, (QStringList{QStringLiteral("*.doc\tWord document"), QStringLiteral("*.txt\tText Document")}));
+  EXPECT_EQ(picker.choice().lines,
+            (QStringList{QStringLiteral("*.doc\tWord document"), QStringLiteral("*.txt\tText Document")}));
 }
 
 TEST(WildCardWindow, OffersAllFilesFirstAndDescribesThePattern) {
@@ -249,7 +250,8 @@ TEST(AddFolderWindow, KeepsOneEntryPerFolderAndAsksBeforeDeletingSeveral) {
 
   window.btDelClick();
   EXPECT_EQ(dialogs.texts(MessageStyle::Error),
-            QStringList{QStringLiteral("To delete one or more folder(s), first highlight the selected folders then click delete.")});
+            QStringList{QStringLiteral(
+                "To delete one or more folder(s), first highlight the selected folders then click delete.")});
 
   window.ListBox1->selectAll();
   dialogs.answer(Answer::No);

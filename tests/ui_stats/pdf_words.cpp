@@ -46,8 +46,8 @@ std::vector<PdfPage> readPdf(const QString& fileName) {
   if (!process.waitForFinished() || process.exitCode() != 0) return {};
   const QString html = QString::fromUtf8(process.readAllStandardOutput());
   static const QRegularExpression kPage(QString::fromLatin1(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
-  static const QRegularExpression kWord(
-      QString::fromLatin1(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+  static const QRegularExpression kWord(QString::fromLatin1(
+      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
   std::vector<PdfPage> pages;
   for (const QString& part : html.split(QStringLiteral("</page>"))) {
     const QRegularExpressionMatch page = kPage.match(part);
@@ -78,7 +78,8 @@ int pdfImageCount(const QString& fileName) { return int(rawPdf(fileName).count(Q
 QList<int> pdfImageWidths(const QString& fileName) {
   static const QRegularExpression kImage(QStringLiteral("/Subtype /Image[^>]*/Width (\\d+)"));
   QList<int> widths;
-  for (const QRegularExpressionMatch& image : kImage.globalMatch(rawPdf(fileName))) widths.append(image.captured(1).toInt());
+  for (const QRegularExpressionMatch& image : kImage.globalMatch(rawPdf(fileName)))
+    widths.append(image.captured(1).toInt());
   return widths;
 }
 

@@ -45,7 +45,8 @@ TEST_F(StatsWindowTest, BeforeAnyRunTheCoveredPagesKeepTheKeyboardOnTheWindowsBu
 }
 
 TEST_F(StatsWindowTest, ThePrintPreviewIsWorkedWithTheKeyboardAndEscapeClosesIt) {
-  TfrmChartPreview preview(window.printer(), [](QPrinter&) {}, &window);
+  TfrmChartPreview preview(
+      window.printer(), [](QPrinter&) {}, &window);
   preview.show();
   EXPECT_EQ(helpTopicOf(&preview), QStringLiteral("statistics-printing.html"));
   testkit::expectKeyboardComplete(&preview);

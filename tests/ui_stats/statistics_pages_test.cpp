@@ -208,9 +208,9 @@ TEST_F(StatsWindowTest, DateChartsDrawTheirTenBarsInThePaletteAfterTheListing) {
   for (QAbstractSeries* series : access.chart->chart()->series()) {
     for (QBarSet* set : qobject_cast<QAbstractBarSeries*>(series)->barSets()) colours.push_back(set->color());
   }
-  const std::vector<QColor> palette{QColor(255, 0, 0),   QColor(128, 0, 0),   QColor(0, 0, 255),   QColor(255, 255, 0),
-                                    QColor(0, 128, 0),   QColor(0, 255, 0),   QColor(255, 0, 255), QColor(0, 128, 128),
-                                    QColor(0, 0, 128),   QColor(0, 255, 255)};
+  const std::vector<QColor> palette{QColor(255, 0, 0), QColor(128, 0, 0),  QColor(0, 0, 255),   QColor(255, 255, 0),
+                                    QColor(0, 128, 0), QColor(0, 255, 0),  QColor(255, 0, 255), QColor(0, 128, 128),
+                                    QColor(0, 0, 128), QColor(0, 255, 255)};
   EXPECT_EQ(colours, palette);
   // A mark beside each bar that has a length: the one file, accessed today.
   ASSERT_EQ(access.chart->overlay().marks.size(), 1u);

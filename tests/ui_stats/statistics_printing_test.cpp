@@ -34,7 +34,8 @@ void expectFurniture(const PdfPage& page, const QString& title, int pageNumber) 
   EXPECT_LT(date.bottom(), titleBox.top() + 1);
   bool timeAtRight = false;
   for (const testkit::PdfWord& word : page.words)
-    timeAtRight |= word.box.left() > width * 2 / 3 && word.box.bottom() < titleBox.top() + 1 && word.text.contains(u':');
+    timeAtRight |=
+        word.box.left() > width * 2 / 3 && word.box.bottom() < titleBox.top() + 1 && word.text.contains(u':');
   EXPECT_TRUE(timeAtRight);
   const QRectF number = page.find(QStringLiteral("Page ") + QString::number(pageNumber));
   ASSERT_FALSE(number.isNull());
@@ -113,7 +114,8 @@ TEST_F(StatsWindowTest, TheTypesListingPrintsItsGridWithTheHeadingsOnTheFirstPag
   const std::vector<PdfPage> pages = testkit::readPdf(pdf);
   ASSERT_GE(pages.size(), 2u);
   EXPECT_LT(pages[0].size.width(), pages[0].size.height());  // portrait
-  for (size_t p = 0; p < pages.size(); ++p) expectFurniture(pages[p], QStringLiteral("File types for drive /tmp/tree "), int(p) + 1);
+  for (size_t p = 0; p < pages.size(); ++p)
+    expectFurniture(pages[p], QStringLiteral("File types for drive /tmp/tree "), int(p) + 1);
   const QRectF heading = pages[0].find(QStringLiteral("Extension"));
   ASSERT_FALSE(heading.isNull());
   EXPECT_TRUE(pages[0].contains(QStringLiteral(".X000")));

@@ -141,8 +141,9 @@ TEST_F(StatsWindowTest, ACancelledPickerOrDrivesWithoutCapacityLeaveThePreviousR
 
   drives.add(QStringLiteral("/empty"), platform::DriveKind::Fixed, {}, 0, 0);
   collect({{QStringLiteral("/empty"), QStringLiteral("/empty ")}});
-  EXPECT_EQ(dialogs.texts(MessageStyle::Error),
-            QStringList{"Could not compute the total size of the disk drives selected.  Cannot proceed with statistics."});
+  EXPECT_EQ(
+      dialogs.texts(MessageStyle::Error),
+      QStringList{"Could not compute the total size of the disk drives selected.  Cannot proceed with statistics."});
   EXPECT_EQ(window.windowTitle(), caption);
   EXPECT_EQ(window.lastRun()->record().filesProcessed, 1);
 }

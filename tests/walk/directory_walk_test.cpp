@@ -1,19 +1,20 @@
-#include <gtest/gtest.h>
+#include "core/walk/directory_walk.h"
 
-#include <QDir>
-#include <QFile>
+#include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 
-#include "core/walk/directory_walk.h"
+#include <QDir>
+#include <QFile>
+
+#include "platform/directory_reader.h"
+#include "platform/host_path.h"
 #include "support/access_rights.h"
 #include "support/fake_host.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
 #include "support/test_mounts.h"
-#include "platform/directory_reader.h"
-#include "platform/host_path.h"
 
 namespace tessaly {
 namespace {
@@ -93,13 +94,14 @@ TEST(FilePattern, MatchesWildcardsWithoutRegardToCase) {
     bool matches;
   };
   const Case cases[] = {
-      {"README", "*.*", true},        {"a.txt", "*.*", true},       {"Report.DOC", "*.doc", true},
+      {"README", "*.*", true},         {"a.txt", "*.*", true},           {"Report.DOC", "*.doc", true},
       {"report.docx", "*.doc", false}, {"report.doc", "r?port.*", true}, {"readme", "readme.*", true},
-      {"notes.txt", "*.t?t", true},   {"notes.tx", "*.t?t", false}, {"ab", "a*b*", true},
-      {"x.tmp", "~*.tmp", false},     {"~x.TMP", "~*.tmp", true},
+      {"notes.txt", "*.t?t", true},    {"notes.tx", "*.t?t", false},     {"ab", "a*b*", true},
+      {"x.tmp", "~*.tmp", false},      {"~x.TMP", "~*.tmp", true},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(matchesPattern(QString::fromUtf8(c.name), QString::fromUtf8(c.pattern)), c.matches) << c.name << " " << c.pattern;
+    EXPECT_EQ(matchesPattern(QString::fromUtf8(c.name), QString::fromUtf8(c.pattern)), c.matches)
+        << c.name << " " << c.pattern;
 }
 
 TEST(DirectoryWalk, NeverEntersAHiddenFolderAndCountsHiddenFilesOnlyWhereTheMaskSaysSo) {
@@ -114,7 +116,8 @@ TEST(DirectoryWalk, NeverEntersAHiddenFolderAndCountsHiddenFilesOnlyWhereTheMask
                               QStringLiteral("sub"), QStringLiteral("sub/deeper.txt")}));
   EXPECT_TRUE(walkNames(tree.root(), kQuickCleanMask).contains(QStringLiteral(".hidden.txt")));
   for (quint8 mask : {kDuplicatesMask, kFilesByDateMask}) {
-    EXPECT_EQ(walkNames(tree.root(), mask), (QStringList{QStringLiteral("plain.txt"), QStringLiteral("sub/deeper.txt")}))
+    EXPECT_EQ(walkNames(tree.root(), mask),
+              (QStringList{QStringLiteral("plain.txt"), QStringLiteral("sub/deeper.txt")}))
         << int(mask);
   }
 }
@@ -127,10 +130,11 @@ TEST(DirectoryWalk, WalksSubFoldersBeforeTheFolderOwnFilesAndFoldersOnlyWithThei
   DirectoryWalk walk(WalkRequest{}, visitor);
   ASSERT_TRUE(walk.walk(tree.root()));
   const QString r = tree.root();
-  EXPECT_EQ(visitor.events, (QStringList{QStringLiteral("enter ") + r, QStringLiteral("enter ") + r + "/sub",
-                                         QStringLiteral("scan ") + r + "/sub", QStringLiteral("file ") + r + "/sub/b.txt",
-                                         QStringLiteral("leave ") + r + "/sub", QStringLiteral("scan ") + r,
-                                         QStringLiteral("file ") + r + "/a.txt", QStringLiteral("leave ") + r}));
+  EXPECT_EQ(visitor.events,
+            (QStringList{QStringLiteral("enter ") + r, QStringLiteral("enter ") + r + "/sub",
+                         QStringLiteral("scan ") + r + "/sub", QStringLiteral("file ") + r + "/sub/b.txt",
+                         QStringLiteral("leave ") + r + "/sub", QStringLiteral("scan ") + r,
+                         QStringLiteral("file ") + r + "/a.txt", QStringLiteral("leave ") + r}));
 }
 
 TEST(DirectoryWalk, HandsOverSizesAttributesAndStampsOfEachEntry) {
@@ -179,9 +183,10 @@ TEST(DirectoryWalk, NeverFollowsALinkNeitherInALoopNorOutOfTheTree) {
   request.fileMask = kAllEntriesMask;
   DirectoryWalk walk(request, visitor);
   ASSERT_TRUE(walk.walk(tree.root()));
-  EXPECT_EQ(visitor.relativeFound(tree.root()),
-            (QStringList{QStringLiteral("loop"), QStringLiteral("loop/back"), QStringLiteral("loop/file.txt"), QStringLiteral("out")}));
-  EXPECT_EQ(visitor.entryNamed(QStringLiteral("out"))->attributes & (SystemAttribute | DirectoryAttribute), SystemAttribute);
+  EXPECT_EQ(visitor.relativeFound(tree.root()), (QStringList{QStringLiteral("loop"), QStringLiteral("loop/back"),
+                                                             QStringLiteral("loop/file.txt"), QStringLiteral("out")}));
+  EXPECT_EQ(visitor.entryNamed(QStringLiteral("out"))->attributes & (SystemAttribute | DirectoryAttribute),
+            SystemAttribute);
   EXPECT_EQ(visitor.events.filter(QStringLiteral("enter ")).size(), 2);
   EXPECT_EQ(walkNames(tree.root(), kDuplicatesMask), QStringList{QStringLiteral("loop/file.txt")});
 }
@@ -226,7 +231,8 @@ TEST(DirectoryWalk, SkipsAFolderItCannotEnterAndWalksItsSiblings) {
     ASSERT_TRUE(QDir(tree.path(QStringLiteral("closed"))).entryList(QDir::Files).isEmpty());
     names = walkNames(tree.root(), kDuplicatesMask);
   }
-  QFile::setPermissions(tree.path(QStringLiteral("closed")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  QFile::setPermissions(tree.path(QStringLiteral("closed")),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   EXPECT_EQ(names, QStringList{QStringLiteral("open/visible.txt")});
   EXPECT_TRUE(dialogs.texts().isEmpty());
 }
@@ -398,7 +404,8 @@ TEST(DirectoryWalk, GivesARootWhoseListingIsEmptyNoFileScanWhenAsked) {
   request.skipFilesWhenListingIsEmpty = true;
   DirectoryWalk walk(request, visitor);
   ASSERT_TRUE(walk.walk(tree.root()));
-  EXPECT_EQ(visitor.events, (QStringList{QStringLiteral("enter ") + tree.root(), QStringLiteral("leave ") + tree.root()}));
+  EXPECT_EQ(visitor.events,
+            (QStringList{QStringLiteral("enter ") + tree.root(), QStringLiteral("leave ") + tree.root()}));
 
   tree.file(QStringLiteral("plain.txt"), "x");  // a root holding only files is scanned
   RecordingVisitor second;

@@ -14,7 +14,8 @@ const QString kFolderOption = QStringLiteral("folder");
 const QString kCommentOption = QStringLiteral("comment");
 
 void declareOptions(QCommandLineParser& parser) {
-  parser.addOption(valueOption(kTagOption, QStringLiteral("TAG"), QStringLiteral("The tool's part of the archive name.")));
+  parser.addOption(
+      valueOption(kTagOption, QStringLiteral("TAG"), QStringLiteral("The tool's part of the archive name.")));
   parser.addOption(valueOption(kFolderOption, QStringLiteral("DIR"), QStringLiteral("The archive folder.")));
   parser.addOption(valueOption(kCommentOption, QStringLiteral("TEXT"), QStringLiteral("The archive's comment.")));
 }
@@ -30,7 +31,8 @@ int runZipDelete(const QCommandLineParser& parser) {
   if (options.folder.isEmpty() || files.isEmpty()) return fail(QStringLiteral("Usage: tessaly-cli ") + kUsage);
   MessagesToStderr messages;
   QuietRun observer;
-  const RunOutcome outcome = archivePlannedFiles(planRemovals(filesFreeToRemove(files)), options, systemRemover(), observer);
+  const RunOutcome outcome =
+      archivePlannedFiles(planRemovals(filesFreeToRemove(files)), options, systemRemover(), observer);
   // An archive that was never written is never named.
   if (outcome.removedFiles > 0)
     printOut(QStringLiteral("%1 files (%2 bytes) archived into %3 and deleted\n")
@@ -42,9 +44,9 @@ int runZipDelete(const QCommandLineParser& parser) {
   return outcome.removedFiles == files.size() ? 0 : 1;
 }
 
-const bool registered = registerCommand({QStringLiteral("zip-delete"), kUsage,
-                                         QStringLiteral("archive the files into the run's zip archive, then delete them"),
-                                         declareOptions, runZipDelete});
+const bool registered = registerCommand(
+    {QStringLiteral("zip-delete"), kUsage,
+     QStringLiteral("archive the files into the run's zip archive, then delete them"), declareOptions, runZipDelete});
 
 }  // namespace
 }  // namespace tessaly::cli

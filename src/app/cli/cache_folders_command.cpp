@@ -14,11 +14,13 @@ int runCacheFolders(const QCommandLineParser& parser) {
   return 0;
 }
 
-const bool registered = registerCommand({QStringLiteral("cache-folders"), kUsage,
+const bool registered = registerCommand({QStringLiteral("cache-folders"),
+                                         kUsage,
                                          QStringLiteral("The cache folders of the web browsers installed for the "
                                                         "user, one a line, as \"Initialize\" in the internet cache "
                                                         "window adds them."),
-                                         {}, runCacheFolders});
+                                         {},
+                                         runCacheFolders});
 
 }  // namespace
 }  // namespace tessaly::cli

@@ -40,14 +40,15 @@ void declareOptions(QCommandLineParser& parser) {
 int runCleanFolder(const QCommandLineParser& parser) {
   const int kinds = int(parser.isSet(kDeleteOption)) + int(parser.isSet(kTrashOption)) + int(parser.isSet(kZipOption));
   if (kinds != 1) return failUsage(QStringLiteral("Give one of --delete, --trash and --zip."), kUsage);
-  if (parser.isSet(kKeepOption) && !parser.isSet(kZipOption)) return failUsage(QStringLiteral("--keep-files goes with --zip."), kUsage);
+  if (parser.isSet(kKeepOption) && !parser.isSet(kZipOption))
+    return failUsage(QStringLiteral("--keep-files goes with --zip."), kUsage);
   if (parser.positionalArguments().size() != 1) return failUsage(QStringLiteral("Give one folder."), kUsage);
 
   FolderRunRequest request;
   request.folder = platform::absolutePath(parser.positionalArguments().first());
   const QString refusal = folderDeletionRefusal(request.folder);
   if (!refusal.isEmpty()) return fail(refusal);
-  request.kind = parser.isSet(kDeleteOption) ? FolderRunKind::Delete
+  request.kind = parser.isSet(kDeleteOption)  ? FolderRunKind::Delete
                  : parser.isSet(kTrashOption) ? FolderRunKind::Trash
                                               : FolderRunKind::Zip;
   request.deleteAfterZip = !parser.isSet(kKeepOption);
@@ -63,9 +64,9 @@ int runCleanFolder(const QCommandLineParser& parser) {
   return report.complete() && !messages.failed() ? 0 : 1;
 }
 
-const bool registered = registerCommand({QStringLiteral("clean-folder"), kUsage,
-                                         QStringLiteral("delete a folder tree, send its files to the trash, or zip them"),
-                                         declareOptions, runCleanFolder});
+const bool registered = registerCommand(
+    {QStringLiteral("clean-folder"), kUsage,
+     QStringLiteral("delete a folder tree, send its files to the trash, or zip them"), declareOptions, runCleanFolder});
 
 }  // namespace
 }  // namespace tessaly::cli

@@ -18,7 +18,8 @@ QString parserProblem(const QCommandLineParser& parser) {
   const QStringList unknown = parser.unknownOptionNames();
   if (!unknown.isEmpty()) {
     const QString& name = unknown.first();
-    return QStringLiteral("Unknown option \"%1%2\".").arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name);
+    return QStringLiteral("Unknown option \"%1%2\".")
+        .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name);
   }
   return parser.errorText();
 }
@@ -74,8 +75,11 @@ void MessagesToStderr::message(MessageStyle style, const QString& text) {
 }
 
 Answer MessagesToStderr::ask(MessageStyle style, const QString& caption, const QString& text, AnswerSet answers) {
-  const Answer answer = answerYes_ && answers != AnswerSet::OkCancel ? Answer::Yes : RefusingDialogs::ask(style, caption, text, answers);
-  const QString said = answer == Answer::Yes ? QStringLiteral("Yes") : answer == Answer::No ? QStringLiteral("No") : QStringLiteral("Cancel");
+  const Answer answer =
+      answerYes_ && answers != AnswerSet::OkCancel ? Answer::Yes : RefusingDialogs::ask(style, caption, text, answers);
+  const QString said = answer == Answer::Yes  ? QStringLiteral("Yes")
+                       : answer == Answer::No ? QStringLiteral("No")
+                                              : QStringLiteral("Cancel");
   fail(text + QStringLiteral("\nAnswered ") + said + u'.');
   return answer;
 }

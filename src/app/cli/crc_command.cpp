@@ -22,10 +22,12 @@ int runCrc(const QCommandLineParser& parser) {
   return 0;
 }
 
-const bool registered =
-    registerCommand({QStringLiteral("crc"), kUsage,
-                     QStringLiteral("Each file's checksum (the sum of the CRC-32 of its 2048-byte blocks) and its path."),
-                     {}, runCrc});
+const bool registered = registerCommand(
+    {QStringLiteral("crc"),
+     kUsage,
+     QStringLiteral("Each file's checksum (the sum of the CRC-32 of its 2048-byte blocks) and its path."),
+     {},
+     runCrc});
 
 }  // namespace
 }  // namespace tessaly::cli

@@ -57,8 +57,9 @@ std::optional<DuplicateArguments> parseArguments(const QCommandLineParser& parse
     const QString rule = parser.value(kKeepOption);
     parsed.keep = parseKeep(rule);
     if (!parsed.keep) {
-      failUsage(rule.startsWith(kInFolderPrefix) ? QStringLiteral("--keep in: needs a folder that exists.")
-                                                 : QStringLiteral("--keep is first, newest, oldest or in: followed by a folder."),
+      failUsage(rule.startsWith(kInFolderPrefix)
+                    ? QStringLiteral("--keep in: needs a folder that exists.")
+                    : QStringLiteral("--keep is first, newest, oldest or in: followed by a folder."),
                 kUsage);
       return std::nullopt;
     }
@@ -67,7 +68,9 @@ std::optional<DuplicateArguments> parseArguments(const QCommandLineParser& parse
     failUsage(QStringLiteral("Give one of --delete and --trash."), kUsage);
     return std::nullopt;
   }
-  parsed.removal = parser.isSet(kDeleteOption) ? Removal::Delete : parser.isSet(kTrashOption) ? Removal::Trash : Removal::None;
+  parsed.removal = parser.isSet(kDeleteOption)  ? Removal::Delete
+                   : parser.isSet(kTrashOption) ? Removal::Trash
+                                                : Removal::None;
   parsed.allCopies = parser.isSet(kAllCopiesOption);
   std::optional<SearchArguments> search = parseSearchArguments(parser, true, kUsage);
   if (!search) return std::nullopt;
@@ -100,15 +103,16 @@ int removeMarked(const DuplicateSearch& search, const std::vector<bool>& marks, 
       copyGroupsWithMarks(table, search.groupStarts(), [&](const QString& path) { return markedSet.contains(path); });
   const std::vector<size_t> losing = groupsLeftWithoutCopy(groups, removing);
   if (!losing.empty() && !arguments.allCopies) {
-    return fail(QStringLiteral("Nothing was removed: every file of these duplicate groups would go, and not one copy of "
-                               "them would be left:\n") +
-                groupLines(groups, losing) + QStringLiteral("\nGive --all-copies to remove them all the same."));
+    return fail(
+        QStringLiteral("Nothing was removed: every file of these duplicate groups would go, and not one copy of "
+                       "them would be left:\n") +
+        groupLines(groups, losing) + QStringLiteral("\nGive --all-copies to remove them all the same."));
   }
   QuietRun observer;
   const std::vector<PlannedRemoval> plan = planRemovals(removing);
   const bool trash = arguments.removal == Removal::Trash;
-  const RunOutcome outcome =
-      trash ? trashPlannedFiles(plan, platform::desktopTrash(), observer) : deletePlannedFiles(plan, systemRemover(), observer);
+  const RunOutcome outcome = trash ? trashPlannedFiles(plan, platform::desktopTrash(), observer)
+                                   : deletePlannedFiles(plan, systemRemover(), observer);
   printOut(QStringLiteral("%1 files (%2 bytes) %3\n")
                .arg(formatThousands(outcome.removedFiles), formatThousands(outcome.removedBytes),
                     trash ? QStringLiteral("moved to the trash") : QStringLiteral("deleted")));

@@ -9,11 +9,11 @@ const QString kUsage =
 
 int runFileHogs(const QCommandLineParser& parser) { return runSearchCommand(parser, false, kUsage); }
 
-const bool registered = registerCommand(
-    {QStringLiteral("file-hogs"), kUsage,
-     QStringLiteral("The files that pass the size condition, largest first, as tab-separated lines. "
-                    "Defaults: --larger 250 --unit KB --pattern \"*.*\"."),
-     [](QCommandLineParser& parser) { declareSearchOptions(parser, false); }, runFileHogs});
+const bool registered =
+    registerCommand({QStringLiteral("file-hogs"), kUsage,
+                     QStringLiteral("The files that pass the size condition, largest first, as tab-separated lines. "
+                                    "Defaults: --larger 250 --unit KB --pattern \"*.*\"."),
+                     [](QCommandLineParser& parser) { declareSearchOptions(parser, false); }, runFileHogs});
 
 }  // namespace
 }  // namespace tessaly::cli

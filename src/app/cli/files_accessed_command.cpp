@@ -21,7 +21,8 @@ void declareOptions(QCommandLineParser& parser) {
   parser.addOption({kAccessedOption, QStringLiteral("By the date of last access.")});
   parser.addOption({kCreatedOption, QStringLiteral("By the date of creation.")});
   parser.addOption({kModifiedOption, QStringLiteral("By the date of last modification.")});
-  parser.addOption(valueOption(kOnOrBeforeOption, QStringLiteral("D"), QStringLiteral("Dated D or earlier, or not dated.")));
+  parser.addOption(
+      valueOption(kOnOrBeforeOption, QStringLiteral("D"), QStringLiteral("Dated D or earlier, or not dated.")));
   parser.addOption(valueOption(kOnOrAfterOption, QStringLiteral("D"), QStringLiteral("Dated D or later.")));
   // The last day of --between is the first argument after it: "--between D1 D2".
   parser.addOption(valueOption(kBetweenOption, QStringLiteral("D1"), QStringLiteral("Dated D1 to D2.")));
@@ -49,10 +50,10 @@ int runFilesAccessed(const QCommandLineParser& parser) {
   if (!range) return failUsage(QStringLiteral("Give one of --on-or-before, --on-or-after and --between."), kUsage);
 
   DateQuery query;
-  query.kind = *kind == kAccessedOption ? DateKind::Accessed
+  query.kind = *kind == kAccessedOption  ? DateKind::Accessed
                : *kind == kCreatedOption ? DateKind::Created
                                          : DateKind::Modified;
-  query.range = *range == kOnOrBeforeOption ? DateRange::OnOrBefore
+  query.range = *range == kOnOrBeforeOption  ? DateRange::OnOrBefore
                 : *range == kOnOrAfterOption ? DateRange::OnOrAfter
                                              : DateRange::InBetween;
   QStringList paths = parser.positionalArguments();
@@ -61,8 +62,7 @@ int runFilesAccessed(const QCommandLineParser& parser) {
     query.end = paths.isEmpty() ? QDate() : isoDate(paths.takeFirst());
     if (!query.start.isValid() || !query.end.isValid())
       return failUsage(QStringLiteral("--between needs two dates as YYYY-MM-DD."), kUsage);
-    if (query.end < query.start)
-      return failUsage(QStringLiteral("--between needs the earlier date first."), kUsage);
+    if (query.end < query.start) return failUsage(QStringLiteral("--between needs the earlier date first."), kUsage);
   } else if (!query.start.isValid()) {
     return failUsage(QStringLiteral("--") + *range + QStringLiteral(" needs a date as YYYY-MM-DD."), kUsage);
   }

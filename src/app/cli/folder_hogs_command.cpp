@@ -16,7 +16,8 @@ const QString kHtmlOption = QStringLiteral("html");
 void declareOptions(QCommandLineParser& parser) {
   parser.addOption({kMainOption, QStringLiteral("Main folders only (the default).")});
   parser.addOption({kAllOption, QStringLiteral("Every folder.")});
-  parser.addOption(valueOption(kHtmlOption, QStringLiteral("FILE"), QStringLiteral("Also writes the grid as a web page.")));
+  parser.addOption(
+      valueOption(kHtmlOption, QStringLiteral("FILE"), QStringLiteral("Also writes the grid as a web page.")));
 }
 
 int runFolderHogs(const QCommandLineParser& parser) {

@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
   // Decoded without loss, so a file name that is not UTF-8 reaches the file it names.
   QStringList arguments;
   for (int i = 1; i < argc; ++i) arguments.append(tessaly::platform::decodePath(argv[i], qsizetype(qstrlen(argv[i]))));
-  if (arguments.isEmpty() || arguments.first() == QStringLiteral("--help") || arguments.first() == QStringLiteral("-h")) {
+  if (arguments.isEmpty() || arguments.first() == QStringLiteral("--help") ||
+      arguments.first() == QStringLiteral("-h")) {
     tessaly::cli::printOut(helpText());
     return arguments.isEmpty() ? 2 : 0;
   }

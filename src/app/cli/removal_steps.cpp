@@ -11,8 +11,8 @@ QStringList filesFreeToRemove(const QStringList& files) {
   safeHarbor().load();
   const Partition partition = partitionFiles(files, protectionCheck(), {});
   for (const QString& kept : partition.protectedFiles)
-    showError(QStringLiteral("Kept, it is on the Safe Harbor List - ") + platform::displayPath(kept) + QStringLiteral(" (") +
-              exceptionReasonText(protectionReasonOf(kept, protectionCheck())) + u')');
+    showError(QStringLiteral("Kept, it is on the Safe Harbor List - ") + platform::displayPath(kept) +
+              QStringLiteral(" (") + exceptionReasonText(protectionReasonOf(kept, protectionCheck())) + u')');
   return partition.toDelete;
 }
 

@@ -145,7 +145,8 @@ bool runSearch(DuplicateSearch& search, const QList<WalkRoot>& roots) {
   MessagesToStderr messages;
   search.scan(roots);
   if (messages.failed()) return false;
-  for (const QString& path : search.unreadableFiles()) fail(QStringLiteral("Could not read ") + platform::displayPath(path));
+  for (const QString& path : search.unreadableFiles())
+    fail(QStringLiteral("Could not read ") + platform::displayPath(path));
   if (search.table().rows.empty()) fail(kNoFilesFound);
   return true;
 }

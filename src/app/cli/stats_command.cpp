@@ -26,7 +26,9 @@ QStringList typeEntries(const QString& patterns) {
 QString row(const QStringList& cells) { return cells.join(u'\t') + u'\n'; }
 QString number(qint64 value) { return formatThousands(value); }
 
-QString section(const QString& title, const QStringList& headings) { return u'[' + title + QStringLiteral("]\n") + row(headings); }
+QString section(const QString& title, const QStringList& headings) {
+  return u'[' + title + QStringLiteral("]\n") + row(headings);
+}
 
 QString ageSection(const QString& title, const std::array<qint64, kAgeClassCount>& count,
                    const std::array<qint64, kAgeClassCount>& bytes) {
@@ -43,8 +45,8 @@ QString report(const StatisticsRun& run) {
   text += row({QStringLiteral("Files selected"), number(record.filesSelected)});
   text += row({QStringLiteral("Status"), run.statusText()});
 
-  text += section(QStringLiteral("Types"),
-                  {QStringLiteral("Extension"), QStringLiteral("Type"), QStringLiteral("Size"), QStringLiteral("# Files")});
+  text += section(QStringLiteral("Types"), {QStringLiteral("Extension"), QStringLiteral("Type"), QStringLiteral("Size"),
+                                            QStringLiteral("# Files")});
   for (const TypeLine& line : record.types.lines())
     text += row({line.extension, fileTypeDescription(line.extension.isEmpty() ? QStringLiteral("*.") : line.extension),
                  number(line.bytes), number(line.count)});
@@ -59,18 +61,20 @@ QString report(const StatisticsRun& run) {
   text += ageSection(QStringLiteral("Created Date"), record.ageCreatedCount, record.ageCreatedBytes);
   text += ageSection(QStringLiteral("Modified Date"), record.ageModifiedCount, record.ageModifiedBytes);
 
-  text += section(QStringLiteral("Attributes"), {QStringLiteral("Attribute"), QStringLiteral("# Files"), QStringLiteral("File Sizes")});
+  text += section(QStringLiteral("Attributes"),
+                  {QStringLiteral("Attribute"), QStringLiteral("# Files"), QStringLiteral("File Sizes")});
   text += row({QStringLiteral("Hidden"), number(record.hiddenCount), number(record.hiddenBytes)});
   text += row({QStringLiteral("Read-only"), number(record.readOnlyCount), number(record.readOnlyBytes)});
   text += row({QStringLiteral("System"), number(record.systemCount), number(record.systemBytes)});
   text += row({QStringLiteral("Archive"), number(record.archiveCount), number(record.archiveBytes)});
 
-  text += section(QStringLiteral("Time"),
-                  {QStringLiteral("Time"), QStringLiteral("Modified"), QStringLiteral("Created"), QStringLiteral("Accessed")});
+  text += section(QStringLiteral("Time"), {QStringLiteral("Time"), QStringLiteral("Modified"),
+                                           QStringLiteral("Created"), QStringLiteral("Accessed")});
   for (int slot = 0; slot < kHalfHourSlots; ++slot)
-    text += row({QStringLiteral("%1:%2").arg(slot / 2, 2, 10, QLatin1Char('0')).arg(slot % 2 ? 30 : 0, 2, 10, QLatin1Char('0')),
-                 number(record.hourModified[size_t(slot)]), number(record.hourCreated[size_t(slot)]),
-                 number(record.hourAccessed[size_t(slot)])});
+    text += row(
+        {QStringLiteral("%1:%2").arg(slot / 2, 2, 10, QLatin1Char('0')).arg(slot % 2 ? 30 : 0, 2, 10, QLatin1Char('0')),
+         number(record.hourModified[size_t(slot)]), number(record.hourCreated[size_t(slot)]),
+         number(record.hourAccessed[size_t(slot)])});
 
   if (run.overhangEnabled()) {
     text += section(QStringLiteral("Overhang"), {QStringLiteral("Cluster size"), QStringLiteral("Wasted space")});

@@ -26,7 +26,8 @@ const QString kListOption = QStringLiteral("list");
 
 void declareOptions(QCommandLineParser& parser) {
   parser.addOption(QCommandLineOption(
-      kListOption, QStringLiteral("List the entries, one a line, instead of restoring them; DESTINATION may be left out.")));
+      kListOption,
+      QStringLiteral("List the entries, one a line, instead of restoring them; DESTINATION may be left out.")));
 }
 
 int runUnzip(const QCommandLineParser& parser) {
@@ -54,7 +55,8 @@ int runUnzip(const QCommandLineParser& parser) {
 
 const bool registered = registerCommand(
     {QStringLiteral("unzip"), kUsage,
-     QStringLiteral("restore an archive's files below DESTINATION (\"/\" puts them back where they were), or list its entries"),
+     QStringLiteral(
+         "restore an archive's files below DESTINATION (\"/\" puts them back where they were), or list its entries"),
      declareOptions, runUnzip});
 
 }  // namespace

@@ -42,8 +42,8 @@ std::vector<QWidget*> browse(ShotContext& context) {
   return {window};
 }
 
-const bool registered = registerShot({QStringLiteral("browse"),
-                                      QStringLiteral("Browsing a documents folder with two large files marked."), browse});
+const bool registered = registerShot(
+    {QStringLiteral("browse"), QStringLiteral("Browsing a documents folder with two large files marked."), browse});
 
 }  // namespace
 }  // namespace tessaly::shots

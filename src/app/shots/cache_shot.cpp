@@ -32,9 +32,9 @@ std::vector<QWidget*> cacheWindow(ShotContext& context) {
   return {window};
 }
 
-const bool registered = registerShot({QStringLiteral("cache"),
-                                      QStringLiteral("The internet cache window listing the browsers' cache folders."),
-                                      cacheWindow});
+const bool registered =
+    registerShot({QStringLiteral("cache"),
+                  QStringLiteral("The internet cache window listing the browsers' cache folders."), cacheWindow});
 
 }  // namespace
 }  // namespace tessaly::shots

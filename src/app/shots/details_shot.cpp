@@ -5,11 +5,11 @@
 namespace tessaly::shots {
 namespace {
 
-const bool registered = registerShot({QStringLiteral("details"),
-                                      QStringLiteral("File Details of a small Windows program with version information."),
-                                      [](ShotContext& context) -> std::vector<QWidget*> {
-                                        return {new TfrmDetails(writeSampleProgram(context.workFolder()), nullptr)};
-                                      }});
+const bool registered = registerShot(
+    {QStringLiteral("details"), QStringLiteral("File Details of a small Windows program with version information."),
+     [](ShotContext& context) -> std::vector<QWidget*> {
+       return {new TfrmDetails(writeSampleProgram(context.workFolder()), nullptr)};
+     }});
 
 }  // namespace
 }  // namespace tessaly::shots

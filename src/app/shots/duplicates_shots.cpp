@@ -1,10 +1,10 @@
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QSpinBox>
-#include <QComboBox>
-#include <QCheckBox>
 #include <QPushButton>
+#include <QSpinBox>
 
 #include "app/shots/inspect_shots.h"
 #include "app/shots/shot_scenario.h"

@@ -22,9 +22,10 @@ std::vector<QWidget*> filesAccessed(ShotContext& context) {
   return {window};
 }
 
-const bool registered = registerShot(
-    {QStringLiteral("files-accessed"),
-     QStringLiteral("Files in a range of dates: the files of a small home folder not read for a year."), filesAccessed});
+const bool registered =
+    registerShot({QStringLiteral("files-accessed"),
+                  QStringLiteral("Files in a range of dates: the files of a small home folder not read for a year."),
+                  filesAccessed});
 
 }  // namespace
 }  // namespace tessaly::shots

@@ -21,8 +21,9 @@ std::vector<QWidget*> folderDeletion(ShotContext& context) {
   return {new TfrmDelDirectory(folder, services)};
 }
 
-const bool registered = registerShot({QStringLiteral("folder-deletion"),
-                                      QStringLiteral("Cleaning a folder that holds a protected folder."), folderDeletion});
+const bool registered =
+    registerShot({QStringLiteral("folder-deletion"), QStringLiteral("Cleaning a folder that holds a protected folder."),
+                  folderDeletion});
 
 }  // namespace
 }  // namespace tessaly::shots

@@ -15,9 +15,9 @@ std::vector<QWidget*> folderHogs(ShotContext& context) {
   return {window};
 }
 
-const bool registered = registerShot(
-    {QStringLiteral("folder-hogs"), QStringLiteral("Folder hogs after a main-folders scan of a small home folder."),
-     folderHogs});
+const bool registered =
+    registerShot({QStringLiteral("folder-hogs"),
+                  QStringLiteral("Folder hogs after a main-folders scan of a small home folder."), folderHogs});
 
 }  // namespace
 }  // namespace tessaly::shots

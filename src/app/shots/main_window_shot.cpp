@@ -4,8 +4,9 @@
 namespace tessaly::shots {
 namespace {
 
-const bool registered = registerShot({QStringLiteral("main"), QStringLiteral("The launcher as a new user first sees it."),
-                                      [](ShotContext&) -> std::vector<QWidget*> { return {new TfrmMain}; }});
+const bool registered =
+    registerShot({QStringLiteral("main"), QStringLiteral("The launcher as a new user first sees it."),
+                  [](ShotContext&) -> std::vector<QWidget*> { return {new TfrmMain}; }});
 
 }  // namespace
 }  // namespace tessaly::shots

@@ -16,10 +16,14 @@ struct LeftOver {
   int size;
 };
 const LeftOver kLeftOvers[] = {
-    {"Documents/thesis/chapter3.odt.bak", 184320}, {"Documents/thesis/chapter2.odt.bak", 96512},
-    {"Documents/letters/tax-2024.old", 40960},     {"Projects/site/build/bundle.js.tmp", 1258291},
-    {"Projects/site/notes.tmp", 2140},             {"Projects/photos/export/IMG_2041.jpg.tmp", 3461120},
-    {"Downloads/setup.$$$", 524288},               {"Downloads/old-drivers.chk", 8192},
+    {"Documents/thesis/chapter3.odt.bak", 184320},
+    {"Documents/thesis/chapter2.odt.bak", 96512},
+    {"Documents/letters/tax-2024.old", 40960},
+    {"Projects/site/build/bundle.js.tmp", 1258291},
+    {"Projects/site/notes.tmp", 2140},
+    {"Projects/photos/export/IMG_2041.jpg.tmp", 3461120},
+    {"Downloads/setup.$$$", 524288},
+    {"Downloads/old-drivers.chk", 8192},
 };
 
 std::vector<QWidget*> quickCleanWindow(ShotContext& context) {
@@ -43,9 +47,9 @@ std::vector<QWidget*> quickCleanWindow(ShotContext& context) {
   return {window};
 }
 
-const bool registered = registerShot({QStringLiteral("quick-clean"),
-                                      QStringLiteral("Quick clean after a search of a home folder, two files marked."),
-                                      quickCleanWindow});
+const bool registered =
+    registerShot({QStringLiteral("quick-clean"),
+                  QStringLiteral("Quick clean after a search of a home folder, two files marked."), quickCleanWindow});
 
 }  // namespace
 }  // namespace tessaly::shots

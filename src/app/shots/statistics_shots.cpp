@@ -26,7 +26,8 @@ const bool registered =
     registerShot({QStringLiteral("statistics-space"), QStringLiteral("Statistics: used and free space of the drives."),
                   afterRun(kSpacePage)}) &&
     registerShot({QStringLiteral("statistics-types"),
-                  QStringLiteral("Statistics: the file types of /usr/share as a pie by size."), afterRun(kTypesPage)}) &&
+                  QStringLiteral("Statistics: the file types of /usr/share as a pie by size."),
+                  afterRun(kTypesPage)}) &&
     registerShot({QStringLiteral("statistics-time"),
                   QStringLiteral("Statistics: the times of day the files of /usr/share were written."),
                   afterRun(kTimePage)});

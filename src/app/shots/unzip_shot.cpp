@@ -44,9 +44,9 @@ std::vector<QWidget*> unzipWindows(ShotContext& context) {
   return {window, destination};
 }
 
-const bool registered = registerShot({QStringLiteral("unzip"),
-                                      QStringLiteral("The unzip window with an archive open, and its destination folder dialog."),
-                                      unzipWindows});
+const bool registered = registerShot(
+    {QStringLiteral("unzip"),
+     QStringLiteral("The unzip window with an archive open, and its destination folder dialog."), unzipWindows});
 
 }  // namespace
 }  // namespace tessaly::shots

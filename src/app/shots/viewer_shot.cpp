@@ -6,13 +6,13 @@
 namespace tessaly::shots {
 namespace {
 
-const bool registered =
-    registerShot({QStringLiteral("viewer"), QStringLiteral("The file viewer showing a small Windows program in hexadecimal."),
-                  [](ShotContext& context) -> std::vector<QWidget*> {
-                    auto* view = new TfrmView(writeSampleProgram(context.workFolder()), nullptr);
-                    view->HexMode1->trigger();
-                    return {view};
-                  }});
+const bool registered = registerShot({QStringLiteral("viewer"),
+                                      QStringLiteral("The file viewer showing a small Windows program in hexadecimal."),
+                                      [](ShotContext& context) -> std::vector<QWidget*> {
+                                        auto* view = new TfrmView(writeSampleProgram(context.workFolder()), nullptr);
+                                        view->HexMode1->trigger();
+                                        return {view};
+                                      }});
 
 }  // namespace
 }  // namespace tessaly::shots

@@ -20,7 +20,8 @@ QString archiveTimeText(const QDateTime& when) {
 
 QString archiveFileName(const QString& folder, const QString& tag, const QString& drivePart, const QDateTime& when) {
   const QString base = folder.isEmpty() ? platform::homeFolder() : folder;
-  return joinPath(base, QStringLiteral("Drive-") + drivePart + u'-' + tag + archiveTimeText(when) + QStringLiteral(".zip"));
+  return joinPath(base,
+                  QStringLiteral("Drive-") + drivePart + u'-' + tag + archiveTimeText(when) + QStringLiteral(".zip"));
 }
 
 QString archiveEntryName(const QString& path) {

@@ -60,7 +60,8 @@ std::optional<quint32> EntryExtraction::storedMode() const {
 qint64 EntryExtraction::modifiedTime() const {
   for (const zip_flags_t where : {ZIP_FL_CENTRAL, ZIP_FL_LOCAL}) {
     zip_uint16_t length = 0;
-    const zip_uint8_t* field = zip_file_extra_field_get_by_id(archive_, index_, kExtendedTimestampField, 0, &length, where);
+    const zip_uint8_t* field =
+        zip_file_extra_field_get_by_id(archive_, index_, kExtendedTimestampField, 0, &length, where);
     if (const std::optional<qint64> seconds = modifiedTimeOf(field, length)) return *seconds;
   }
   zip_stat_t st;
@@ -80,7 +81,8 @@ zip_file_t* EntryExtraction::openData() {
 
 RestoreFailure EntryExtraction::run(const RestoreFolder& destination) {
   QStringList parts = extractionParts(name_);
-  if (parts.isEmpty()) return fail(RestoreFailure::Refused, QStringLiteral("The path leads out of the destination folder."));
+  if (parts.isEmpty())
+    return fail(RestoreFailure::Refused, QStringLiteral("The path leads out of the destination folder."));
   RestoreFailure failure = RestoreFailure::None;
   QString reason;
   if (name_.endsWith(u'/')) {
@@ -131,21 +133,25 @@ RestoreFailure EntryExtraction::run(const RestoreFolder& destination) {
 
 QString extractionSummaryText(const ExtractionSummary& summary) {
   if (summary.complete()) return QStringLiteral("Files were unzipped");
-  QString text = QStringLiteral("%1 of %2 files were unzipped; %3 were not.")
-                     .arg(countOf(summary.extracted), countOf(summary.entries), countOf(summary.entries - summary.extracted));
+  QString text =
+      QStringLiteral("%1 of %2 files were unzipped; %3 were not.")
+          .arg(countOf(summary.extracted), countOf(summary.entries), countOf(summary.entries - summary.extracted));
   if (summary.existing > 0)
     text += QStringLiteral("\n%1 already there: an existing file is never replaced.").arg(summary.existing);
   if (summary.refused > 0)
-    text += QStringLiteral("\n%1 refused: the path leaves the destination folder, passes a link that is not followed, or is a link.")
-                .arg(summary.refused);
+    text +=
+        QStringLiteral(
+            "\n%1 refused: the path leaves the destination folder, passes a link that is not followed, or is a link.")
+            .arg(summary.refused);
   if (summary.failed > 0) text += QStringLiteral("\n%1 could not be written or read.").arg(summary.failed);
-  if (summary.notReached > 0) text += QStringLiteral("\n%1 not reached: the extraction was stopped.").arg(summary.notReached);
+  if (summary.notReached > 0)
+    text += QStringLiteral("\n%1 not reached: the extraction was stopped.").arg(summary.notReached);
   return text;
 }
 
 void showEntryFailure(const QString& archiveName, const EntryFailure& failure) {
-  QString text = QStringLiteral("Cannot extract ") + platform::displayPath(failure.entryName) + QStringLiteral(" from ") +
-                 platform::displayPath(archiveName);
+  QString text = QStringLiteral("Cannot extract ") + platform::displayPath(failure.entryName) +
+                 QStringLiteral(" from ") + platform::displayPath(archiveName);
   if (!failure.reason.isEmpty()) text += u'\n' + failure.reason;
   showError(text);
   if (!failure.engineText.isEmpty()) showError(failure.engineText);
@@ -208,8 +214,10 @@ ExtractionSummary ZipReader::extractAll(const QString& destination, ExtractionOb
   QString password;
   for (qsizetype i = 0; i < entries_.size(); ++i) {
     RestoreFailure failure = RestoreFailure::System;
-    if (opened) failure = EntryExtraction(archive_, i, entries_[i], observer, &password).run(folder);
-    else observer.entryFailed({entries_[i], openFailure, QString()});
+    if (opened)
+      failure = EntryExtraction(archive_, i, entries_[i], observer, &password).run(folder);
+    else
+      observer.entryFailed({entries_[i], openFailure, QString()});
     switch (failure) {
       case RestoreFailure::None: ++summary.extracted; break;
       case RestoreFailure::Exists: ++summary.existing; break;

@@ -79,16 +79,15 @@ zip_int64_t pendingSource(void* state, void* data, zip_uint64_t length, zip_sour
       entry->servedCrc = quint32(crc32(entry->servedCrc, static_cast<const Bytef*>(data), uInt(got)));
       entry->served += got;
       // A stored file is read a second time; it must still be what was queued.
-      if ((got == 0 && (entry->served != entry->size || entry->servedCrc != entry->crc)) || entry->served > entry->size) {
+      if ((got == 0 && (entry->served != entry->size || entry->servedCrc != entry->crc)) ||
+          entry->served > entry->size) {
         entry->readFailure = kChangedWhileRead;
         return -1;
       }
       return got;
     }
     case ZIP_SOURCE_CLOSE:
-    case ZIP_SOURCE_FREE:
-      entry->file.close();
-      return 0;
+    case ZIP_SOURCE_FREE: entry->file.close(); return 0;
     case ZIP_SOURCE_STAT: {
       // With the method, sizes and CRC given, libzip copies deflated data as it is.
       auto* st = static_cast<zip_stat_t*>(data);
@@ -110,8 +109,7 @@ zip_int64_t pendingSource(void* state, void* data, zip_uint64_t length, zip_sour
     case ZIP_SOURCE_SUPPORTS:
       return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
                                             ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, ZIP_SOURCE_SUPPORTS, -1);
-    default:
-      return -1;
+    default: return -1;
   }
 }
 
@@ -349,17 +347,12 @@ ZipWriter::PartResult ZipWriter::saveInParts(std::vector<Pending*> entries, Arch
   };
   QString reason;
   switch (saveOnce(entries, progress, result, &reason)) {
-    case SaveStatus::Saved:
-      checkSaved(entries, result);
-      return PartResult::Done;
+    case SaveStatus::Saved: checkSaved(entries, result); return PartResult::Done;
     case SaveStatus::Aborted:
       for (Pending* entry : entries) result.abandoned.append(entry->path);
       return PartResult::Aborted;
-    case SaveStatus::Failed:
-      failAll(entries, reason);
-      return PartResult::Done;
-    case SaveStatus::DiskFull:
-      break;
+    case SaveStatus::Failed: failAll(entries, reason); return PartResult::Done;
+    case SaveStatus::DiskFull: break;
   }
   if (entries.size() == 1) {
     failAll(entries, reason);
@@ -369,14 +362,11 @@ ZipWriter::PartResult ZipWriter::saveInParts(std::vector<Pending*> entries, Arch
   const std::vector<Pending*> rest(middle, entries.end());
   entries.erase(middle, entries.end());
   switch (saveInParts(entries, progress, result)) {
-    case PartResult::Done:
-      return saveInParts(rest, progress, result);
+    case PartResult::Done: return saveInParts(rest, progress, result);
     case PartResult::Aborted:
       for (Pending* entry : rest) result.abandoned.append(entry->path);
       return PartResult::Aborted;
-    case PartResult::DiskFull:
-      failAll(rest, reason);
-      return PartResult::DiskFull;
+    case PartResult::DiskFull: failAll(rest, reason); return PartResult::DiskFull;
   }
   return PartResult::Done;
 }
@@ -425,8 +415,10 @@ ZipWriter::SaveStatus ZipWriter::saveOnce(std::vector<Pending*>& entries, Archiv
     if (save.aborted) return SaveStatus::Aborted;
     std::vector<Pending*> readable;
     for (Pending* entry : added) {
-      if (entry->readFailure.isEmpty()) readable.push_back(entry);
-      else result.failed.append({entry->path, entry->readFailure});
+      if (entry->readFailure.isEmpty())
+        readable.push_back(entry);
+      else
+        result.failed.append({entry->path, entry->readFailure});
     }
     if (readable.size() == added.size()) return diskFull ? SaveStatus::DiskFull : SaveStatus::Failed;
     entries = readable;
@@ -437,20 +429,24 @@ ZipWriter::SaveStatus ZipWriter::saveOnce(std::vector<Pending*>& entries, Archiv
 void ZipWriter::checkSaved(const std::vector<Pending*>& entries, CommitResult& result) {
   if (entries.empty()) return;
   if (!platform::syncToDisk(archivePath_)) {
-    for (Pending* entry : entries) result.failed.append({entry->path, QStringLiteral("The archive could not be written to disk.")});
+    for (Pending* entry : entries)
+      result.failed.append({entry->path, QStringLiteral("The archive could not be written to disk.")});
     return;
   }
   int openError = 0;
   zip_t* saved = zip_open(platform::encodePath(archivePath_).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &openError);
   if (!saved) {
     for (Pending* entry : entries)
-      result.failed.append({entry->path, QStringLiteral("The saved archive cannot be read: ") + zipErrorText(openError)});
+      result.failed.append(
+          {entry->path, QStringLiteral("The saved archive cannot be read: ") + zipErrorText(openError)});
     return;
   }
   const QHash<QByteArray, zip_int64_t> names = entriesByRawName(saved);
   for (Pending* entry : entries) {
-    if (readsBackAs(saved, names.value(entry->entryName, -1), *entry)) result.archived.append(entry->path);
-    else result.failed.append({entry->path, QStringLiteral("The saved entry does not match the file.")});
+    if (readsBackAs(saved, names.value(entry->entryName, -1), *entry))
+      result.archived.append(entry->path);
+    else
+      result.failed.append({entry->path, QStringLiteral("The saved entry does not match the file.")});
   }
   zip_discard(saved);
 }

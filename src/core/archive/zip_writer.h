@@ -24,9 +24,9 @@ struct BatchLimits {
 
 // The outcome of saving one batch.
 struct CommitResult {
-  QStringList archived;           // saved, read back and checked: safe to remove
-  QList<ArchiveFailure> failed;   // not in the archive; the files must stay
-  QStringList abandoned;          // the save was aborted: neither saved nor failed
+  QStringList archived;          // saved, read back and checked: safe to remove
+  QList<ArchiveFailure> failed;  // not in the archive; the files must stay
+  QStringList abandoned;         // the save was aborted: neither saved nor failed
 };
 
 enum class AddResult { Queued, Refused, Aborted };

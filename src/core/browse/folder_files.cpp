@@ -43,7 +43,8 @@ FolderFiles listFolderFiles(const QString& folder, const QString& pattern) {
     if (!open.entryStatus(entry.name, &file.status) || file.status.kind != platform::EntryStatus::File) continue;
     listed.push_back(std::move(file));
   }
-  std::sort(listed.begin(), listed.end(), [](const ListedFile& a, const ListedFile& b) { return nameSortsBefore(a.name, b.name); });
+  std::sort(listed.begin(), listed.end(),
+            [](const ListedFile& a, const ListedFile& b) { return nameSortsBefore(a.name, b.name); });
   for (const ListedFile& file : listed) {
     const platform::EntryStatus& status = file.status;
     // The walk's stamps: the local offset is looked up once per quarter hour, not per file.
@@ -72,7 +73,8 @@ QString parentFolder(const QString& folder) {
 
 QString nearestOpenFolder(const QString& folder) {
   QString nearest = QDir::cleanPath(folder);
-  while (nearest != QStringLiteral("/") && !platform::OpenFolder::openRoot(nearest).isOpen()) nearest = parentFolder(nearest);
+  while (nearest != QStringLiteral("/") && !platform::OpenFolder::openRoot(nearest).isOpen())
+    nearest = parentFolder(nearest);
   return nearest;
 }
 

@@ -5,11 +5,11 @@
 namespace tessaly {
 
 const QStringList& quickCleanDefaultPatterns() {
-  static const QStringList patterns{
-      QStringLiteral("*.bak"), QStringLiteral("*.chk"), QStringLiteral("*.da0"), QStringLiteral("*.db$"),
-      QStringLiteral("*.ftg"), QStringLiteral("*.fts"), QStringLiteral("*.gid"), QStringLiteral("*.old"),
-      QStringLiteral("*.tmp"), QStringLiteral("*.$$$"), QStringLiteral("*.---"), QStringLiteral("*.~mp"),
-      QStringLiteral("*.~*")};
+  static const QStringList patterns{QStringLiteral("*.bak"), QStringLiteral("*.chk"), QStringLiteral("*.da0"),
+                                    QStringLiteral("*.db$"), QStringLiteral("*.ftg"), QStringLiteral("*.fts"),
+                                    QStringLiteral("*.gid"), QStringLiteral("*.old"), QStringLiteral("*.tmp"),
+                                    QStringLiteral("*.$$$"), QStringLiteral("*.---"), QStringLiteral("*.~mp"),
+                                    QStringLiteral("*.~*")};
   return patterns;
 }
 

@@ -11,9 +11,7 @@ namespace {
 
 constexpr qint64 kChunkSize = 2048;
 
-bool readable(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ';
-}
+bool readable(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' '; }
 
 }  // namespace
 

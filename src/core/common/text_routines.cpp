@@ -41,7 +41,8 @@ QString formatThousands(qint64 value) { return withLatinDigits(QLocale().toStrin
 QString formatThousandsFloat(double value) {
   if (!std::isfinite(value)) return {};
   const double rounded = std::round(value);
-  if (std::fabs(rounded) >= kScientificFrom) return withLatinDigits(QLocale().toString(value, 'E', kScientificDecimals));
+  if (std::fabs(rounded) >= kScientificFrom)
+    return withLatinDigits(QLocale().toString(value, 'E', kScientificDecimals));
   return withLatinDigits(QLocale().toString(rounded, 'f', 0));
 }
 

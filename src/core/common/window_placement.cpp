@@ -9,8 +9,7 @@ namespace tessaly {
 
 WindowPlacement parsePlacement(const QString& text) {
   WindowPlacement p;
-  int* fields[] = {&p.flags, &p.showCommand, &p.minX, &p.minY,  &p.maxX,
-                   &p.maxY,  &p.left,        &p.top,  &p.right, &p.bottom};
+  int* fields[] = {&p.flags, &p.showCommand, &p.minX, &p.minY, &p.maxX, &p.maxY, &p.left, &p.top, &p.right, &p.bottom};
   QString rest = text.left(255);
   for (int i = 0; i < 10; ++i) {
     const qsizetype blank = rest.indexOf(u' ');

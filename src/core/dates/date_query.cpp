@@ -49,7 +49,8 @@ QString dateQueryTitle(const DateQuery& query) {
   switch (query.range) {
     case DateRange::OnOrBefore: range = QStringLiteral("before ") + shortDateText(query.start); break;
     case DateRange::InBetween:
-      range = QStringLiteral("between ") + shortDateText(query.start) + QStringLiteral(" and ") + shortDateText(query.end);
+      range =
+          QStringLiteral("between ") + shortDateText(query.start) + QStringLiteral(" and ") + shortDateText(query.end);
       break;
     case DateRange::OnOrAfter: range = QStringLiteral("after ") + shortDateText(query.start); break;
   }

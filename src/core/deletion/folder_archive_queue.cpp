@@ -58,7 +58,8 @@ bool FolderArchiveQueue::Remover::removeFile(const QString& path, QString* reaso
     *reason = QStringLiteral("it is no longer the file that was archived");
     return false;
   }
-  return platform::removeEntryAt(*waiting.folder, waiting.name.constData(), false, reason) == platform::RemovalResult::Removed;
+  return platform::removeEntryAt(*waiting.folder, waiting.name.constData(), false, reason) ==
+         platform::RemovalResult::Removed;
 }
 
 }  // namespace tessaly

@@ -10,9 +10,9 @@ namespace tessaly {
 // Every entry of the safe harbor as it is stored, none pruned: a folder run must keep an
 // entry inside the folder even where an entry above the folder covers it.
 struct HarborLists {
-  QStringList savedEntries;   // folders.txt
-  HostFolders host;           // the search path and the system folders
-  QStringList protectedTypes; // the keep list
+  QStringList savedEntries;    // folders.txt
+  HostFolders host;            // the search path and the system folders
+  QStringList protectedTypes;  // the keep list
 };
 
 // The program's lists: folders.txt, the host's folders and the stored keep list.

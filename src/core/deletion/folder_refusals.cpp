@@ -38,7 +38,9 @@ FolderRefusal folderRefusal(const QString& folder) {
 QString folderRefusalText(FolderRefusal refusal) {
   switch (refusal) {
     case FolderRefusal::RootFolder:
-      return QStringLiteral("Cannot delete the root folder! To delete a folder including all files and sub-folders double click on the desired folder shown in the left panel.");
+      return QStringLiteral(
+          "Cannot delete the root folder! To delete a folder including all files and sub-folders double click on the "
+          "desired folder shown in the left panel.");
     case FolderRefusal::SystemFolder: return QStringLiteral("You cannot delete a system folder using Tessaly 99");
     case FolderRefusal::HomeFolder: return QStringLiteral("You cannot delete your home folder using Tessaly 99");
     case FolderRefusal::None: break;

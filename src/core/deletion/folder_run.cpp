@@ -24,8 +24,7 @@ const QString kCouldNotDelete = QStringLiteral("Couldn't delete file - ");
 const QString kCouldNotRemoveFolder = QStringLiteral("Couldn't remove folder - ");
 const QString kCouldNotOpenFolder = QStringLiteral("Couldn't open folder - ");
 const QString kTrashRefused = QStringLiteral("An error occurred sending files to the trash.  The trash may be full.");
-const QString kMovedDuringRun =
-    QStringLiteral("The file is no longer where the run found it and was left in place - ");
+const QString kMovedDuringRun = QStringLiteral("The file is no longer where the run found it and was left in place - ");
 
 QString withReason(const QString& text, const QString& reason) {
   return reason.isEmpty() ? text : text + u'\n' + reason;
@@ -111,9 +110,10 @@ class FileStep final : public FolderWalkVisitor {
     if (entry.name[0] == '.') attributes.append(QStringLiteral(" is hidden, "));
     if (entry.status.kind == EntryStatus::Other) attributes.append(QStringLiteral(" is a system file, "));
     for (const QString& attribute : std::as_const(attributes)) {
-      const QString question =
-          platform::displayPath(entry.path) + attribute + QStringLiteral("Delete this file and continue deleting the remaining files? ");
-      if (dialogs().ask(MessageStyle::Question, kFolderDeletionCaption, question, AnswerSet::YesNoCancel) != Answer::Yes)
+      const QString question = platform::displayPath(entry.path) + attribute +
+                               QStringLiteral("Delete this file and continue deleting the remaining files? ");
+      if (dialogs().ask(MessageStyle::Question, kFolderDeletionCaption, question, AnswerSet::YesNoCancel) !=
+          Answer::Yes)
         return false;
     }
     return true;
@@ -210,13 +210,18 @@ QString protectedFolderWarning(int reason, const QList<InnerEntry>& inside) {
   if (reason == NotProtected && inside.isEmpty()) return {};
   const int shown = reason != NotProtected ? reason : inside.first().reason;
   const QString warning =
-      QStringLiteral("Warning: the folder or a sub-folder of the one to delete is marked NOT to be deleted because it is ") +
+      QStringLiteral(
+          "Warning: the folder or a sub-folder of the one to delete is marked NOT to be deleted because it is ") +
       exceptionReasonText(shown) + QStringLiteral(".  You may not want to delete it at this time.");
   const QString question = QStringLiteral("Really delete?");
   if (inside.isEmpty()) return warning + QStringLiteral("  ") + question;
-  QString text = warning + QStringLiteral("\n\nThese folders inside it are on the Safe Harbor List and are kept in place, with what they protect:");
+  QString text =
+      warning +
+      QStringLiteral(
+          "\n\nThese folders inside it are on the Safe Harbor List and are kept in place, with what they protect:");
   for (qsizetype i = 0; i < std::min(inside.size(), kNamedEntries); ++i)
-    text += u'\n' + platform::displayPath(inside[i].entry) + QStringLiteral(" (") + exceptionReasonText(inside[i].reason) + u')';
+    text += u'\n' + platform::displayPath(inside[i].entry) + QStringLiteral(" (") +
+            exceptionReasonText(inside[i].reason) + u')';
   if (inside.size() > kNamedEntries) text += QStringLiteral("\nand %1 more").arg(inside.size() - kNamedEntries);
   return text + QStringLiteral("\n\n") + question;
 }
@@ -258,7 +263,8 @@ class RunFolder {
 
 }  // namespace
 
-FolderRunReport runFolderDeletion(const FolderRunRequest& request, FolderRunServices& services, FolderRunObserver& observer) {
+FolderRunReport runFolderDeletion(const FolderRunRequest& request, FolderRunServices& services,
+                                  FolderRunObserver& observer) {
   FolderRunReport report;
   report.folder = request.folder;
   report.kind = request.kind;
@@ -288,11 +294,12 @@ FolderRunReport runFolderDeletion(const FolderRunRequest& request, FolderRunServ
 
   const auto pump = [&] { observer.letEventsRun(); };
   FileStep files(request, services, harbor, observer, report);
-  if (const SharedFolder top = folder.open(&why)) FolderWalk(files, pump, [&] { return files.stopped(); }).run(top, request.folder);
+  if (const SharedFolder top = folder.open(&why))
+    FolderWalk(files, pump, [&] { return files.stopped(); }).run(top, request.folder);
   files.finish();
   if (request.kind != FolderRunKind::Zip)
-    recordDeletions(request.kind == FolderRunKind::Trash ? RemovalKind::Trashed : RemovalKind::Deleted, report.removedFiles,
-                    report.removedBytes);
+    recordDeletions(request.kind == FolderRunKind::Trash ? RemovalKind::Trashed : RemovalKind::Deleted,
+                    report.removedFiles, report.removedBytes);
   if (report.aborted || !report.removesFiles()) return report;
 
   FolderStep folders(harbor, report);
@@ -303,8 +310,10 @@ FolderRunReport runFolderDeletion(const FolderRunRequest& request, FolderRunServ
     return report;
   }
   FolderWalk(folders, pump, [&] { return observer.abortRequested(); }).run(top, request.folder);
-  if (observer.abortRequested()) report.aborted = true;
-  else folders.removeFolder(folder.parent(), folder.name(), request.folder);
+  if (observer.abortRequested())
+    report.aborted = true;
+  else
+    folders.removeFolder(folder.parent(), folder.name(), request.folder);
   return report;
 }
 
@@ -312,18 +321,22 @@ QString folderRunReportText(const FolderRunReport& report) {
   if (!report.started) return {};
   QStringList lines;
   if (report.kept > 0)
-    lines.append(QStringLiteral("%1 files on the Safe Harbor List were kept in place.").arg(formatThousands(report.kept)));
+    lines.append(
+        QStringLiteral("%1 files on the Safe Harbor List were kept in place.").arg(formatThousands(report.kept)));
   if (report.failed > 0)
-    lines.append((report.removesFiles() ? QStringLiteral("%1 files or folders could not be removed and were left in place.")
-                                        : QStringLiteral("%1 files could not be zipped up."))
+    lines.append((report.removesFiles()
+                      ? QStringLiteral("%1 files or folders could not be removed and were left in place.")
+                      : QStringLiteral("%1 files could not be zipped up."))
                      .arg(formatThousands(report.failed)));
   if (report.notArchived > 0)
     lines.append(QStringLiteral("%1 links or special files cannot be stored in an archive and were left in place.")
                      .arg(formatThousands(report.notArchived)));
   if (report.foldersNotOpened > 0)
-    lines.append(QStringLiteral("%1 folders could not be opened and were left in place.").arg(formatThousands(report.foldersNotOpened)));
+    lines.append(QStringLiteral("%1 folders could not be opened and were left in place.")
+                     .arg(formatThousands(report.foldersNotOpened)));
   for (const QString& mount : report.otherMounts)
-    lines.append(QStringLiteral("The folder ") + platform::displayPath(mount) + QStringLiteral(" is another mounted file system: it was not entered and keeps its contents."));
+    lines.append(QStringLiteral("The folder ") + platform::displayPath(mount) +
+                 QStringLiteral(" is another mounted file system: it was not entered and keeps its contents."));
   if (report.processed == 0 && !report.aborted && lines.isEmpty()) return {};
 
   QString summary;
@@ -331,14 +344,16 @@ QString folderRunReportText(const FolderRunReport& report) {
     summary = QStringLiteral("Zipped up ") + formatThousands(report.removedFiles) + QStringLiteral(" files");
     if (report.aborted) summary += QStringLiteral(" (Note: Zip operation canceled ... not all files zipped)");
   } else {
-    summary = QStringLiteral("Deleted ") + formatThousands(report.removedFiles) + QStringLiteral(" files for a savings of ") +
-              formatThousands(report.removedBytes) + QStringLiteral(" bytes.");
+    summary = QStringLiteral("Deleted ") + formatThousands(report.removedFiles) +
+              QStringLiteral(" files for a savings of ") + formatThousands(report.removedBytes) +
+              QStringLiteral(" bytes.");
     if (report.aborted) summary += QStringLiteral(" (Note: Deletion operation canceled ... not all files deleted)");
   }
   if (report.kind == FolderRunKind::Zip && report.removedFiles > 0)
     lines.prepend(QStringLiteral("Stored in the archive \"") + platform::displayPath(report.archivePath) + u'"');
   if (report.removesFiles() && !report.folderRemoved)
-    lines.append(QStringLiteral("The folder ") + platform::displayPath(report.folder) + QStringLiteral(" was left in place, with what stayed in it."));
+    lines.append(QStringLiteral("The folder ") + platform::displayPath(report.folder) +
+                 QStringLiteral(" was left in place, with what stayed in it."));
   lines.prepend(summary);
   return lines.join(u'\n');
 }

@@ -46,18 +46,18 @@ struct FolderRunReport {
   QString folder;
   FolderRunKind kind = FolderRunKind::Delete;
   bool deleteAfterZip = true;
-  bool started = false;         // false: the warning was declined, or the folder cannot be opened
-  bool folderRemoved = false;   // the folder itself is gone
-  qint64 processed = 0;         // files reached, the running count
+  bool started = false;        // false: the warning was declined, or the folder cannot be opened
+  bool folderRemoved = false;  // the folder itself is gone
+  qint64 processed = 0;        // files reached, the running count
   qint64 removedFiles = 0;
   qint64 removedBytes = 0;
-  qint64 kept = 0;              // files the safe harbor protects
-  qint64 failed = 0;            // files and folders that should have gone and could not
-  qint64 notArchived = 0;       // links and special files, which an archive cannot hold
+  qint64 kept = 0;         // files the safe harbor protects
+  qint64 failed = 0;       // files and folders that should have gone and could not
+  qint64 notArchived = 0;  // links and special files, which an archive cannot hold
   qint64 foldersNotOpened = 0;
-  QStringList otherMounts;      // mount points inside, not entered
-  QString archivePath;          // zip runs: the archive the files went into
-  bool aborted = false;         // Cancel, a refused question or a refusing trash
+  QStringList otherMounts;  // mount points inside, not entered
+  QString archivePath;      // zip runs: the archive the files went into
+  bool aborted = false;     // Cancel, a refused question or a refusing trash
 
   bool removesFiles() const { return kind != FolderRunKind::Zip || deleteAfterZip; }
   // Everything that should have gone (or, without deleting, into the archive) did.
@@ -71,7 +71,8 @@ QString protectedFolderWarning(int reason, const QList<InnerEntry>& inside);
 // The whole run: the warning, then every file (with the attribute questions), then the emptied
 // folders and the folder itself. Questions and failures go through the dialogs; the removal
 // totals are recorded.
-FolderRunReport runFolderDeletion(const FolderRunRequest& request, FolderRunServices& services, FolderRunObserver& observer);
+FolderRunReport runFolderDeletion(const FolderRunRequest& request, FolderRunServices& services,
+                                  FolderRunObserver& observer);
 
 // The closing report, empty when there is nothing to say (an empty folder simply went).
 QString folderRunReportText(const FolderRunReport& report);

@@ -121,7 +121,8 @@ bool FolderWalk::ensureOpen(int depth) {
 
 // Keeps the open folders within the budget by closing the uppermost ones; the top stays open.
 void FolderWalk::giveBackDescriptors(int depth) {
-  while (depth - lowestOpen_ + 2 > descriptorBudget_ && lowestOpen_ < depth) levels_[size_t(lowestOpen_++)].folder.reset();
+  while (depth - lowestOpen_ + 2 > descriptorBudget_ && lowestOpen_ < depth)
+    levels_[size_t(lowestOpen_++)].folder.reset();
 }
 
 void FolderWalk::pathTo(int depth) { path_.truncate(levels_[size_t(depth)].pathLength); }

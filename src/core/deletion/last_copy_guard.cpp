@@ -47,8 +47,9 @@ QString groupLines(const std::vector<CopyGroup>& groups, const std::vector<size_
 }
 
 QString lastCopyQuestion(const std::vector<CopyGroup>& groups, const std::vector<size_t>& which) {
-  return QStringLiteral("Every file of these duplicate groups is about to be removed, so not one copy of them "
-                        "would be left:\n\n") +
+  return QStringLiteral(
+             "Every file of these duplicate groups is about to be removed, so not one copy of them "
+             "would be left:\n\n") +
          groupLines(groups, which) + QStringLiteral("\n\nRemove every copy anyway?");
 }
 

@@ -12,7 +12,8 @@ namespace tessaly {
 void sortPanelEntries(QStringList& entries) {
   QCollator collator;
   collator.setCaseSensitivity(Qt::CaseInsensitive);
-  std::sort(entries.begin(), entries.end(), [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+  std::sort(entries.begin(), entries.end(),
+            [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
 }
 
 int protectionReasonOf(const QString& path, ProtectionCheck& check) {

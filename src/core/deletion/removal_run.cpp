@@ -55,7 +55,8 @@ class GaugeProgress final : public ArchiveProgress {
 
 }  // namespace
 
-RunOutcome deletePlannedFiles(const std::vector<PlannedRemoval>& plan, FileRemover& remover, RemovalObserver& observer) {
+RunOutcome deletePlannedFiles(const std::vector<PlannedRemoval>& plan, FileRemover& remover,
+                              RemovalObserver& observer) {
   RunOutcome outcome;
   for (size_t i = 0; i < plan.size(); ++i) {
     observer.fileStarted(int(i), plan[i].path);
@@ -65,7 +66,8 @@ RunOutcome deletePlannedFiles(const std::vector<PlannedRemoval>& plan, FileRemov
   return outcome;
 }
 
-RunOutcome trashPlannedFiles(const std::vector<PlannedRemoval>& plan, platform::Trash& trash, RemovalObserver& observer) {
+RunOutcome trashPlannedFiles(const std::vector<PlannedRemoval>& plan, platform::Trash& trash,
+                             RemovalObserver& observer) {
   RunOutcome outcome;
   for (size_t i = 0; i < plan.size(); ++i) {
     observer.fileStarted(int(i), plan[i].path);
@@ -116,14 +118,9 @@ RunOutcome archivePlannedFiles(const std::vector<PlannedRemoval>& plan, const Ar
     }
     QString reason;
     switch (writer.add(planned.path, &reason, &progress)) {
-      case AddResult::Refused:
-        showFileFailure(kCouldNotZip, planned.path, reason);
-        continue;
-      case AddResult::Aborted:
-        outcome.stopped = true;
-        continue;
-      case AddResult::Queued:
-        break;
+      case AddResult::Refused: showFileFailure(kCouldNotZip, planned.path, reason); continue;
+      case AddResult::Aborted: outcome.stopped = true; continue;
+      case AddResult::Queued: break;
     }
     byPath.insert(planned.path, &planned);
     if (writer.batchFull()) saveBatch();

@@ -29,10 +29,10 @@ struct RunOutcome {
 };
 
 struct ArchiveRunOptions {
-  QString folder;   // the archive folder
-  QString tag;      // the caller's archive tag
+  QString folder;  // the archive folder
+  QString tag;     // the caller's archive tag
   QString comment;
-  QDateTime when;   // taken once per run; it names the archive
+  QDateTime when;  // taken once per run; it names the archive
   BatchLimits batch;
 };
 
@@ -40,7 +40,8 @@ struct ArchiveRunOptions {
 // and goes on, and records what it removed in the removal totals.
 RunOutcome deletePlannedFiles(const std::vector<PlannedRemoval>& plan, FileRemover& remover, RemovalObserver& observer);
 // Stops at the first refusal of the trash; what was not moved stays and is not counted.
-RunOutcome trashPlannedFiles(const std::vector<PlannedRemoval>& plan, platform::Trash& trash, RemovalObserver& observer);
+RunOutcome trashPlannedFiles(const std::vector<PlannedRemoval>& plan, platform::Trash& trash,
+                             RemovalObserver& observer);
 // Archives in batches and removes a file only once its batch is saved and read back.
 RunOutcome archivePlannedFiles(const std::vector<PlannedRemoval>& plan, const ArchiveRunOptions& options,
                                FileRemover& remover, RemovalObserver& observer);

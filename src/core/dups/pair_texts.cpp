@@ -90,7 +90,9 @@ NewerSide newerSide(DosStamp left, DosStamp right, bool wholeDays) {
   return left > right ? NewerSide::Left : NewerSide::Right;
 }
 
-QString crcText(quint32 value) { return QStringLiteral("%1").arg(value, kCrcDigits, kHexBase, QLatin1Char(' ')).toUpper(); }
+QString crcText(quint32 value) {
+  return QStringLiteral("%1").arg(value, kCrcDigits, kHexBase, QLatin1Char(' ')).toUpper();
+}
 
 QStringList pairVersionLines(const QStringList& versionLines) {
   return versionLines.isEmpty() ? QStringList{QStringLiteral("Extended profile absent")} : versionLines;

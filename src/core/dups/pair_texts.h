@@ -12,11 +12,11 @@ namespace tessaly {
 
 // The value lines of one side of the pair comparison.
 struct PairSideTexts {
-  QString name;        // the group box caption
+  QString name;  // the group box caption
   QString folder;
-  QString size;        // "1,234 bytes"
+  QString size;  // "1,234 bytes"
   QString type;
-  QString created;     // "3/14/2001 10:22:04  3 yrs ago", "???" without a date
+  QString created;  // "3/14/2001 10:22:04  3 yrs ago", "???" without a date
   QString modified;
   QString accessed;    // "3/14/2001  3 yrs ago"
   QString attributes;  // " ReadOnly Hidden"

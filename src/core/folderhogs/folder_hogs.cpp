@@ -33,7 +33,7 @@ QString driveShareText(double bytes, double driveTotal) {
 
 QString folderLine(const FolderTotals& totals, double driveTotal, const QString& path) {
   return QStringList{formatThousandsFloat(totals.bytes), driveShareText(totals.bytes, driveTotal),
-                     QString::number(totals.files), QString::number(totals.subFolders),
+                     QString::number(totals.files),      QString::number(totals.subFolders),
                      stampDateText(totals.newestAccess), path}
       .join(u'\t');
 }
@@ -42,9 +42,12 @@ QString folderCountText(int folders) { return QStringLiteral("Folders : ") + QSt
 
 ResultTable folderHogsTable() {
   ResultTable table;
-  table.headings = {QStringLiteral("Size"),          QStringLiteral("% Used"),
-                    QStringLiteral("# Files"),       QStringLiteral("# Sub-folders"),
-                    QStringLiteral("Latest File Access"), QStringLiteral("Name")};
+  table.headings = {QStringLiteral("Size"),
+                    QStringLiteral("% Used"),
+                    QStringLiteral("# Files"),
+                    QStringLiteral("# Sub-folders"),
+                    QStringLiteral("Latest File Access"),
+                    QStringLiteral("Name")};
   table.alignment = {CellAlignment::Right, CellAlignment::Right, CellAlignment::Right,
                      CellAlignment::Right, CellAlignment::Left,  CellAlignment::Left};
   table.columnWidths = {80, 40, 40, 70, 90, 300};
@@ -82,7 +85,8 @@ void FolderHogsScan::run(const QList<WalkRoot>& roots) {
   walk_.walkRoots(roots, [this](const WalkRoot& root) { driveTotal_ = getDiskSpace(root.path).totalBytes; });
   // Collected in text order and handed out last to first, then largest first.
   std::sort(collected_.begin(), collected_.end(), [](const Line& a, const Line& b) { return a.text > b.text; });
-  std::stable_sort(collected_.begin(), collected_.end(), [](const Line& a, const Line& b) { return a.bytes > b.bytes; });
+  std::stable_sort(collected_.begin(), collected_.end(),
+                   [](const Line& a, const Line& b) { return a.bytes > b.bytes; });
   lines_.clear();
   lines_.reserve(qsizetype(collected_.size()));
   for (const Line& line : collected_) lines_.append(line.text);

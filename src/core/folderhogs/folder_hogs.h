@@ -83,7 +83,13 @@ enum FolderHogsColumn {
 };
 
 // The five sort commands of the window, in menu order.
-enum FolderHogsSort { FolderSortBySize, FolderSortByFiles, FolderSortBySubFolders, FolderSortByAccessDate, FolderSortByName };
+enum FolderHogsSort {
+  FolderSortBySize,
+  FolderSortByFiles,
+  FolderSortBySubFolders,
+  FolderSortByAccessDate,
+  FolderSortByName
+};
 const std::vector<SortCommand>& folderHogsSorts();
 // Their directions last for the whole run of the program; every scan sets the size direction
 // back to descending.

@@ -10,8 +10,8 @@ namespace tessaly {
 
 // What a column of a file grid shows of each file.
 enum class FileValue : quint8 {
-  Name,      // the file's name
-  Path,      // its folder and name joined
+  Name,  // the file's name
+  Path,  // its folder and name joined
   Folder,
   Size,      // bytes with thousands separators, right-aligned
   Modified,  // the date of the last write

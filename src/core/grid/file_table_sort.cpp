@@ -265,8 +265,7 @@ RowOrder valueOrder(const FileTable& table, SortKey key, int column, bool descen
           .order(key, descending);
     case FileValue::Modified:
       return orderByStamp(table, key, descending, &FoundFile::writeStamp, dateKey, stampDateText);
-    case FileValue::Time:
-      return orderByStamp(table, key, descending, &FoundFile::writeStamp, timeKey, stampTimeText);
+    case FileValue::Time: return orderByStamp(table, key, descending, &FoundFile::writeStamp, timeKey, stampTimeText);
     case FileValue::Accessed:
       return orderByStamp(table, key, descending, &FoundFile::accessStamp, dateKey, stampDateText);
     case FileValue::Created:

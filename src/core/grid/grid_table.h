@@ -49,7 +49,10 @@ class GridTable {
   // 0xRRGGBB background of the row's cells, where the row has a colour of its own.
   virtual std::optional<quint32> cellColour(qsizetype row) const = 0;
   // The full path of the file the row lists; empty for a row that lists no file.
-  virtual QString filePath(qsizetype row) const { Q_UNUSED(row) return {}; }
+  virtual QString filePath(qsizetype row) const {
+    Q_UNUSED(row)
+    return {};
+  }
   // Sorts every data row by one column with one of the three rules; rows move whole. The sort
   // is stable, and descending puts the largest key first.
   virtual void sortRows(SortKey key, int column, bool descending) = 0;

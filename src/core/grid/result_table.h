@@ -13,7 +13,7 @@ namespace tessaly {
 struct ResultRow {
   QStringList cells;
   bool marked = false;
-  bool shaded = false;                // group parity of the duplicate windows
+  bool shaded = false;                               // group parity of the duplicate windows
   std::optional<quint32> cellColour = std::nullopt;  // 0xRRGGBB background of the row's cells
 };
 

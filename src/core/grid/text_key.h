@@ -31,6 +31,8 @@ struct TextPieces {
 };
 // <0, 0 or >0 as the keys of the two texts compare.
 int compareTextKeys(const TextPieces& a, const TextPieces& b);
-inline int compareTextKeys(QStringView a, QStringView b) { return compareTextKeys(TextPieces{{a}, 1}, TextPieces{{b}, 1}); }
+inline int compareTextKeys(QStringView a, QStringView b) {
+  return compareTextKeys(TextPieces{{a}, 1}, TextPieces{{b}, 1});
+}
 
 }  // namespace tessaly

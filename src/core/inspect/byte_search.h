@@ -8,8 +8,8 @@
 namespace tessaly {
 
 struct SearchRequest {
-  QByteArray text;        // what to find, as UTF-8
-  bool matchCase = false; // otherwise A-Z and a-z count as equal
+  QByteArray text;         // what to find, as UTF-8
+  bool matchCase = false;  // otherwise A-Z and a-z count as equal
   bool backward = false;
   // Forward: the first match that starts at or after this offset; backward: the last match
   // that starts before it.

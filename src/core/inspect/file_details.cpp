@@ -5,8 +5,8 @@
 #include "core/common/text_routines.h"
 #include "core/walk/directory_walk.h"
 #include "core/walk/entry_facts.h"
-#include "platform/drive_table.h"
 #include "platform/directory_reader.h"
+#include "platform/drive_table.h"
 
 namespace tessaly {
 namespace {
@@ -94,10 +94,14 @@ QString detailsReportTitle(const QString& path) { return QStringLiteral("File de
 
 QList<QPair<QString, QString>> detailsFields(const DetailsTexts& texts, const QList<VersionItem>& version) {
   QList<QPair<QString, QString>> fields{
-      {QStringLiteral("Name of file"), texts.name},       {QStringLiteral("Type of file"), texts.type},
-      {QStringLiteral("Size"), texts.bytes},               {QStringLiteral("Clusters"), texts.clusters},
-      {QStringLiteral("Creation date"), texts.created},    {QStringLiteral("Modification date"), texts.modified},
-      {QStringLiteral("Access date"), texts.accessed},     {QStringLiteral("Attributes"), texts.attributes.trimmed()},
+      {QStringLiteral("Name of file"), texts.name},
+      {QStringLiteral("Type of file"), texts.type},
+      {QStringLiteral("Size"), texts.bytes},
+      {QStringLiteral("Clusters"), texts.clusters},
+      {QStringLiteral("Creation date"), texts.created},
+      {QStringLiteral("Modification date"), texts.modified},
+      {QStringLiteral("Access date"), texts.accessed},
+      {QStringLiteral("Attributes"), texts.attributes.trimmed()},
   };
   for (const VersionItem& item : version) fields.append({item.label.trimmed().chopped(1), item.value});
   return fields;

@@ -14,10 +14,10 @@ namespace tessaly {
 // What the details window knows about one file, from one look at its entry.
 struct FileDetails {
   QString path;
-  QString type;             // the description of the file's extension
+  QString type;  // the description of the file's extension
   qint64 size = 0;
-  qint64 clusterSize = 0;   // the block size of the drive holding the file; 0 when unknown
-  DosStamp creation = 0;    // 0 where the file system records none
+  qint64 clusterSize = 0;  // the block size of the drive holding the file; 0 when unknown
+  DosStamp creation = 0;   // 0 where the file system records none
   DosStamp modification = 0;
   DosStamp access = 0;
   quint8 attributes = 0;
@@ -30,12 +30,12 @@ std::optional<FileDetails> readFileDetails(const QString& path);
 struct DetailsTexts {
   QString name;
   QString type;
-  QString bytes;        // "1,234 bytes"
-  QString clusters;     // the cluster line
-  QString created;      // "3/14/2001  3 yrs ago", or "???"
+  QString bytes;     // "1,234 bytes"
+  QString clusters;  // the cluster line
+  QString created;   // "3/14/2001  3 yrs ago", or "???"
   QString modified;
   QString accessed;
-  QString attributes;   // " ReadOnly Hidden"
+  QString attributes;  // " ReadOnly Hidden"
 };
 
 // The relative descriptions are taken against now.

@@ -54,7 +54,8 @@ QByteArray PagedFile::read(qint64 offset, qint64 length) {
   if (length <= 0) return result;
   result.reserve(qsizetype(length));
   while (length > 0) {
-    const QByteArrayView piece = pageFrom(offset).first(qsizetype(qMin<qint64>(length, kPageSize - offset % kPageSize)));
+    const QByteArrayView piece =
+        pageFrom(offset).first(qsizetype(qMin<qint64>(length, kPageSize - offset % kPageSize)));
     result.append(piece);
     offset += piece.size();
     length -= piece.size();

@@ -94,9 +94,7 @@ QString hexLine(qint64 offset, QByteArrayView bytes, int offsetDigits) {
   return line + u' ' + characters;
 }
 
-int hexColumnOf(int index, int offsetDigits) {
-  return offsetDigits + 2 + 3 * index + (index >= kHexGroup ? 1 : 0);
-}
+int hexColumnOf(int index, int offsetDigits) { return offsetDigits + 2 + 3 * index + (index >= kHexGroup ? 1 : 0); }
 
 int hexIndexOf(int column, int offsetDigits) {
   const int charactersStart = hexColumnOf(kHexBytesPerLine, offsetDigits) + 1;

@@ -134,7 +134,8 @@ std::optional<qint64> LineIndex::lineCount() const {
   return lines_;
 }
 
-std::optional<LineIndex::Checkpoint> LineIndex::walkFrom(Checkpoint at, const std::function<bool(const Checkpoint&)>& goOn) {
+std::optional<LineIndex::Checkpoint> LineIndex::walkFrom(Checkpoint at,
+                                                         const std::function<bool(const Checkpoint&)>& goOn) {
   while (goOn(at)) {
     const std::optional<qint64> next = rules_.nextLineStart(at.offset);
     if (!next) return std::nullopt;

@@ -76,8 +76,8 @@ class LineIndex {
   PagedFile& file_;
   TextLineRules& rules_;
   std::vector<Checkpoint> checkpoints_;
-  qint64 counted_ = 0;      // bytes looked at
-  qint64 lines_ = 0;        // line starts found before counted_
+  qint64 counted_ = 0;  // bytes looked at
+  qint64 lines_ = 0;    // line starts found before counted_
   qint64 lastStart_ = 0;
   qint64 nextCheckpoint_ = 0;
 };

@@ -38,9 +38,7 @@ QString entryFolder(const QString& entry) {
   return coversSubFolders(entry) ? entry.chopped(allFilesMark.size()) : entry;
 }
 
-QString withTrailingSlash(const QString& folder) {
-  return folder.endsWith(u'/') ? folder : folder + u'/';
-}
+QString withTrailingSlash(const QString& folder) { return folder.endsWith(u'/') ? folder : folder + u'/'; }
 
 QString normalizedFolder(const QString& folder) {
   if (folder.isEmpty()) return {};

@@ -5,9 +5,7 @@
 
 namespace tessaly {
 
-QString patternLine(const QString& pattern) {
-  return pattern + u'\t' + fileTypeDescription(extensionOf(pattern));
-}
+QString patternLine(const QString& pattern) { return pattern + u'\t' + fileTypeDescription(extensionOf(pattern)); }
 
 QString patternOfLine(const QString& line) {
   const qsizetype tab = line.indexOf(u'\t');

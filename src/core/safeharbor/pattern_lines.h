@@ -32,9 +32,9 @@ void WriteStatFilesToDisk(const QStringList& list, const QString& section);
 struct ExtensionChoice {
   bool accepted = false;
   bool several = false;
-  QString pattern;      // when not several; may be empty
+  QString pattern;  // when not several; may be empty
   QString description;
-  QStringList lines;    // when several: pattern, tab, description each
+  QStringList lines;  // when several: pattern, tab, description each
 };
 // The lines the choice adds: several lines as given, or the one pattern's line unless the
 // pattern is empty or "*.*". Nothing when the picker was cancelled.

@@ -5,8 +5,8 @@
 #include "core/common/settings_store.h"
 #include "core/safeharbor/folder_entries.h"
 #include "core/safeharbor/folders_file.h"
-#include "platform/system_folders.h"
 #include "core/safeharbor/pattern_lines.h"
+#include "platform/system_folders.h"
 
 namespace tessaly {
 namespace {
@@ -116,7 +116,7 @@ int SafeHarbor::folderReason(QStringView folder) const {
     if (folder[i] != u'/') continue;
     const auto it = index_.find(FolderKey{folder.left(i + 1), hash});
     if (it == index_.end()) continue;
-    found |= it->second >> listCount;                          // "*.*" entries of an ancestor
+    found |= it->second >> listCount;                             // "*.*" entries of an ancestor
     if (i == folder.size() - 1) found |= it->second & exactBits;  // entries of the folder itself
   }
   found &= exactBits;
@@ -150,8 +150,8 @@ bool SafeHarbor::isInExceptionList(const QString& path, bool isFile, int* reason
     length = source.size();
   }
   const QStringView folder = QStringView(source).left(length);
-  lastAnswerCached = lastCheckedLength > 0 && lbExt.isEmpty() &&
-                     folder == QStringView(lastCheckedFolder).left(lastCheckedLength);
+  lastAnswerCached =
+      lastCheckedLength > 0 && lbExt.isEmpty() && folder == QStringView(lastCheckedFolder).left(lastCheckedLength);
   if (!lastAnswerCached) {
     lastCheckedFolder = source;
     lastCheckedLength = length;

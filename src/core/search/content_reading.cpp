@@ -86,7 +86,8 @@ bool hashPart(ContentCandidate& candidate, const platform::ReadOnlyFile& file, q
   for (qint64 offset = from; offset < to; offset += kLargeBlockSize) {
     if (runner.aborted()) return false;
     ReadBlock block;
-    if (!readBlock(candidate, file, offset, std::min(kLargeBlockSize, to - offset), buffer.data(), &block)) return false;
+    if (!readBlock(candidate, file, offset, std::min(kLargeBlockSize, to - offset), buffer.data(), &block))
+      return false;
     XXH3_64bits_update(state.get(), block.bytes ? block.bytes : zeros(), size_t(block.length));
     runner.counted(0, block.length);
   }

@@ -18,7 +18,8 @@ unsigned readerCount(size_t jobs) {
 
 PhaseRunner::PhaseRunner(ContentPacer* pacer) : pacer_(pacer) {}
 
-void PhaseRunner::run(ContentPhase phase, size_t jobs, qint64 files, qint64 bytes, const std::function<void(size_t)>& job) {
+void PhaseRunner::run(ContentPhase phase, size_t jobs, qint64 files, qint64 bytes,
+                      const std::function<void(size_t)>& job) {
   filesDone_ = 0;
   bytesDone_ = 0;
   const auto progressNow = [&] { return ContentProgress{phase, filesDone_.load(), files, bytesDone_.load(), bytes}; };

@@ -90,10 +90,10 @@ class GroupComparison {
     bool live = true;
   };
   struct Class {
-    int parent = -1;        // the class it split from
-    int members = 0;        // live members
-    bool loaded = false;    // has the block of this offset
-    bool zeros = false;     // the block is a hole
+    int parent = -1;      // the class it split from
+    int members = 0;      // live members
+    bool loaded = false;  // has the block of this offset
+    bool zeros = false;   // the block is a hole
     std::vector<char> bytes;
     ReadBlock block(qint64 length) const { return {zeros ? nullptr : bytes.data(), length}; }
   };
@@ -222,7 +222,10 @@ SizeClasses groupBySize(const FileCollection& collection, PhaseRunner& runner) {
 
 std::vector<CandidateGroup> narrowByFirstBlock(std::vector<CandidateGroup> groups, PhaseRunner& runner) {
   return narrowByPart(
-      std::move(groups), runner, ContentPhase::FirstBlocks, [](qint64 size) { return Part{0, partsOf(size).firstEnd}; },
+      std::move(groups), runner, ContentPhase::FirstBlocks,
+      [](qint64 size) {
+        return Part{0, partsOf(size).firstEnd};
+      },
       [](const CandidateGroup& group) { return !comparedWithoutHash(group); });
 }
 

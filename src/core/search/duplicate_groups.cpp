@@ -79,7 +79,8 @@ std::vector<ResultEntry> addDups(const FileCollection& collection, MatchMode mod
   return results;
 }
 
-std::vector<quint32> groupFirstRows(const FileCollection& collection, const std::vector<ResultEntry>& rows, MatchMode mode) {
+std::vector<quint32> groupFirstRows(const FileCollection& collection, const std::vector<ResultEntry>& rows,
+                                    MatchMode mode) {
   const std::vector<FoundFile>& files = collection.files();
   std::vector<quint32> starts;
   for (size_t row = 0; row < rows.size(); ++row) {

@@ -96,7 +96,8 @@ QString DuplicateSearch::statusText() const {
   else if (!unreadable.isEmpty())
     parts.append(QStringLiteral("could not read ") + filesCount(unreadable.size()));
   if (!contentGroups_.changed.empty())
-    parts.append(filesCount(qsizetype(contentGroups_.changed.size())) + QStringLiteral(" changed while being compared"));
+    parts.append(filesCount(qsizetype(contentGroups_.changed.size())) +
+                 QStringLiteral(" changed while being compared"));
   return parts.join(QStringLiteral(", "));
 }
 

@@ -37,7 +37,8 @@ void FileCollection::rankTypes() {
   const std::vector<QString>& types = files_->types();
   std::vector<quint32> order(types.size());
   for (quint32 i = 0; i < order.size(); ++i) order[i] = i;
-  std::sort(order.begin(), order.end(), [&types](quint32 a, quint32 b) { return compareKeyText(types[a], types[b]) < 0; });
+  std::sort(order.begin(), order.end(),
+            [&types](quint32 a, quint32 b) { return compareKeyText(types[a], types[b]) < 0; });
   typeRanks_.assign(types.size(), 0);
   quint32 rank = 0;
   for (size_t i = 0; i < order.size(); ++i) {

@@ -10,7 +10,8 @@ const QString kNotAvailable = QStringLiteral("n/a");
 
 RemovalGroupTexts groupTexts(qint64 files, qint64 bytes) {
   if (files <= 0) return {kNotAvailable, kNotAvailable};
-  return {formatThousands(files) + QStringLiteral(" files"), formatThousandsFloat(double(bytes)) + QStringLiteral(" bytes")};
+  return {formatThousands(files) + QStringLiteral(" files"),
+          formatThousandsFloat(double(bytes)) + QStringLiteral(" bytes")};
 }
 
 }  // namespace

@@ -24,19 +24,18 @@ struct AgeArrays {
 
 AgeArrays ageArrays(const StatisticsRecord& record, DateKind kind) {
   switch (kind) {
-    case DateKind::Accessed:
-      return {record.ageAccessedCount, record.ageAccessedBytes};
-    case DateKind::Created:
-      return {record.ageCreatedCount, record.ageCreatedBytes};
-    case DateKind::Modified:
-      break;
+    case DateKind::Accessed: return {record.ageAccessedCount, record.ageAccessedBytes};
+    case DateKind::Created: return {record.ageCreatedCount, record.ageCreatedBytes};
+    case DateKind::Modified: break;
   }
   return {record.ageModifiedCount, record.ageModifiedBytes};
 }
 
 QString bytesText(qint64 bytes) { return formatThousandsFloat(double(bytes)); }
 
-double chartValue(qint64 count, qint64 bytes, bool bySize) { return bySize ? double(bytes) / kBytesPerMegabyte : double(count); }
+double chartValue(qint64 count, qint64 bytes, bool bySize) {
+  return bySize ? double(bytes) / kBytesPerMegabyte : double(count);
+}
 
 // A listing grid: the first column left-aligned, the others right-aligned.
 ResultTable listingGrid(QStringList headings, const int* widths) {
@@ -67,12 +66,9 @@ struct DateNames {
 
 DateNames namesOf(DateKind kind) {
   switch (kind) {
-    case DateKind::Accessed:
-      return {"Accessed Date", "Access Date", "Accessed"};
-    case DateKind::Created:
-      return {"Created Date", "Created Date", "Created"};
-    case DateKind::Modified:
-      break;
+    case DateKind::Accessed: return {"Accessed Date", "Access Date", "Accessed"};
+    case DateKind::Created: return {"Created Date", "Created Date", "Created"};
+    case DateKind::Modified: break;
   }
   return {"Modified Date", "Modified Date", "Modified"};
 }
@@ -101,12 +97,13 @@ ChartSeries slotSeries(const QString& title, Rgb colour, const std::array<qint64
 }  // namespace
 
 ResultTable sizesGrid(const StatisticsRecord& record) {
-  ResultTable table = listingGrid(
-      {QStringLiteral("File size"), QStringLiteral("Total file size"), QStringLiteral("Number of files")},
-      kListingColumnWidths);
+  ResultTable table =
+      listingGrid({QStringLiteral("File size"), QStringLiteral("Total file size"), QStringLiteral("Number of files")},
+                  kListingColumnWidths);
   for (int sizeClass = kSizeClassCount; sizeClass >= 1; --sizeClass) {
     const size_t i = size_t(sizeClass);
-    table.rows.push_back({{sizeClassLabel(sizeClass), bytesText(record.sizeBytes[i]), formatThousands(record.sizeCount[i])}});
+    table.rows.push_back(
+        {{sizeClassLabel(sizeClass), bytesText(record.sizeBytes[i]), formatThousands(record.sizeCount[i])}});
   }
   return table;
 }
@@ -116,8 +113,8 @@ ChartData sizesChart(const StatisticsRecord& record, bool bySize) {
   ChartSeries series{chart.title, chartColour(1), {}};
   for (int sizeClass = 1; sizeClass <= kSizeClassCount; ++sizeClass) {
     const size_t i = size_t(sizeClass);
-    series.points.push_back(
-        {sizeClassLabel(sizeClass), chartValue(record.sizeCount[i], record.sizeBytes[i], bySize), chartColour(sizeClass)});
+    series.points.push_back({sizeClassLabel(sizeClass), chartValue(record.sizeCount[i], record.sizeBytes[i], bySize),
+                             chartColour(sizeClass)});
   }
   chart.series.push_back(std::move(series));
   return chart;
@@ -126,8 +123,9 @@ ChartData sizesChart(const StatisticsRecord& record, bool bySize) {
 QString dateGridTitle(DateKind kind) { return QString::fromLatin1(namesOf(kind).grid); }
 
 ResultTable dateGrid(const StatisticsRecord& record, DateKind kind) {
-  ResultTable table = listingGrid({dateGridTitle(kind), QStringLiteral("Total file size"), QStringLiteral("Number of files")},
-                                  kListingColumnWidths);
+  ResultTable table =
+      listingGrid({dateGridTitle(kind), QStringLiteral("Total file size"), QStringLiteral("Number of files")},
+                  kListingColumnWidths);
   const AgeArrays ages = ageArrays(record, kind);
   for (int ageClass = kAgeClassCount - 1; ageClass >= 0; --ageClass) {
     const size_t i = size_t(ageClass);
@@ -143,11 +141,11 @@ ChartData dateChart(const StatisticsRecord& record, DateKind kind, bool bySize) 
 }
 
 ResultTable combinedGrid(const StatisticsRecord& record) {
-  ResultTable table = listingGrid({QStringLiteral("Combined dates"), QStringLiteral("Access Size"),
-                                   QStringLiteral("Access # files"), QStringLiteral("Create Size"),
-                                   QStringLiteral("Create # files"), QStringLiteral("Modify Size"),
-                                   QStringLiteral("Modify # files")},
-                                  kCombinedColumnWidths);
+  ResultTable table =
+      listingGrid({QStringLiteral("Combined dates"), QStringLiteral("Access Size"), QStringLiteral("Access # files"),
+                   QStringLiteral("Create Size"), QStringLiteral("Create # files"), QStringLiteral("Modify Size"),
+                   QStringLiteral("Modify # files")},
+                  kCombinedColumnWidths);
   for (int ageClass = kAgeClassCount - 1; ageClass >= 0; --ageClass) {
     QStringList cells{ageClassLabel(ageClass)};
     for (DateKind kind : kDateKinds) {
@@ -183,9 +181,7 @@ AttributeView attributeView(const StatisticsRecord& record) {
   return view;
 }
 
-QString halfHourLabel(int slot) {
-  return QLocale().toString(QTime(slot / 2, slot % 2 ? 30 : 0), QLocale::ShortFormat);
-}
+QString halfHourLabel(int slot) { return QLocale().toString(QTime(slot / 2, slot % 2 ? 30 : 0), QLocale::ShortFormat); }
 
 ChartData timeChart(const StatisticsRecord& record) {
   return {QString(),

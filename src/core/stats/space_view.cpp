@@ -78,9 +78,9 @@ SpacePies diskSizePies(const QList<DriveListItem>& drives) {
     const Space space = spaceOf(drive);
     sum.free += space.free;
     sum.total += space.total;
-    pies.drives.push_back({drive.path + QStringLiteral("  ") + freePercentText(space.free, space.total) +
-                               QStringLiteral("% free"),
-                           space.total - space.free, space.free});
+    pies.drives.push_back(
+        {drive.path + QStringLiteral("  ") + freePercentText(space.free, space.total) + QStringLiteral("% free"),
+         space.total - space.free, space.free});
   }
   pies.total = {QStringLiteral("TOTAL ") + freePercentText(sum.free, sum.total) + QStringLiteral("% free"),
                 sum.total - sum.free, sum.free};

@@ -47,8 +47,9 @@ QString StatisticsRun::startMessage() const {
         "Since you selected more than one drive to analyze, the Cluster Overhang tab will be disabled.  You may quit "
         "the analysis at any time by clicking CANCEL or by pressing ESC.");
   return QStringLiteral("Disk Drive ") + pickList1_.value(0).text +
-         QStringLiteral(" will be scanned.  The analysis may take some time.  You may quit at any time by clicking "
-                        "Abort or pressing ESC.");
+         QStringLiteral(
+             " will be scanned.  The analysis may take some time.  You may quit at any time by clicking "
+             "Abort or pressing ESC.");
 }
 
 void StatisticsRun::run(WalkPacer* pacer, const DriveHooks& hooks) {
@@ -58,7 +59,8 @@ void StatisticsRun::run(WalkPacer* pacer, const DriveHooks& hooks) {
   SeenFiles seen;
   StatisticsCollector collector(record_, filter_, overhangEnabled(), seen);
   collector.showProgress = [this](const QString& folder) {
-    if (showStatus) showStatus(QStringLiteral("Processing drive ") + currentDrive_ + QStringLiteral(" ... standby : ") + folder);
+    if (showStatus)
+      showStatus(QStringLiteral("Processing drive ") + currentDrive_ + QStringLiteral(" ... standby : ") + folder);
   };
   WalkRequest request;
   request.fileMask = kAllEntriesMask;
@@ -88,7 +90,8 @@ QString StatisticsRun::caption() const {
 }
 
 QString StatisticsRun::statusText() const {
-  QString text = QStringLiteral("Finished - ") + formatThousands(record_.filesProcessed) + QStringLiteral(" files processed");
+  QString text =
+      QStringLiteral("Finished - ") + formatThousands(record_.filesProcessed) + QStringLiteral(" files processed");
   if (record_.filesSelected != record_.filesProcessed)
     text += u' ' + formatThousands(record_.filesSelected) + QStringLiteral(" files found");
   if (scanAborted_) text += QStringLiteral(" INCOMPLETE ... ABORTED");

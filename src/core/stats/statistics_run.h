@@ -11,8 +11,8 @@
 
 namespace tessaly {
 
-inline const QString kNoCapacity = QStringLiteral(
-    "Could not compute the total size of the disk drives selected.  Cannot proceed with statistics.");
+inline const QString kNoCapacity =
+    QStringLiteral("Could not compute the total size of the disk drives selected.  Cannot proceed with statistics.");
 
 // Classifies one file into every accumulator of the record (after the type filter).
 void crunchNumbers(StatisticsRecord& record, const WalkEntry& entry, const TypeFilter& filter, bool overhang,

@@ -7,9 +7,9 @@ namespace tessaly {
 void TypeList::insertType(const QString& extension, qint64 size, bool addOnly) {
   if (extension.size() > kLongestExtension) return;
   const QString upper = extension.toUpper();
-  const auto place = std::lower_bound(lines_.begin(), lines_.end(), upper, [](const TypeLine& line, const QString& ext) {
-    return line.extension.compare(ext, Qt::CaseInsensitive) < 0;
-  });
+  const auto place = std::lower_bound(
+      lines_.begin(), lines_.end(), upper,
+      [](const TypeLine& line, const QString& ext) { return line.extension.compare(ext, Qt::CaseInsensitive) < 0; });
   if (place != lines_.end() && place->extension.compare(upper, Qt::CaseInsensitive) == 0) {
     if (!addOnly) {
       ++place->count;

@@ -18,12 +18,9 @@ QString amount(double value) { return formatThousandsFloat(value); }
 
 double valueOf(const TypeRow& row, TypeView view) {
   switch (view) {
-    case TypeView::PieByFiles:
-      return double(row.count);
-    case TypeView::PieByAverage:
-      return row.average();
-    default:
-      return double(row.bytes);
+    case TypeView::PieByFiles: return double(row.count);
+    case TypeView::PieByAverage: return row.average();
+    default: return double(row.bytes);
   }
 }
 
@@ -45,14 +42,10 @@ TypesListing::TypesListing(const TypeList& types, const TypeFilter& filter) {
 
 std::optional<TypeSort> TypesListing::sortOfView(TypeView view) {
   switch (view) {
-    case TypeView::PieBySize:
-      return TypeSort::Size;
-    case TypeView::PieByFiles:
-      return TypeSort::Files;
-    case TypeView::PieByAverage:
-      return TypeSort::Average;
-    case TypeView::Listing:
-      break;
+    case TypeView::PieBySize: return TypeSort::Size;
+    case TypeView::PieByFiles: return TypeSort::Files;
+    case TypeView::PieByAverage: return TypeSort::Average;
+    case TypeView::Listing: break;
   }
   return std::nullopt;
 }
@@ -101,7 +94,8 @@ ResultTable TypesListing::table() const {
     bytes += row.bytes;
     count += row.count;
   }
-  table.rows.push_back({{QString(), QStringLiteral("Totals"), amount(double(bytes)), amount(double(count)), QString()}});
+  table.rows.push_back(
+      {{QString(), QStringLiteral("Totals"), amount(double(bytes)), amount(double(count)), QString()}});
   return table;
 }
 

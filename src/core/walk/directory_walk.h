@@ -20,9 +20,9 @@ enum Attribute : quint8 {
 
 // Masks of the tools' file scans.
 inline constexpr quint8 kSubFolderMask = 16;
-inline constexpr quint8 kAllEntriesMask = 63;   // folder hogs, statistics
+inline constexpr quint8 kAllEntriesMask = 63;  // folder hogs, statistics
 inline constexpr quint8 kQuickCleanMask = 43;
-inline constexpr quint8 kDuplicatesMask = 41;   // duplicate files, file hogs
+inline constexpr quint8 kDuplicatesMask = 41;  // duplicate files, file hogs
 inline constexpr quint8 kFilesByDateMask = 40;
 
 // One entry handed to a visitor.
@@ -44,16 +44,25 @@ class WalkVisitor {
  public:
   virtual ~WalkVisitor() = default;
   // A folder's walk begins (its sub-folders, then its files); depth 0 is the root.
-  virtual void folderEntered(const QString& path, int depth) { Q_UNUSED(path) Q_UNUSED(depth) }
+  virtual void folderEntered(const QString& path, int depth) {
+    Q_UNUSED(path)
+    Q_UNUSED(depth)
+  }
   // An entry of a folder's file scan that passed the pattern and the mask. Folders come
   // here only when the mask holds the directory bit.
   virtual void entryFound(const QString& folder, const WalkEntry& entry) = 0;
   // The folder's file scan begins (after its sub-folders). A folder left before this
   // (abort, or a root whose listing is empty under skipFilesWhenListingIsEmpty) had none.
-  virtual void fileScanBegins(const QString& path, int depth) { Q_UNUSED(path) Q_UNUSED(depth) }
+  virtual void fileScanBegins(const QString& path, int depth) {
+    Q_UNUSED(path)
+    Q_UNUSED(depth)
+  }
   // The folder and everything below it are done; also called for every open level when an
   // abort unwinds the walk.
-  virtual void folderLeft(const QString& path, int depth) { Q_UNUSED(path) Q_UNUSED(depth) }
+  virtual void folderLeft(const QString& path, int depth) {
+    Q_UNUSED(path)
+    Q_UNUSED(depth)
+  }
 };
 
 // Keeps a window alive during a walk. The walk calls progress() once per folder and

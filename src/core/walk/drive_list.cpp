@@ -13,7 +13,8 @@ bool listsDriveKind(DriveListUse use, platform::DriveKind kind) {
   using platform::DriveKind;
   switch (use) {
     case DriveListUse::ScanningTools: return kind != DriveKind::RamDisk;
-    case DriveListUse::FilesAccessed: return kind == DriveKind::Removable || kind == DriveKind::Fixed || kind == DriveKind::Network;
+    case DriveListUse::FilesAccessed:
+      return kind == DriveKind::Removable || kind == DriveKind::Fixed || kind == DriveKind::Network;
     case DriveListUse::Statistics: return kind != DriveKind::Removable;
   }
   return false;
@@ -32,7 +33,8 @@ QList<DriveListItem> driveListItems(DriveListUse use, bool withAddedFolders) {
     for (DriveListItem& item : items) item.ticked = item.path == QStringLiteral("/");
   }
   if (withAddedFolders) {
-    for (const QString& folder : readAddedFolders()) items.append({folder, folder, true, platform::DriveKind::Fixed, false});
+    for (const QString& folder : readAddedFolders())
+      items.append({folder, folder, true, platform::DriveKind::Fixed, false});
   }
   return items;
 }

@@ -13,7 +13,7 @@ namespace tessaly {
 enum class DriveListUse {
   ScanningTools,  // folder hogs, duplicate files / file hogs, quick clean
   FilesAccessed,
-  Statistics,     // the drive and file-type wizard, the statistics Space page
+  Statistics,  // the drive and file-type wizard, the statistics Space page
 };
 
 // One line of a window's drive list: a drive or an added folder.

@@ -1,7 +1,6 @@
 #include "core/walk/tree_walker.h"
 
 #include "core/walk/entry_facts.h"
-
 #include "platform/host_path.h"
 
 namespace tessaly {
@@ -127,10 +126,10 @@ void TreeWalker::scanFiles(int depth) {
   for (const platform::FolderListing::Entry listed : level.listing) {
     if (aborted_) return;
     // The listing alone refuses most entries the mask leaves out, before any look at them.
-    const quint8 known = (isHiddenName(listed.name) ? HiddenAttribute : 0) |
-                         (listed.type == ListedType::Folder  ? DirectoryAttribute
-                          : listed.type == ListedType::Other ? SystemAttribute
-                                                             : 0);
+    const quint8 known =
+        (isHiddenName(listed.name) ? HiddenAttribute : 0) | (listed.type == ListedType::Folder  ? DirectoryAttribute
+                                                             : listed.type == ListedType::Other ? SystemAttribute
+                                                                                                : 0);
     if (listed.type != ListedType::Unknown && !passesMask(known, mask)) continue;
     if (!everyName_) {
       decodeName(listed.name, &entry_.name);

@@ -28,7 +28,7 @@ class TreeWalker {
     quint64 device = 0;
     quint64 inode = 0;
     Phase phase = Phase::SubFolders;
-    bool listedAnything = false;   // an entry the sub-folder listing returns
+    bool listedAnything = false;  // an entry the sub-folder listing returns
     bool enteredSubFolder = false;
   };
 
@@ -49,12 +49,12 @@ class TreeWalker {
   const bool everyName_;
   const int descriptorBudget_;
 
-  std::deque<Level> levels_;  // deque: a level stays put while deeper ones are added
-  int lowestOpen_ = 0;        // levels above this one have given back their descriptor
+  std::deque<Level> levels_;          // deque: a level stays put while deeper ones are added
+  int lowestOpen_ = 0;                // levels above this one have given back their descriptor
   platform::EntryStatus rootStatus_;  // tells another drive
   QString rootPath_;
-  QString path_;              // the path of the level being worked on
-  WalkEntry entry_;           // reused, so a name is copied into existing storage
+  QString path_;     // the path of the level being worked on
+  WalkEntry entry_;  // reused, so a name is copied into existing storage
 };
 
 }  // namespace tessaly

@@ -1,13 +1,14 @@
 #include "ui/archive/folder_name_window.h"
-#include "ui/common/dialog_widgets.h"
-#include "ui/archive/archive_help.h"
-#include "ui/common/help_topic.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "ui/archive/archive_help.h"
+#include "ui/common/dialog_widgets.h"
+#include "ui/common/help_topic.h"
 
 namespace tessaly {
 

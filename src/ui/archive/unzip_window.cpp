@@ -17,10 +17,10 @@
 #include "core/common/text_routines.h"
 #include "platform/host_files.h"
 #include "platform/host_path.h"
+#include "ui/archive/archive_help.h"
 #include "ui/archive/folder_picker.h"
 #include "ui/archive/zip_directory_window.h"
 #include "ui/common/event_pump.h"
-#include "ui/archive/archive_help.h"
 #include "ui/common/help_topic.h"
 #include "ui/common/wait_cursor.h"
 
@@ -35,7 +35,8 @@ const QString kCancel = QStringLiteral("Cancel");
 
 // "Drive*.ZIP" without regard to case: the form of every name the archive naming gives.
 bool isProgramArchive(const QString& name) {
-  return name.startsWith(QStringLiteral("Drive"), Qt::CaseInsensitive) && name.endsWith(QStringLiteral(".zip"), Qt::CaseInsensitive);
+  return name.startsWith(QStringLiteral("Drive"), Qt::CaseInsensitive) &&
+         name.endsWith(QStringLiteral(".zip"), Qt::CaseInsensitive);
 }
 
 // The archive's entries as a tree of their stored folders.
@@ -172,8 +173,10 @@ void TfrmUnZipIt::FormShow() {
   DirectoryListBox1->setFolder(defaultZipPath_);
   if (FileListBox1->count() > 0) return;
   QTimer::singleShot(kNoArchivesNoticeMs, this, [] {
-    showInfo(QStringLiteral("It appears that there are no archive zip files in this folder for Tessaly to unzip.  \n\n") +
-             QStringLiteral("Note that Tessaly can only unzip those files that have been originally zipped by Tessaly.  It should not be used to unzip other non Tessaly zip files."));
+    showInfo(
+        QStringLiteral("It appears that there are no archive zip files in this folder for Tessaly to unzip.  \n\n") +
+        QStringLiteral("Note that Tessaly can only unzip those files that have been originally zipped by Tessaly.  It "
+                       "should not be used to unzip other non Tessaly zip files."));
   });
 }
 
@@ -192,7 +195,8 @@ void TfrmUnZipIt::fillArchiveList() {
   for (const platform::FolderEntry& entry : entries) {
     if (!entry.isFolder && isProgramArchive(entry.name)) names.append(entry.name);
   }
-  std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+  std::sort(names.begin(), names.end(),
+            [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
   const QSignalBlocker quiet(FileListBox1);
   FileListBox1->clear();
   for (const QString& name : names) {
@@ -211,7 +215,8 @@ void TfrmUnZipIt::BtExtractEnable() {
 
 QString TfrmUnZipIt::selectedArchivePath() const {
   const QList<QListWidgetItem*> selected = FileListBox1->selectedItems();
-  return selected.isEmpty() ? QString() : joinPath(DirectoryListBox1->folder(), selected.first()->data(kNameRole).toString());
+  return selected.isEmpty() ? QString()
+                            : joinPath(DirectoryListBox1->folder(), selected.first()->data(kNameRole).toString());
 }
 
 void TfrmUnZipIt::FileListBox1DblClick() {

@@ -12,15 +12,16 @@
 #include "core/common/text_routines.h"
 #include "platform/host_files.h"
 #include "platform/host_path.h"
+#include "ui/archive/archive_help.h"
 #include "ui/archive/folder_name_window.h"
 #include "ui/archive/folder_picker.h"
 #include "ui/common/dialog_widgets.h"
-#include "ui/archive/archive_help.h"
 #include "ui/common/help_topic.h"
 
 namespace tessaly {
 
-TfrmZipDirectory::TfrmZipDirectory(const QString& archivePath, QWidget* parent) : QDialog(parent), archivePath_(archivePath) {
+TfrmZipDirectory::TfrmZipDirectory(const QString& archivePath, QWidget* parent)
+    : QDialog(parent), archivePath_(archivePath) {
   setObjectName(QStringLiteral("frmZipDirectory"));
   setWindowTitle(QStringLiteral("Destination folder"));
   auto* layout = new QGridLayout(this);
@@ -45,18 +46,21 @@ TfrmZipDirectory::TfrmZipDirectory(const QString& archivePath, QWidget* parent) 
   buttons->addStretch();
   layout->addLayout(buttons, 4, 1);
   // Under the lists, across the whole width, so the text wraps instead of being cut.
-  layout->addWidget(
-      wrappedText(QStringLiteral("All files contained in the selected zip file will be extracted into the folder that you pick on the left. "), this),
-      5, 0, 1, 2);
-  layout->addWidget(
-      wrappedText(QStringLiteral("It is recommended that you select the ROOT folder \"/\" to restore the files into their original places."), this),
-      6, 0, 1, 2);
+  layout->addWidget(wrappedText(QStringLiteral("All files contained in the selected zip file will be extracted into "
+                                               "the folder that you pick on the left. "),
+                                this),
+                    5, 0, 1, 2);
+  layout->addWidget(wrappedText(QStringLiteral("It is recommended that you select the ROOT folder \"/\" to restore the "
+                                               "files into their original places."),
+                                this),
+                    6, 0, 1, 2);
   layout->setRowStretch(4, 1);
   layout->setColumnStretch(0, 1);
   resize(520, 480);
   setHelpTopic(this, kUnzipHelpPage);
 
-  connect(DLB, &FolderPicker::folderChanged, this, [this](const QString& folder) { DirLabel->setText(platform::displayPath(folder)); });
+  connect(DLB, &FolderPicker::folderChanged, this,
+          [this](const QString& folder) { DirLabel->setText(platform::displayPath(folder)); });
   connect(Button1, &QPushButton::clicked, this, &TfrmZipDirectory::Button1Click);
   connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
   connect(Button3, &QPushButton::clicked, this, &TfrmZipDirectory::Button3Click);
@@ -65,7 +69,8 @@ TfrmZipDirectory::TfrmZipDirectory(const QString& archivePath, QWidget* parent) 
 
 bool TfrmZipDirectory::FormShow() {
   // Every archive of this host was made from "/": its drive part is "root".
-  originalRootKnown_ = archiveDrivePart(archivePath_).compare(QString::fromUtf16(kHostDrivePart), Qt::CaseInsensitive) == 0;
+  originalRootKnown_ =
+      archiveDrivePart(archivePath_).compare(QString::fromUtf16(kHostDrivePart), Qt::CaseInsensitive) == 0;
   startFolder_ = QStringLiteral("/");
   if (!DLB->setFolder(startFolder_)) {
     showError(QStringLiteral("Cannot open the folder ") + startFolder_);
@@ -82,10 +87,10 @@ void TfrmZipDirectory::Button1Click() {
     accept();
     return;
   }
-  const Answer answer = dialogs().ask(
-      MessageStyle::Question, windowTitle(),
-      QStringLiteral("You are not restoring into the original root folder.  The files will not be restored to their original locations. Is this OK?"),
-      AnswerSet::YesNo);
+  const Answer answer = dialogs().ask(MessageStyle::Question, windowTitle(),
+                                      QStringLiteral("You are not restoring into the original root folder.  The files "
+                                                     "will not be restored to their original locations. Is this OK?"),
+                                      AnswerSet::YesNo);
   if (answer == Answer::Yes) accept();
 }
 

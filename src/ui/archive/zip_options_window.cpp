@@ -35,14 +35,18 @@ TfrmZipOptions::TfrmZipOptions(QString& defaultZipPath, QWidget* parent)
   SpeedButton1->setText(QStringLiteral("&Browse..."));
   layout->addWidget(Edit1, 2, 0);
   layout->addWidget(SpeedButton1, 2, 1);
-  layout->addWidget(new QLabel(QStringLiteral("Note: the zip folder can be on the network on a different machine!"), this), 3, 0, 1, 2);
+  layout->addWidget(
+      new QLabel(QStringLiteral("Note: the zip folder can be on the network on a different machine!"), this), 3, 0, 1,
+      2);
   auto* commentLabel = new QLabel(QStringLiteral("&Comment to be inserted into Archive Zip file:"), this);
   layout->addWidget(commentLabel, 4, 0, 1, 2);
   Edit2 = new QLineEdit(this);
   commentLabel->setBuddy(Edit2);
   Edit2->setMaxLength(kArchiveCommentLimit);
   layout->addWidget(Edit2, 5, 0, 1, 2);
-  layout->addWidget(new QLabel(QStringLiteral("Note: Comments make it much easier to identify archive zip files later."), this), 6, 0, 1, 2);
+  layout->addWidget(
+      new QLabel(QStringLiteral("Note: Comments make it much easier to identify archive zip files later."), this), 6, 0,
+      1, 2);
   QHBoxLayout* buttons = okCancelRow(this, &btOK, &btCancel);
   layout->addLayout(buttons, 7, 0, 1, 2);
   setFixedSize(sizeHint().expandedTo(QSize(440, 0)));

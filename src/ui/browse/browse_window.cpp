@@ -78,7 +78,10 @@ QLabel* statusPanel(QWidget* parent) {
 }  // namespace
 
 TfrmBrowse::TfrmBrowse(const QString& folder, QWidget* parent)
-    : QDialog(parent), columns_(browseColumns(fontMetrics())), folder_(folder), placement_(*this, {QStringLiteral("tessaly.ini"), QString(), QStringLiteral("frmBrowse")}) {
+    : QDialog(parent),
+      columns_(browseColumns(fontMetrics())),
+      folder_(folder),
+      placement_(*this, {QStringLiteral("tessaly.ini"), QString(), QStringLiteral("frmBrowse")}) {
   setObjectName(QStringLiteral("frmBrowse"));
   setWindowTitle(QStringLiteral("Browse through folders"));
   setHelpTopic(this, QStringLiteral("browse.html"));
@@ -110,7 +113,8 @@ TfrmBrowse::TfrmBrowse(const QString& folder, QWidget* parent)
   columns->addWidget(leftColumn);
   columns->addLayout(right, 1);
 
-  btDeleteDirectory = hintedButton(QStringLiteral("Delete &Folder"), QStringLiteral("Delete folder and all files/folders below"), this);
+  btDeleteDirectory =
+      hintedButton(QStringLiteral("Delete &Folder"), QStringLiteral("Delete folder and all files/folders below"), this);
   btDetails = hintedButton(QStringLiteral("&Details"), QStringLiteral("View more file details"), this);
   btLaunch = hintedButton(QStringLiteral("&Open"), QStringLiteral("Run/launch associated application"), this);
   btView = hintedButton(QStringLiteral("&View"), QStringLiteral("View file"), this);
@@ -267,7 +271,8 @@ void TfrmBrowse::DirectoryListBox1Change() {
 }
 
 void TfrmBrowse::showFolderLabel() {
-  Label1->setText(Label1->fontMetrics().elidedText(platform::displayPath(folder_), Qt::ElideMiddle, DirectoryListBox1->width()));
+  Label1->setText(
+      Label1->fontMetrics().elidedText(platform::displayPath(folder_), Qt::ElideMiddle, DirectoryListBox1->width()));
   int reason = NotProtected;
   const bool harbored = protectionCheck().isInExceptionList(folder_, false, &reason);
   Label1->setBackgroundRole(harbored ? QPalette::Highlight : QPalette::Button);

@@ -18,7 +18,8 @@ constexpr int kIndentBlanks = 2;
 FolderListBox::FolderListBox(QWidget* parent) : QListWidget(parent) {
   setToolTip(QStringLiteral("Double click to select"));
   // itemActivated: a double-click, or Enter on the current folder.
-  connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { Q_EMIT folderChosen(folderOf(item)); });
+  connect(this, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem* item) { Q_EMIT folderChosen(folderOf(item)); });
 }
 
 QString FolderListBox::folderOf(const QListWidgetItem* item) { return item->data(kFolderRole).toString(); }
@@ -33,7 +34,8 @@ void FolderListBox::showFolder(const QString& root, const QString& folder) {
     addFolder(step, depth == 0 ? step : step.mid(step.lastIndexOf(u'/') + 1), depth, true);
   }
   setCurrentRow(count() - 1);
-  for (const QString& name : visibleSubFolders(folder)) addFolder(joinPath(folder, name), name, int(steps.size()), false);
+  for (const QString& name : visibleSubFolders(folder))
+    addFolder(joinPath(folder, name), name, int(steps.size()), false);
 }
 
 void FolderListBox::addFolder(const QString& path, const QString& text, int depth, bool open) {

@@ -2,12 +2,12 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QFileInfo>
 #include <QVBoxLayout>
 
 #include "core/clean/temporary_scan.h"
@@ -31,7 +31,7 @@ namespace {
 
 const QString kCaption = QStringLiteral("Find and delete temporary files");
 const QString kHelpPage = QStringLiteral("quick-clean.html");
-constexpr int kButtonSpacing = 3;  // between the buttons of the top panel, and from its left edge
+constexpr int kButtonSpacing = 3;    // between the buttons of the top panel, and from its left edge
 constexpr int kDriveListMargin = 8;  // right of the drive list
 constexpr int kPatternColumnWidth = 70;
 // How the top panel's width is shared between the patterns with the buttons and the drives.
@@ -103,12 +103,8 @@ TfrmClean::TfrmClean(QWidget* parent)
   pnlSel->setObjectName(QStringLiteral("pnlSel"));
   pnlSel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   sortMenu_ = new SortMenu(*grid, quickCleanSorts(), this);
-  scanFrame_ = std::make_unique<ScanFrame>(ScanFrame::Controls{{btScan},
-                                                               btClose,
-                                                               {pckDrive, btEdit},
-                                                               {btMark, btDelete, btOptions, btBrowse, btDetails},
-                                                               btAbort,
-                                                               grid});
+  scanFrame_ = std::make_unique<ScanFrame>(ScanFrame::Controls{
+      {btScan}, btClose, {pckDrive, btEdit}, {btMark, btDelete, btOptions, btBrowse, btDetails}, btAbort, grid});
   buildMenus();
   layOutWindow();
   setHelpTopic(this, kHelpPage);
@@ -149,8 +145,8 @@ void TfrmClean::buildMenus() {
   PopupMenu1 = new QMenu(this);
   PopupMenu1->addAction(grid->detailsAction());
   PopupMenu1->addAction(grid->highlightAction());
-  AddFolder1 = PopupMenu1->addAction(QStringLiteral("Add a folder to the list of drives"), this,
-                                     &TfrmClean::addFolderToDrives);
+  AddFolder1 =
+      PopupMenu1->addAction(QStringLiteral("Add a folder to the list of drives"), this, &TfrmClean::addFolderToDrives);
   sortMenu_->addTo(PopupMenu1->addMenu(QStringLiteral("Sort")));
   QMenu* mark = PopupMenu1->addMenu(QStringLiteral("Mark"));
   mark->addAction(grid->markAllAction());

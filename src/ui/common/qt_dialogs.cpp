@@ -77,13 +77,14 @@ QString QtDialogs::saveFileName(const FileDialogRequest& request) {
 }
 
 QString QtDialogs::openFileName(const FileDialogRequest& request) {
-  return QFileDialog::getOpenFileName(owner(), request.caption, request.startFolder, request.filters.join(QStringLiteral(";;")));
+  return QFileDialog::getOpenFileName(owner(), request.caption, request.startFolder,
+                                      request.filters.join(QStringLiteral(";;")));
 }
 
 bool QtDialogs::askText(const QString& caption, const QString& label, bool hidden, QString* text) {
   bool ok = false;
-  const QString value = QInputDialog::getText(owner(), caption, label, hidden ? QLineEdit::Password : QLineEdit::Normal,
-                                              *text, &ok);
+  const QString value =
+      QInputDialog::getText(owner(), caption, label, hidden ? QLineEdit::Password : QLineEdit::Normal, *text, &ok);
   if (ok) *text = value;
   return ok;
 }

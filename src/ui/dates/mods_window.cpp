@@ -2,11 +2,11 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QHeaderView>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -80,7 +80,9 @@ TfrmMods::TfrmMods(QWidget* parent)
   setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
   setSizeGripEnabled(true);
   resize(kStartSize);
-  browseFile = [this](const QString& folder, const QString& file) { TfrmBrowse::openOn(folder, QString(), file, this); };
+  browseFile = [this](const QString& folder, const QString& file) {
+    TfrmBrowse::openOn(folder, QString(), file, this);
+  };
 
   buildPanel();
   grid->setToolTip(QStringLiteral("Double click to mark for deletion, right click for options"));
@@ -179,7 +181,8 @@ void TfrmMods::buildPanel() {
   btOK->setDefault(true);
   btClose = button("btClose", QStringLiteral("Close"), QStringLiteral("Close window"), Panel1);
   btAbort = button("btAbort", QStringLiteral("&Abort"), QStringLiteral("Abort scan"), Panel1);
-  btOptions = button("btOptions", QStringLiteral("&Options"), QStringLiteral("Right click on grid for same options"), Panel1);
+  btOptions =
+      button("btOptions", QStringLiteral("&Options"), QStringLiteral("Right click on grid for same options"), Panel1);
   btBrowse = button("btBrowse", QStringLiteral("&Browse"), QStringLiteral("Browse through files"), Panel1);
   btDetails = button("btDetails", QStringLiteral("&Details"), QStringLiteral("View more file details"), Panel1);
   btMark = button("btMark", QStringLiteral("&Mark"), QStringLiteral("Mark files for deletion"), Panel1);

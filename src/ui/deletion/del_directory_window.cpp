@@ -81,14 +81,29 @@ TfrmDelDirectory::TfrmDelDirectory(const QString& folder, const FolderDeletionSe
   runButtons_ = new QWidget(this);
   auto* rows = new QVBoxLayout(runButtons_);
   rows->setContentsMargins(0, 0, 0, 0);
-  btDelete = hintedButton(QStringLiteral("&Delete folder"), QStringLiteral("Delete the files shown above.  Cannot be undeleted."), this);
-  rows->addWidget(actionRow(btDelete, QStringLiteral("All files and sub-folders are deleted.  Files cannot be recovered.  Hard disk space immediately freed up."), runButtons_));
-  btRecycle = hintedButton(QStringLiteral("&Send files to trash"), QStringLiteral("Send to trash.  Trash can be emptied later.  Files can be recovered."), this);
-  rows->addWidget(actionRow(btRecycle, QStringLiteral("All files sent to the trash which can be emptied later. Files may be recovered.  Hard disk space is not freed up until the trash is emptied.."), runButtons_));
+  btDelete = hintedButton(QStringLiteral("&Delete folder"),
+                          QStringLiteral("Delete the files shown above.  Cannot be undeleted."), this);
+  rows->addWidget(actionRow(
+      btDelete,
+      QStringLiteral(
+          "All files and sub-folders are deleted.  Files cannot be recovered.  Hard disk space immediately freed up."),
+      runButtons_));
+  btRecycle =
+      hintedButton(QStringLiteral("&Send files to trash"),
+                   QStringLiteral("Send to trash.  Trash can be emptied later.  Files can be recovered."), this);
+  rows->addWidget(actionRow(btRecycle,
+                            QStringLiteral("All files sent to the trash which can be emptied later. Files may be "
+                                           "recovered.  Hard disk space is not freed up until the trash is emptied.."),
+                            runButtons_));
   btZip = hintedButton(QStringLiteral("&Zip up folder"), QStringLiteral("Compress files into a ZIP file"), this);
   cbDelete = new QCheckBox(QStringLiteral("Delete files &after zipping them up"), this);
   cbDelete->setChecked(true);
-  rows->addWidget(actionRow(btZip, QStringLiteral("All files and sub-folders are zipped up (compressed).  Files can be recovered using the UnZip option on the main menu or by using an appropriate UNZIP utility such as unzip, 7-Zip or the desktop's archive manager."), runButtons_, cbDelete));
+  rows->addWidget(actionRow(
+      btZip,
+      QStringLiteral(
+          "All files and sub-folders are zipped up (compressed).  Files can be recovered using the UnZip option on the "
+          "main menu or by using an appropriate UNZIP utility such as unzip, 7-Zip or the desktop's archive manager."),
+      runButtons_, cbDelete));
   layout->addWidget(runButtons_);
   BitBtn3 = hintedButton(QStringLiteral("&Cancel"), QStringLiteral("Cancel. Do not delete."), this);
   layout->addWidget(actionRow(BitBtn3, QStringLiteral("Cancel operation."), this));
@@ -151,8 +166,10 @@ void TfrmDelDirectory::btDeleteClick() {
 }
 
 void TfrmDelDirectory::btRecycleClick() {
-  const QString question =
-      QStringLiteral("Note that the trash may be full or that you may have the \"Immediately Remove Files On Delete\" option turned on in the trash. If either is true, then you will not be able to recover the deleted files from the trash. \n\nSend to the trash anyway?");
+  const QString question = QStringLiteral(
+      "Note that the trash may be full or that you may have the \"Immediately Remove Files On Delete\" option turned "
+      "on in the trash. If either is true, then you will not be able to recover the deleted files from the trash. "
+      "\n\nSend to the trash anyway?");
   if (dialogs().ask(MessageStyle::Question, windowTitle(), question, AnswerSet::YesNo) != Answer::Yes) {
     zipMode_ = false;
     recycleMode_ = false;
@@ -168,7 +185,8 @@ void TfrmDelDirectory::btZipClick() {
   recycleMode_ = false;
   TfrmZipOptions options(*services_.defaultZipPath, this);
   if (!runZipOptions(options)) return;
-  const ArchiveRunOptions archive{*services_.defaultZipPath, kFolderArchiveTag, options.comment(), QDateTime::currentDateTime(), {}};
+  const ArchiveRunOptions archive{
+      *services_.defaultZipPath, kFolderArchiveTag, options.comment(), QDateTime::currentDateTime(), {}};
   StartTheDeletionProcess(FolderRunKind::Zip, archive);
 }
 
@@ -193,8 +211,10 @@ void TfrmDelDirectory::StartTheDeletionProcess(FolderRunKind kind, const Archive
   if (!report_.started) return;
   const QString text = folderRunReportText(report_);
   if (!text.isEmpty()) showInfo(text);
-  if (cancelledByUser_) QDialog::reject();
-  else accept();
+  if (cancelledByUser_)
+    QDialog::reject();
+  else
+    accept();
 }
 
 void TfrmDelDirectory::BitBtn3Click() {
@@ -202,7 +222,8 @@ void TfrmDelDirectory::BitBtn3Click() {
     QDialog::reject();
     return;
   }
-  if (dialogs().ask(MessageStyle::Question, windowTitle(), QStringLiteral("Really abort?  Folders may be partially deleted!"),
+  if (dialogs().ask(MessageStyle::Question, windowTitle(),
+                    QStringLiteral("Really abort?  Folders may be partially deleted!"),
                     AnswerSet::YesNo) == Answer::Yes) {
     abortRequested_ = true;
     cancelledByUser_ = true;

@@ -13,18 +13,18 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/archive/archive_settings.h"
 #include "core/common/dialogs.h"
 #include "core/common/text_routines.h"
 #include "core/deletion/last_copy_guard.h"
 #include "core/deletion/partition.h"
-#include "core/archive/archive_settings.h"
 #include "core/safeharbor/safe_harbor.h"
 #include "platform/host_path.h"
 #include "ui/archive/zip_options_window.h"
-#include "ui/common/standby_window.h"
 #include "ui/common/dialog_widgets.h"
-#include "ui/common/wait_cursor.h"
 #include "ui/common/help_topic.h"
+#include "ui/common/standby_window.h"
+#include "ui/common/wait_cursor.h"
 
 namespace tessaly {
 namespace {
@@ -41,8 +41,12 @@ QListWidget* panelList(QWidget* parent) {
 }  // namespace
 
 TfrmReallyDelete::TfrmReallyDelete(const DeletionRequest& request, const DeletionServices& services, QWidget* parent)
-    : QDialog(parent), services_(services), potentialSavings_(request.potentialSavings), archiveTag_(request.archiveTag),
-      copyGroups_(request.copyGroups), deletePanel_(request.files) {
+    : QDialog(parent),
+      services_(services),
+      potentialSavings_(request.potentialSavings),
+      archiveTag_(request.archiveTag),
+      copyGroups_(request.copyGroups),
+      deletePanel_(request.files) {
   setObjectName(QStringLiteral("frmReallyDelete"));
   setWindowTitle(QStringLiteral("Clean up the following files"));
   setHelpTopic(this, QStringLiteral("deletion.html"));
@@ -70,12 +74,20 @@ TfrmReallyDelete::TfrmReallyDelete(const DeletionRequest& request, const Deletio
   lblLeft = new QLabel(deletionPage);
   lb1 = panelList(deletionPage);
   lb1->setObjectName(QStringLiteral("lb1"));
-  btToAgainst = hintedButton(QStringLiteral("&Move files OFF to safe harbor"), QStringLiteral("Move selected files off of the deletion list"), deletionPage);
+  btToAgainst = hintedButton(QStringLiteral("&Move files OFF to safe harbor"),
+                             QStringLiteral("Move selected files off of the deletion list"), deletionPage);
   left->addWidget(lblLeft);
   left->addWidget(lb1, 1);
   left->addWidget(btToAgainst);
-  left->addWidget(wrappedText(QStringLiteral("These files are not referenced by installed software or in the search path therefore it is safer to delete these files.  However, these files may still belong to working applications therefore they may be needed for proper operation of other applications."), deletionPage));
-  left->addWidget(wrappedText(QStringLiteral("To move these files off of the list of files to be deleted drag the mouse cursor over the file list to select the desired files then click on the Move button."), deletionPage));
+  left->addWidget(wrappedText(
+      QStringLiteral("These files are not referenced by installed software or in the search path therefore it is safer "
+                     "to delete these files.  However, these files may still belong to working applications therefore "
+                     "they may be needed for proper operation of other applications."),
+      deletionPage));
+  left->addWidget(
+      wrappedText(QStringLiteral("To move these files off of the list of files to be deleted drag the mouse cursor "
+                                 "over the file list to select the desired files then click on the Move button."),
+                  deletionPage));
   TabbedNotebook1->addTab(deletionPage, QStringLiteral("Files to be deleted"));
 
   auto* harborPage = new QWidget(TabbedNotebook1);
@@ -83,25 +95,38 @@ TfrmReallyDelete::TfrmReallyDelete(const DeletionRequest& request, const Deletio
   lblRight = new QLabel(harborPage);
   lb2 = panelList(harborPage);
   lb2->setObjectName(QStringLiteral("lb2"));
-  btMoveLeft = hintedButton(QStringLiteral("&Move files to the deletion panel"), QStringLiteral("Move files on to the list of files to be deleted"), harborPage);
-  btReason = hintedButton(QStringLiteral("&Reason that file is on this list"), QStringLiteral("Why the file is on the list of non-deleted files"), harborPage);
+  btMoveLeft = hintedButton(QStringLiteral("&Move files to the deletion panel"),
+                            QStringLiteral("Move files on to the list of files to be deleted"), harborPage);
+  btReason = hintedButton(QStringLiteral("&Reason that file is on this list"),
+                          QStringLiteral("Why the file is on the list of non-deleted files"), harborPage);
   auto* harborButtons = new QHBoxLayout;
   harborButtons->addWidget(btMoveLeft);
   harborButtons->addWidget(btReason);
   right->addWidget(lblRight);
   right->addWidget(lb2, 1);
   right->addLayout(harborButtons);
-  right->addWidget(wrappedText(QStringLiteral("It is not recommended that you delete these files without uninstalling their associated applications.  They are either located in the system folders or are referenced by installed software.  These files will not be deleted."), harborPage));
-  right->addWidget(wrappedText(QStringLiteral("To delete these files move them to the deletion panel.  You may select multiple files by dragging the mouse over the list of files above then clicking on the Move files button."), harborPage));
+  right->addWidget(
+      wrappedText(QStringLiteral("It is not recommended that you delete these files without uninstalling their "
+                                 "associated applications.  They are either located in the system folders or are "
+                                 "referenced by installed software.  These files will not be deleted."),
+                  harborPage));
+  right->addWidget(wrappedText(
+      QStringLiteral("To delete these files move them to the deletion panel.  You may select multiple files by "
+                     "dragging the mouse over the list of files above then clicking on the Move files button."),
+      harborPage));
   TabbedNotebook1->addTab(harborPage, QStringLiteral("Safe Harbor - Do not delete these files"));
   layout->addWidget(TabbedNotebook1, 1, 0, 1, 2);
 
   auto* bottom = new QStackedWidget(this);
   pnlButtons = new QWidget(bottom);
   auto* actions = new QHBoxLayout(pnlButtons);
-  btZip = hintedButton(QStringLiteral("&Archive files into a zip file"), QStringLiteral("Compress files into a ZIP file"), pnlButtons);
-  btDelete = hintedButton(QStringLiteral("&Delete all files"), QStringLiteral("Delete the files shown above permanently.  Cannot be undeleted."), pnlButtons);
-  btRecycle = hintedButton(QStringLiteral("&Send to trash"), QStringLiteral("Send to trash.  Trash can be emptied later."), pnlButtons);
+  btZip = hintedButton(QStringLiteral("&Archive files into a zip file"),
+                       QStringLiteral("Compress files into a ZIP file"), pnlButtons);
+  btDelete =
+      hintedButton(QStringLiteral("&Delete all files"),
+                   QStringLiteral("Delete the files shown above permanently.  Cannot be undeleted."), pnlButtons);
+  btRecycle = hintedButton(QStringLiteral("&Send to trash"),
+                           QStringLiteral("Send to trash.  Trash can be emptied later."), pnlButtons);
   actions->addWidget(btZip);
   actions->addWidget(btDelete);
   actions->addWidget(btRecycle);
@@ -120,11 +145,13 @@ TfrmReallyDelete::TfrmReallyDelete(const DeletionRequest& request, const Deletio
   bottom->addWidget(pnlButtons);
   bottom->addWidget(pnlProgress);
   layout->addWidget(bottom, 2, 0);
-  btClose = hintedButton(QStringLiteral("Cancel"), QStringLiteral("Cancel and close.  May cancel an operation in progress."), this);
+  btClose = hintedButton(QStringLiteral("Cancel"),
+                         QStringLiteral("Cancel and close.  May cancel an operation in progress."), this);
   layout->addWidget(btClose, 2, 1);
   resize(640, 520);
 
-  connect(bottom, &QStackedWidget::currentChanged, this, [this, bottom](int) { running_ = bottom->currentWidget() == pnlProgress; });
+  connect(bottom, &QStackedWidget::currentChanged, this,
+          [this, bottom](int) { running_ = bottom->currentWidget() == pnlProgress; });
   connect(lb1, &QListWidget::itemSelectionChanged, this, &TfrmReallyDelete::updateLeftRight);
   connect(lb2, &QListWidget::itemSelectionChanged, this, &TfrmReallyDelete::updateLeftRight);
   connect(btToAgainst, &QPushButton::clicked, this, &TfrmReallyDelete::btToAgainstClick);
@@ -184,12 +211,15 @@ void TfrmReallyDelete::MoveFiles() {
 }
 
 void TfrmReallyDelete::ShowWarning() {
-  showInfo(QStringLiteral("All files selected appear on the Safe Harbor list.  To delete the files anyway, move them off of the Safe Harbor list onto the DELETION PANEL."));
+  showInfo(
+      QStringLiteral("All files selected appear on the Safe Harbor list.  To delete the files anyway, move them off of "
+                     "the Safe Harbor list onto the DELETION PANEL."));
   TabbedNotebook1->setCurrentIndex(1);
 }
 
 void TfrmReallyDelete::UpdateHeaders() {
-  lblDelete->setText(QStringLiteral("Delete - %1, Do NOT delete - %2").arg(deletePanel_.size()).arg(harborPanel_.size()));
+  lblDelete->setText(
+      QStringLiteral("Delete - %1, Do NOT delete - %2").arg(deletePanel_.size()).arg(harborPanel_.size()));
 }
 
 void TfrmReallyDelete::updateLeftRight() {
@@ -240,7 +270,9 @@ void TfrmReallyDelete::btReasonClick() {
 
 bool TfrmReallyDelete::NoFilesToDelete() {
   if (!deletePanel_.isEmpty()) return false;
-  showInfo(QStringLiteral("There are no files on the deletion panel.  In order to perform this operation you need to move files from the NON-DELETE list to the deletion panel."));
+  showInfo(
+      QStringLiteral("There are no files on the deletion panel.  In order to perform this operation you need to move "
+                     "files from the NON-DELETE list to the deletion panel."));
   return true;
 }
 
@@ -253,40 +285,50 @@ bool TfrmReallyDelete::LastCopiesAccepted() {
 
 void TfrmReallyDelete::btDeleteAllClick() {
   if (NoFilesToDelete() || !LastCopiesAccepted()) return;
-  if (dialogs().ask(MessageStyle::Question, windowTitle(), QStringLiteral("Really delete?"), AnswerSet::YesNo) != Answer::Yes) {
+  if (dialogs().ask(MessageStyle::Question, windowTitle(), QStringLiteral("Really delete?"), AnswerSet::YesNo) !=
+      Answer::Yes) {
     showInfo(QStringLiteral("Files not deleted"));
     return;
   }
-  runAction(false, [this](const std::vector<PlannedRemoval>& plan) { return deletePlannedFiles(plan, *services_.remover, *this); });
+  runAction(false, [this](const std::vector<PlannedRemoval>& plan) {
+    return deletePlannedFiles(plan, *services_.remover, *this);
+  });
 }
 
 void TfrmReallyDelete::btRecycleClick() {
   if (NoFilesToDelete() || !LastCopiesAccepted()) return;
-  const QString question =
-      QStringLiteral("Note that the trash may be full or that you may have the \"Immediately Remove Files On Delete\" option turned on in the trash. If either is true, then you will not be able to recover the deleted files from the trash. \n\nSend to the trash anyway?");
+  const QString question = QStringLiteral(
+      "Note that the trash may be full or that you may have the \"Immediately Remove Files On Delete\" option turned "
+      "on in the trash. If either is true, then you will not be able to recover the deleted files from the trash. "
+      "\n\nSend to the trash anyway?");
   if (dialogs().ask(MessageStyle::Question, windowTitle(), question, AnswerSet::YesNo) != Answer::Yes) {
     showInfo(QStringLiteral("Files not deleted"));
     return;
   }
-  runAction(false, [this](const std::vector<PlannedRemoval>& plan) { return trashPlannedFiles(plan, *services_.trash, *this); });
+  runAction(false, [this](const std::vector<PlannedRemoval>& plan) {
+    return trashPlannedFiles(plan, *services_.trash, *this);
+  });
 }
 
 void TfrmReallyDelete::btZipClick() {
   if (NoFilesToDelete() || !LastCopiesAccepted()) return;
   TfrmZipOptions options(*services_.defaultZipPath, this);
   if (!runZipOptions(options)) return;
-  const ArchiveRunOptions run{*services_.defaultZipPath, archiveTag_, options.comment(), QDateTime::currentDateTime(), {}};
+  const ArchiveRunOptions run{
+      *services_.defaultZipPath, archiveTag_, options.comment(), QDateTime::currentDateTime(), {}};
   runAction(true, [&](const std::vector<PlannedRemoval>& plan) {
     Gauge1->setValue(0);
     const RunOutcome outcome = archivePlannedFiles(plan, run, *services_.remover, *this);
     // An archive that nothing went into is never claimed.
     if (!abortRequested_ && outcome.removedFiles > 0)
-      showInfo(QStringLiteral("Files deleted and stored in archive zip files in the folder \"") + *services_.defaultZipPath + u'"');
+      showInfo(QStringLiteral("Files deleted and stored in archive zip files in the folder \"") +
+               *services_.defaultZipPath + u'"');
     return outcome;
   });
 }
 
-void TfrmReallyDelete::runAction(bool cancellable, const std::function<RunOutcome(const std::vector<PlannedRemoval>&)>& action) {
+void TfrmReallyDelete::runAction(bool cancellable,
+                                 const std::function<RunOutcome(const std::vector<PlannedRemoval>&)>& action) {
   auto* bottom = static_cast<QStackedWidget*>(pnlButtons->parentWidget());
   bottom->setCurrentWidget(pnlProgress);
   {
@@ -316,7 +358,8 @@ void TfrmReallyDelete::btCloseClick() {
     QDialog::reject();
     return;
   }
-  if (dialogs().ask(MessageStyle::Question, windowTitle(), QStringLiteral("Really abort?  Folders may be partially deleted!"),
+  if (dialogs().ask(MessageStyle::Question, windowTitle(),
+                    QStringLiteral("Really abort?  Folders may be partially deleted!"),
                     AnswerSet::YesNo) == Answer::Yes)
     abortRequested_ = true;
 }

@@ -22,12 +22,12 @@ class TfrmZipOptions;
 
 // What the deletion window works with besides the request.
 struct DeletionServices {
-  ProtectionCheck* protection = nullptr;   // the safe harbor check; protectionCheck() when null
-  QString* defaultZipPath = nullptr;       // the program's archive folder, updated by the zip options;
-                                           // the stored one when null
-  TfrmStandBy* standBy = nullptr;          // the program's stand-by window; a private one when null
-  FileRemover* remover = nullptr;          // the system's when null
-  platform::Trash* trash = nullptr;        // the desktop trash when null
+  ProtectionCheck* protection = nullptr;  // the safe harbor check; protectionCheck() when null
+  QString* defaultZipPath = nullptr;      // the program's archive folder, updated by the zip options;
+                                          // the stored one when null
+  TfrmStandBy* standBy = nullptr;         // the program's stand-by window; a private one when null
+  FileRemover* remover = nullptr;         // the system's when null
+  platform::Trash* trash = nullptr;       // the desktop trash when null
 };
 
 // "Clean up the following files": keeps back what the safe harbor protects, then deletes,

@@ -152,8 +152,9 @@ QWidget* TfrmDupCompare::buildDetailedView() {
   layout->addWidget(arrowColumn_);
   layout->addWidget(sides_[RightSide]->box, 1);
   const PairSideView& left = *sides_[LeftSide];
-  for (QWidget* watched : {static_cast<QWidget*>(left.box), static_cast<QWidget*>(left.lblCreated),
-                           static_cast<QWidget*>(left.lblModified), static_cast<QWidget*>(left.lblAccessed), arrowColumn_})
+  for (QWidget* watched :
+       {static_cast<QWidget*>(left.box), static_cast<QWidget*>(left.lblCreated),
+        static_cast<QWidget*>(left.lblModified), static_cast<QWidget*>(left.lblAccessed), arrowColumn_})
     watched->installEventFilter(this);
   return page;
 }
@@ -181,8 +182,9 @@ QWidget* TfrmDupCompare::buildBottomRow() {
   cbDetails = new QCheckBox(QStringLiteral("&Details"), row);
   sbL1 = hintedButton(QStringLiteral("&Prev pair"), QStringLiteral("Display previous match (PgUp)"), row);
   sbR1 = hintedButton(QStringLiteral("Ne&xt pair"), QStringLiteral("Display next match (PgDn)"), row);
-  btCompute = hintedButton(QStringLiteral("&CRC"),
-                           QStringLiteral("If CRC values are different the the contents of each file is different"), row);
+  btCompute =
+      hintedButton(QStringLiteral("&CRC"),
+                   QStringLiteral("If CRC values are different the the contents of each file is different"), row);
   btPrint = hintedButton(QStringLiteral("Prin&t"), QStringLiteral("Print file details"), row);
   btClose = hintedButton(QStringLiteral("Close"), QString(), row);
   auto* layout = new QHBoxLayout(row);
@@ -303,11 +305,13 @@ void TfrmDupCompare::HighlightDifferences() {
   const PairSideView& left = *sides_[LeftSide];
   const PairSideView& right = *sides_[RightSide];
   if (cbAutoCRC->isChecked() && left.lblSize->text() == right.lblSize->text()) computeCRCValues();
-  const std::pair<QLabel*, QLabel*> lines[] = {
-      {left.lblSize, right.lblSize},       {left.lblType, right.lblType},
-      {left.lblCreated, right.lblCreated}, {left.lblModified, right.lblModified},
-      {left.lblAccessed, right.lblAccessed}, {left.lblAttributes, right.lblAttributes},
-      {left.lblCRC, right.lblCRC}};
+  const std::pair<QLabel*, QLabel*> lines[] = {{left.lblSize, right.lblSize},
+                                               {left.lblType, right.lblType},
+                                               {left.lblCreated, right.lblCreated},
+                                               {left.lblModified, right.lblModified},
+                                               {left.lblAccessed, right.lblAccessed},
+                                               {left.lblAttributes, right.lblAttributes},
+                                               {left.lblCRC, right.lblCRC}};
   for (const auto& [leftLine, rightLine] : lines) {
     const bool differ = leftLine->text() != rightLine->text();
     paintLine(leftLine, differ);
@@ -386,9 +390,13 @@ void TfrmDupCompare::moveToPair(const std::optional<qsizetype>& row, const QStri
   if (dups_) dups_->setCurrentRow(int(*row));
 }
 
-void TfrmDupCompare::sbR1Click() { moveToPair(GetNextDupRow(rows_, current_, dups_ ? dups_->matchMode() : MatchMode{}), QStringLiteral("End of list")); }
+void TfrmDupCompare::sbR1Click() {
+  moveToPair(GetNextDupRow(rows_, current_, dups_ ? dups_->matchMode() : MatchMode{}), QStringLiteral("End of list"));
+}
 
-void TfrmDupCompare::sbL1Click() { moveToPair(GetPrevDupRow(rows_, current_, dups_ ? dups_->matchMode() : MatchMode{}), QStringLiteral("Start of list")); }
+void TfrmDupCompare::sbL1Click() {
+  moveToPair(GetPrevDupRow(rows_, current_, dups_ ? dups_->matchMode() : MatchMode{}), QStringLiteral("Start of list"));
+}
 
 void TfrmDupCompare::changeBackgroundColor(const QColor& face) {
   QList<QWidget*> surfaces{this, pnlSimple};

@@ -38,8 +38,8 @@ namespace tessaly {
 namespace {
 
 const QString kAllFiles = QStringLiteral("*.*");
-const QSize kStartSize(900, 540);  // room for every column on first use
-constexpr int kButtonGap = 3;       // between the buttons of the row, and before the first
+const QSize kStartSize(900, 540);    // room for every column on first use
+constexpr int kButtonGap = 3;        // between the buttons of the row, and before the first
 constexpr int kDriveListMargin = 8;  // between the drive list and the window's right edge
 constexpr int kDriveListWidth = 230;
 constexpr int kPatternListLines = 14;
@@ -82,10 +82,11 @@ TfrmDup::TfrmDup(bool findDups, TfrmDupCompare* pairs, QWidget* owner)
                          Qt::WindowCloseButtonHint),
       findDups_(findDups),
       pairs_(pairs),
-      placement_(*this, {QStringLiteral("tessaly.ini"), findDups ? QStringLiteral("frmDups") : QStringLiteral("frmMods"),
-                         QStringLiteral("frmMods")}) {
+      placement_(*this, {QStringLiteral("tessaly.ini"),
+                         findDups ? QStringLiteral("frmDups") : QStringLiteral("frmMods"), QStringLiteral("frmMods")}) {
   setObjectName(QStringLiteral("frmDup"));
-  setWindowTitle(findDups_ ? QStringLiteral("Find and delete duplicate files") : QStringLiteral("Find and delete file hogs"));
+  setWindowTitle(findDups_ ? QStringLiteral("Find and delete duplicate files")
+                           : QStringLiteral("Find and delete file hogs"));
   browseFolder = [this](const BrowseRequest& request) { openBrowseWindow(this, request); };
 
   Panel1 = new QWidget(this);
@@ -101,7 +102,8 @@ TfrmDup::TfrmDup(bool findDups, TfrmDupCompare* pairs, QWidget* owner)
   grid->deletionServices.defaultZipPath = &appState().defaultZipPath;
   if (findDups_) {
     grid->markedGroups = [this] {
-      return copyGroupsWithMarks(grid->table(), groupStarts_, [this](const QString& path) { return grid->marks().contains(path); });
+      return copyGroupsWithMarks(grid->table(), groupStarts_,
+                                 [this](const QString& path) { return grid->marks().contains(path); });
     };
   }
   grid->topPanel()->setPanel(Panel1);
@@ -122,14 +124,14 @@ TfrmDup::TfrmDup(bool findDups, TfrmDupCompare* pairs, QWidget* owner)
   layout->addWidget(pnlSel);
 
   buildMenu();
-  frame_ = std::make_unique<ScanFrame>(ScanFrame::Controls{
-      {btScan},
-      btClose,
-      {pckDrive, num1, num2, cbKB1, cbWildCard, rbLarger, rbSmaller, rbBetween, cbDup},
-      findDups_ ? QList<QWidget*>{btMark, btDelete, btOptions, btBrowse, btDetails, btCompare}
-                : QList<QWidget*>{btMark, btDelete, btOptions, btBrowse, btDetails},
-      btAbort,
-      grid});
+  frame_ = std::make_unique<ScanFrame>(
+      ScanFrame::Controls{{btScan},
+                          btClose,
+                          {pckDrive, num1, num2, cbKB1, cbWildCard, rbLarger, rbSmaller, rbBetween, cbDup},
+                          findDups_ ? QList<QWidget*>{btMark, btDelete, btOptions, btBrowse, btDetails, btCompare}
+                                    : QList<QWidget*>{btMark, btDelete, btOptions, btBrowse, btDetails},
+                          btAbort,
+                          grid});
 
   fillDriveList(*pckDrive, DriveListUse::ScanningTools, true);
   setHelpTopic(this, findDups_ ? QStringLiteral("duplicates.html") : QStringLiteral("file-hogs.html"));
@@ -204,7 +206,8 @@ void TfrmDup::buildButtons(QWidget* panel) {
   btScan->setDefault(true);
   btClose = hintedButton(QStringLiteral("Close"), QStringLiteral("Close window"), panel);
   btAbort = hintedButton(QStringLiteral("&Abort"), QStringLiteral("Abort scan"), panel);
-  btMark = hintedButton(QStringLiteral("&Mark"), QStringLiteral("Mark file for deletion (double click on grid also works)"), panel);
+  btMark = hintedButton(QStringLiteral("&Mark"),
+                        QStringLiteral("Mark file for deletion (double click on grid also works)"), panel);
   btDelete = hintedButton(QStringLiteral("C&lean?"), QStringLiteral("Clean up marked files"), panel);
   btOptions = hintedButton(QStringLiteral("&Options"), QStringLiteral("Right click on grid for same options"), panel);
   btBrowse = hintedButton(QStringLiteral("&Browse"), QStringLiteral("Browse this file and folder"), panel);
@@ -266,7 +269,8 @@ void TfrmDup::buildMenu() {
                                                         {"Keep the &oldest", KeepRule::Oldest},
                                                         {"Keep the one in a f&older...", KeepRule::InFolder}};
   for (const auto& [caption, rule] : keepItems)
-    connect(keepOne->addAction(QString::fromUtf8(caption)), &QAction::triggered, this, [this, rule] { markAllButOne(rule); });
+    connect(keepOne->addAction(QString::fromUtf8(caption)), &QAction::triggered, this,
+            [this, rule] { markAllButOne(rule); });
   QMenu* resize = PopupMenu1->addMenu(QStringLiteral("Resize"));
   resize->addAction(grid->topPanel()->shrinkAction());
   resize->addAction(grid->topPanel()->restoreAction());
@@ -303,7 +307,8 @@ void TfrmDup::FormShow() {
   btClose->setEnabled(true);
   lblDup->setVisible(findDups_);
   cbDup->setVisible(findDups_);
-  btScan->setToolTip(findDups_ ? QStringLiteral("Duplicates on file name only") : QStringLiteral("Start scanning for file hogs"));
+  btScan->setToolTip(findDups_ ? QStringLiteral("Duplicates on file name only")
+                               : QStringLiteral("Start scanning for file hogs"));
   rbLargerClick();
 
   const QRect panel = Panel1->geometry();

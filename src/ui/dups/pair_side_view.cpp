@@ -67,10 +67,14 @@ PairSideView::PairSideView(const PairSideCaptions& captions, QWidget* window)
 
   auto* lines = new QGridLayout(box);
   lines->addWidget(lblProtected, 0, 0, 1, 2);
-  const std::pair<const char*, QLabel*> rows[] = {
-      {"Folder:", lblFolder},         {"Size:", lblSize},           {"Type:", lblType},
-      {"Creation date:", lblCreated}, {"Modify date:", lblModified}, {"Access date:", lblAccessed},
-      {"Attributes:", lblAttributes}, {"CRC Value:", lblCRC}};
+  const std::pair<const char*, QLabel*> rows[] = {{"Folder:", lblFolder},
+                                                  {"Size:", lblSize},
+                                                  {"Type:", lblType},
+                                                  {"Creation date:", lblCreated},
+                                                  {"Modify date:", lblModified},
+                                                  {"Access date:", lblAccessed},
+                                                  {"Attributes:", lblAttributes},
+                                                  {"CRC Value:", lblCRC}};
   int row = 1;
   for (const auto& [caption, value] : rows) {
     lines->addWidget(new QLabel(QString::fromUtf8(caption), box), row, 0);

@@ -1,11 +1,10 @@
 #include "ui/grid/marked_grid.h"
 
-#include <numeric>
-
 #include <QAction>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <numeric>
 
 #include "core/common/dialogs.h"
 #include "core/safeharbor/safe_harbor.h"

@@ -42,8 +42,8 @@ struct MarkedGridSettings {
   QString counterPattern = QStringLiteral("%d files %s bytes");
   QString archiveTag;  // handed to the deletion window
   AfterHandOver afterHandOver = AfterHandOver::CloseUnlessCancelled;
-  bool deleteKeyMarks = false;  // the Delete key works as "&Mark"
-  bool closeQuery = false;      // closing with marked files asks first
+  bool deleteKeyMarks = false;                   // the Delete key works as "&Mark"
+  bool closeQuery = false;                       // closing with marked files asks first
   int textInset = GridCellDelegate::kTextInset;  // pixels between a cell's edge and its text
   QString openCaption = QStringLiteral("Open");
   std::function<QString()> printTitle;  // the title of the printed report, built when printing

@@ -16,8 +16,8 @@ namespace tessaly {
 inline constexpr double kDesignPixelsPerInch = 96.0;
 // What the last column leaves of the grid's width: the scroll bar and the borders.
 inline constexpr int kGridWidthMargin = 25;
-inline constexpr int kMinimumWidthMargin = 3;     // right of the top panel
-inline constexpr int kScreenWidthMargin = 10;     // the least width stays this far inside the screen
+inline constexpr int kMinimumWidthMargin = 3;  // right of the top panel
+inline constexpr int kScreenWidthMargin = 10;  // the least width stays this far inside the screen
 
 // The grids were designed for a font whose digits are 6 pixels wide at 96 pixels per inch.
 inline constexpr double kDesignDigitWidth = 6.0;

@@ -1,7 +1,5 @@
 #include "ui/hogs/dir_hog_window.h"
 
-#include <algorithm>
-
 #include <QAction>
 #include <QActionGroup>
 #include <QFormLayout>
@@ -12,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/common/dialogs.h"
 #include "core/folderhogs/folder_cleaning.h"
@@ -21,8 +20,8 @@
 #include "ui/browse/browse_window.h"
 #include "ui/common/dialog_widgets.h"
 #include "ui/common/help_topic.h"
-#include "ui/common/win_place.h"
 #include "ui/common/wait_cursor.h"
+#include "ui/common/win_place.h"
 #include "ui/grid/grid_model.h"
 #include "ui/grid/report_commands.h"
 #include "ui/grid/window_sizing.h"
@@ -53,10 +52,10 @@ TfrmDirHog::TfrmDirHog(QWidget* parent)
       pnlScan(new QLabel(this)),
       PopupMenu1(new QMenu(this)),
       sortGroup_(new QActionGroup(this)),
-      reports_(new ReportCommands({[this]() -> const GridTable& { return grid->model()->table(); },
-                                   [this] { return printTitle(); },
-                                   [this] { return columnLines(grid->model()->table(), FolderNameColumn); }},
-                                  this)),
+      reports_(new ReportCommands(
+          {[this]() -> const GridTable& { return grid->model()->table(); }, [this] { return printTitle(); },
+           [this] { return columnLines(grid->model()->table(), FolderNameColumn); }},
+          this)),
       topPanel_(new TopPanelActions(this)) {
   setObjectName(QStringLiteral("frmDirHog"));
   setWindowTitle(QStringLiteral("Folder Hogs"));
@@ -111,13 +110,16 @@ void TfrmDirHog::buildPanel() {
                        new QLabel(QStringLiteral("only main folders are displayed (those folders directly under the "
                                                  "main folder)"),
                                   Panel1));
-  explanations->addRow(QStringLiteral("All -"),
-                       new QLabel(QStringLiteral("all folders including sub-folders are individually displayed"), Panel1));
+  explanations->addRow(
+      QStringLiteral("All -"),
+      new QLabel(QStringLiteral("all folders including sub-folders are individually displayed"), Panel1));
   for (QLabel* explanation : Panel1->findChildren<QLabel*>()) explanation->setWordWrap(true);
   pckDrive = new DriveCheckList(Panel1);
 
-  btTop = hintedButton(QStringLiteral("&Main folders"), QStringLiteral("Only topmost folders. Does not display sub-folders."), Panel1);
-  btAll = hintedButton(QStringLiteral("&All Folders"), QStringLiteral("ALL folders including sub-folders are displayed"), Panel1);
+  btTop = hintedButton(QStringLiteral("&Main folders"),
+                       QStringLiteral("Only topmost folders. Does not display sub-folders."), Panel1);
+  btAll = hintedButton(QStringLiteral("&All Folders"),
+                       QStringLiteral("ALL folders including sub-folders are displayed"), Panel1);
   btClose = hintedButton(QStringLiteral("Close"), QStringLiteral("Close window"), Panel1);
   btAbort = hintedButton(QStringLiteral("&Abort"), QStringLiteral("Abort scan"), Panel1);
   btDelete = hintedButton(QStringLiteral("&Clean?"), QStringLiteral("Clean the folder"), Panel1);

@@ -126,7 +126,8 @@ void TfrmDetails::btLaunchClick() {
 void TfrmDetails::btViewClick() { viewFile(path_); }
 
 void TfrmDetails::btPrintClick() {
-  if (dialogs().setUpPrinter(printer_)) printLines(printer_, detailsReportLines(texts_, version_), detailsReportTitle(path_));
+  if (dialogs().setUpPrinter(printer_))
+    printLines(printer_, detailsReportLines(texts_, version_), detailsReportTitle(path_));
 }
 
 }  // namespace tessaly

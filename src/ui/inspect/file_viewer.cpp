@@ -25,8 +25,8 @@ FileViewer::FileViewer(QWidget* parent) : QAbstractScrollArea(parent) {
   viewport()->setCursor(Qt::IBeamCursor);
   viewport()->setBackgroundRole(QPalette::Base);
   QFont font(QStringLiteral("Courier New"));
-  font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono"),
-                    QStringLiteral("monospace")});
+  font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
+                    QStringLiteral("DejaVu Sans Mono"), QStringLiteral("monospace")});
   font.setStyleHint(QFont::TypeWriter);
   font.setFixedPitch(true);
   font.setPointSize(8);
@@ -301,7 +301,8 @@ void FileViewer::paintEvent(QPaintEvent*) {
       const int end = line == to.line ? to.column : int(text.size());
       const int x1 = left + metrics.horizontalAdvance(text.left(start));
       // A line end inside the selection shows as one selected blank.
-      const int x2 = left + metrics.horizontalAdvance(text.left(end)) + (line < to.line ? metrics.averageCharWidth() : 0);
+      const int x2 =
+          left + metrics.horizontalAdvance(text.left(end)) + (line < to.line ? metrics.averageCharWidth() : 0);
       const QRect selected(x1, y, x2 - x1, height);
       painter.fillRect(selected, colours.brush(QPalette::Highlight));
       painter.save();

@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-#include "platform/file_type_icons.h"
 #include "platform/directory_reader.h"
+#include "platform/file_type_icons.h"
 #include "ui/common/glyph_icon.h"
 
 namespace tessaly {

@@ -54,7 +54,9 @@ QString numberOrUnknown(const std::optional<qint64>& zeroBased) {
 }  // namespace
 
 TfrmView::TfrmView(const QString& path, QWidget* owner, ViewerRole role)
-    : QDialog(owner), role_(role), placement_(*this, {QStringLiteral("tessaly.ini"), QString(), QStringLiteral("frmView")}) {
+    : QDialog(owner),
+      role_(role),
+      placement_(*this, {QStringLiteral("tessaly.ini"), QString(), QStringLiteral("frmView")}) {
   setObjectName(QStringLiteral("frmView"));
   setWindowTitle(QStringLiteral("View file"));
   setSizeGripEnabled(true);
@@ -71,7 +73,8 @@ TfrmView::TfrmView(const QString& path, QWidget* owner, ViewerRole role)
   connect(Viewer1, &FileViewer::statusChanged, this, &TfrmView::Viewer1ShowStatus);
   TabExpansion1->setChecked(Viewer1->tabExpansion());
   if (role_ == ViewerRole::Strings) {
-    for (QWidget* hidden : {static_cast<QWidget*>(btStrings), static_cast<QWidget*>(rbAscii), static_cast<QWidget*>(rbHex)})
+    for (QWidget* hidden :
+         {static_cast<QWidget*>(btStrings), static_cast<QWidget*>(rbAscii), static_cast<QWidget*>(rbHex)})
       hidden->hide();
     HexMode1->setVisible(false);
   }
@@ -134,7 +137,8 @@ void TfrmView::buildButtons() {
   btFont = hintedButton(QStringLiteral("Fo&nt"), QString(), this);
   btPrintSetup = hintedButton(QStringLiteral("P&rint setup"), QString(), this);
   btPrint = hintedButton(QStringLiteral("&Print"), QString(), this);
-  btStrings = hintedButton(QStringLiteral("Pee&k at strings"), QStringLiteral("Peek inside file for ASCII strings"), this);
+  btStrings =
+      hintedButton(QStringLiteral("Pee&k at strings"), QStringLiteral("Peek inside file for ASCII strings"), this);
   btClose = hintedButton(QStringLiteral("Close"), QString(), this);
   row->addWidget(rbAscii);
   row->addWidget(rbHex);
@@ -202,8 +206,9 @@ void TfrmView::updateMenus() {
 }
 
 void TfrmView::Viewer1ShowStatus() {
-  lblPosition->setText((numberOrUnknown(Viewer1->caretLineNumber()) + u':' + QString::number(Viewer1->caretColumn() + 1))
-                           .leftJustified(kPositionWidth));
+  lblPosition->setText(
+      (numberOrUnknown(Viewer1->caretLineNumber()) + u':' + QString::number(Viewer1->caretColumn() + 1))
+          .leftJustified(kPositionWidth));
   const std::optional<qint64> total = Viewer1->lineCount();
   lblTotal->setText(QStringLiteral("Total: ") + (total ? formatThousands(*total) : QStringLiteral("?")));
   lblTop->setText(QStringLiteral("Top: ") + numberOrUnknown(Viewer1->topLineNumber()).leftJustified(kTopWidth));
@@ -224,7 +229,8 @@ void TfrmView::setControlsEnabled(bool enabled) {
   if (enabled) updateMenus();
 }
 
-bool TfrmView::runLongWork(const QString& what, const std::function<bool()>& step, const std::function<int()>& percent) {
+bool TfrmView::runLongWork(const QString& what, const std::function<bool()>& step,
+                           const std::function<int()>& percent) {
   working_ = true;
   stopRequested_ = false;
   setControlsEnabled(false);
@@ -294,8 +300,9 @@ void TfrmView::Open1Click() {
 bool TfrmView::countLines() {
   if (Viewer1->lineCount()) return true;
   ViewerDocument& document = Viewer1->document();
-  const bool counted = runLongWork(QStringLiteral("Counting lines"), [&] { return document.countFurther(kWorkSlice); },
-                                   [&] { return document.countedPercent(); });
+  const bool counted = runLongWork(
+      QStringLiteral("Counting lines"), [&] { return document.countFurther(kWorkSlice); },
+      [&] { return document.countedPercent(); });
   Viewer1->refresh();
   return counted;
 }
@@ -336,8 +343,9 @@ void TfrmView::search(const FindSettings& settings, bool global) {
     request.from = document.offsetOf(settings.backward ? selectionStart : selectionEnd);
   }
   ByteSearch searching(document.file(), request);
-  if (!runLongWork(QStringLiteral("Searching"), [&] { return searching.step(kWorkSlice); },
-                   [&] { return searching.percentDone(); }))
+  if (!runLongWork(
+          QStringLiteral("Searching"), [&] { return searching.step(kWorkSlice); },
+          [&] { return searching.percentDone(); }))
     return;
   if (!searching.found()) {
     showInfo(QStringLiteral("Search string '") + settings.text + QStringLiteral("' not found"));
@@ -426,8 +434,9 @@ void TfrmView::btStringsClick() {
   StringsExtraction extraction;
   // A file that cannot be read shows its error, and the strings window opens on nothing.
   if (extraction.start(Viewer1->document().path(), strings.fileName(), kStringsMinimum, kStringsMaximum) &&
-      !runLongWork(QStringLiteral("Reading strings"), [&] { return extraction.step(kWorkSlice); },
-                   [&] { return extraction.percentDone(); }))
+      !runLongWork(
+          QStringLiteral("Reading strings"), [&] { return extraction.step(kWorkSlice); },
+          [&] { return extraction.percentDone(); }))
     return;
   TfrmView window(strings.fileName(), this, ViewerRole::Strings);
   window.exec();

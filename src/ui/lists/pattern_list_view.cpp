@@ -27,10 +27,10 @@ void PatternListView::addFromPicker() {
 void PatternListView::deleteSelected() {
   const QModelIndexList selected = selectionModel()->selectedRows();
   if (selected.isEmpty()) return;
-  if (selected.size() > 1 &&
-      dialogs().ask(MessageStyle::Question, window()->windowTitle(),
-                    QStringLiteral("Really delete ") + QString::number(selected.size()) + QStringLiteral(" extensions?"),
-                    AnswerSet::YesNoCancel) != Answer::Yes)
+  if (selected.size() > 1 && dialogs().ask(MessageStyle::Question, window()->windowTitle(),
+                                           QStringLiteral("Really delete ") + QString::number(selected.size()) +
+                                               QStringLiteral(" extensions?"),
+                                           AnswerSet::YesNoCancel) != Answer::Yes)
     return;
   QList<int> rows;
   for (const QModelIndex& index : selected) rows.append(index.row());

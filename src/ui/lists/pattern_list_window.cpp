@@ -6,9 +6,9 @@
 #include <QVBoxLayout>
 
 #include "core/safeharbor/pattern_lines.h"
-#include "ui/lists/pattern_list_view.h"
 #include "ui/common/dialog_widgets.h"
 #include "ui/common/help_topic.h"
+#include "ui/lists/pattern_list_view.h"
 
 namespace tessaly {
 
@@ -60,7 +60,8 @@ TfrmPatternList::TfrmPatternList(QWidget* parent, const PatternListKind& kind) :
   btAdd = hintedButton(QStringLiteral("&Add"), QStringLiteral("Add a file extension to this list"), this);
   btDelete = hintedButton(QStringLiteral("&Delete"), QStringLiteral("Delete a file extension"), this);
   btClear = hintedButton(QStringLiteral("&Clear all"), QStringLiteral("Clear all extensions"), this);
-  btDefaults = hintedButton(QStringLiteral("D&efaults"), QStringLiteral("Inserts some default temporary file extensions"), this);
+  btDefaults =
+      hintedButton(QStringLiteral("D&efaults"), QStringLiteral("Inserts some default temporary file extensions"), this);
   btClose = hintedButton(QStringLiteral("Close"), QStringLiteral("Close window"), this);
   connect(btAdd, &QPushButton::clicked, this, &TfrmPatternList::btAddClick);
   connect(btDelete, &QPushButton::clicked, this, &TfrmPatternList::btDeleteClick);

@@ -15,9 +15,9 @@ class PatternListView;
 struct PatternListKind {
   QString caption;
   QString heading;
-  QStringList notes;                // the texts under the list
-  QString section;                  // where the list is stored
-  QStringList neverStoredDefaults;  // shown when the list was never stored
+  QStringList notes;                   // the texts under the list
+  QString section;                     // where the list is stored
+  QStringList neverStoredDefaults;     // shown when the list was never stored
   QStringList defaultsButtonPatterns;  // added by "D&efaults", in this order
   QString helpPage;                    // the window's topic of the manual
 };

@@ -8,9 +8,9 @@
 #include <QVBoxLayout>
 
 #include "core/safeharbor/pattern_lines.h"
-#include "ui/lists/pattern_list_view.h"
 #include "ui/common/dialog_widgets.h"
 #include "ui/common/help_topic.h"
+#include "ui/lists/pattern_list_view.h"
 
 namespace tessaly {
 TfrmStatList::TfrmStatList(QWidget* parent, const QString& section) : QDialog(parent), section_(section) {

@@ -8,15 +8,16 @@
 #include <QVBoxLayout>
 
 #include "core/common/dialogs.h"
+#include "ui/common/help_topic.h"
 #include "ui/main/main_decor.h"
 #include "ui/main/maker_details.h"
-#include "ui/common/help_topic.h"
 
 namespace tessaly {
 
 TfrmAbout::TfrmAbout(QWidget* owner, UrlOpener openUrl)
     : QDialog(owner),
-      openUrl_(openUrl ? std::move(openUrl) : UrlOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); })) {
+      openUrl_(openUrl ? std::move(openUrl)
+                       : UrlOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); })) {
   setWindowTitle(QStringLiteral("How to contact us"));
   setHelpTopic(this, QStringLiteral("about.html"));
 

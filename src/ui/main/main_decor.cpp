@@ -56,8 +56,9 @@ QFont designFont(const QStringList& families, QFont::StyleHint hint, int pixelSi
 }  // namespace
 
 QFont serifFont(int pixelSize) {
-  return designFont({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")},
-                    QFont::Serif, pixelSize);
+  return designFont(
+      {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")},
+      QFont::Serif, pixelSize);
 }
 
 QFont sansFont(int pixelSize) {
@@ -65,9 +66,7 @@ QFont sansFont(int pixelSize) {
                     QFont::SansSerif, pixelSize);
 }
 
-TiledBackground::TiledBackground(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("EsTile1"));
-}
+TiledBackground::TiledBackground(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("EsTile1")); }
 
 void TiledBackground::paintEvent(QPaintEvent*) {
   // Made again only when the window moves to a screen of another pixel ratio.
@@ -89,8 +88,7 @@ void GradientBackground::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), gradient);
 }
 
-ExtrudedTitle::ExtrudedTitle(const QString& text, int pixelSize, QWidget* parent)
-    : QWidget(parent), text_(text) {
+ExtrudedTitle::ExtrudedTitle(const QString& text, int pixelSize, QWidget* parent) : QWidget(parent), text_(text) {
   setFont(serifFont(pixelSize));
 }
 
@@ -100,8 +98,7 @@ void ExtrudedTitle::paintEvent(QPaintEvent*) {
   const int depth = 3;
   const QRect face = rect().adjusted(0, 0, -depth, -depth);
   painter.setPen(QColor(48, 48, 48));
-  for (int step = depth; step >= 1; --step)
-    painter.drawText(face.translated(step, step), Qt::AlignCenter, text_);
+  for (int step = depth; step >= 1; --step) painter.drawText(face.translated(step, step), Qt::AlignCenter, text_);
   painter.setPen(QColor(150, 150, 150));
   painter.drawText(face, Qt::AlignCenter, text_);
 }

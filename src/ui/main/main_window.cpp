@@ -11,13 +11,13 @@
 #include "core/archive/archive_settings.h"
 #include "core/common/date_texts.h"
 #include "core/common/dialogs.h"
+#include "ui/common/help_topic.h"
 #include "ui/common/win_place.h"
+#include "ui/dups/dup_compare_window.h"
 #include "ui/main/about_window.h"
 #include "ui/main/app_state.h"
-#include "ui/common/help_topic.h"
 #include "ui/main/main_decor.h"
 #include "ui/main/maker_details.h"
-#include "ui/dups/dup_compare_window.h"
 #include "ui/stats/statistics_window.h"
 
 namespace tessaly {
@@ -83,8 +83,7 @@ TfrmMain::TfrmMain(MainWindowSetup setup) : QWidget(nullptr), setup_(std::move(s
 
   connect(addSmallButton("btReach", QStringLiteral("Ab&out"), 157), &QPushButton::clicked, this,
           &TfrmMain::btReachClick);
-  connect(addSmallButton("btHelp", QStringLiteral("H&elp"), 288), &QPushButton::clicked, this,
-          &TfrmMain::btHelpClick);
+  connect(addSmallButton("btHelp", QStringLiteral("H&elp"), 288), &QPushButton::clicked, this, &TfrmMain::btHelpClick);
   QPushButton* btClose = addSmallButton("btClose", QStringLiteral("E&xit"), 418);
   btClose->setToolTip(QStringLiteral("Quit and close "));
   connect(btClose, &QPushButton::clicked, this, &TfrmMain::btCloseClick);
@@ -165,9 +164,7 @@ void TfrmMain::colourFallback() {
   EsGradient1->setVisible(lowColour);
 }
 
-void TfrmMain::getDefaultZipPath() {
-  appState().defaultZipPath = readArchiveFolder();
-}
+void TfrmMain::getDefaultZipPath() { appState().defaultZipPath = readArchiveFolder(); }
 
 void TfrmMain::applyHints() {
   QPalette hints = QToolTip::palette();
@@ -179,8 +176,9 @@ void TfrmMain::applyHints() {
 
 bool TfrmMain::checkExceptionList() {
   if (!safeHarborMissing) return true;
-  showError(QStringLiteral("The Safe Harbor list of folders/files not to delete has not been created yet.  "
-                           "Click on the Build Safe Harbor button to initialize."));
+  showError(
+      QStringLiteral("The Safe Harbor list of folders/files not to delete has not been created yet.  "
+                     "Click on the Build Safe Harbor button to initialize."));
   return false;
 }
 

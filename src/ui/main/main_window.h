@@ -11,7 +11,6 @@ class QPushButton;
 
 namespace tessaly {
 
-
 // Bits per pixel times colour planes of the display that shows the window.
 int displayDepth(const QWidget& window);
 

@@ -16,11 +16,16 @@
 namespace tessaly {
 namespace {
 
-ToolEntry tool(const char* buttonName, const char* caption, const char* hint, GlyphPainter glyph,
-               bool checksSafeHarbor, std::optional<bool> findDups, ToolOpener opener) {
+ToolEntry tool(const char* buttonName, const char* caption, const char* hint, GlyphPainter glyph, bool checksSafeHarbor,
+               std::optional<bool> findDups, ToolOpener opener) {
   const QString text = QString::fromUtf8(caption);
-  return ToolEntry{QString::fromUtf8(buttonName), text, QString::fromUtf8(hint), glyph, checksSafeHarbor,
-                   findDups, std::move(opener)};
+  return ToolEntry{QString::fromUtf8(buttonName),
+                   text,
+                   QString::fromUtf8(hint),
+                   glyph,
+                   checksSafeHarbor,
+                   findDups,
+                   std::move(opener)};
 }
 
 ToolOutcome openUnzip(QWidget* owner) {
@@ -70,18 +75,17 @@ std::vector<ToolEntry> toolWindows() {
            openModal<TfrmMods>),
       tool("btDirHogs", "Folder &hogs", "Locate folders taking the most space", glyphs::folderHogs, true, std::nullopt,
            openModal<TfrmDirHog>),
-      tool("btClean", "&Quick clean", "Quickly clean up temporary files", glyphs::quickClean, true,
-           std::nullopt, openModal<TfrmClean>),
+      tool("btClean", "&Quick clean", "Quickly clean up temporary files", glyphs::quickClean, true, std::nullopt,
+           openModal<TfrmClean>),
       tool("btStatistic", "&Statistics", "Compute disk statistics", glyphs::statistics, false, std::nullopt,
            openStatistics),
       tool("btBrowse", "&Browse", "Browse through disks/folders", glyphs::browse, true, std::nullopt, openBrowse),
-      tool("btClearCache", "&Clear internet files", "Clean up web browser cache folders",
-           glyphs::clearInternetFiles, true, std::nullopt, openModal<TfrmCache>),
+      tool("btClearCache", "&Clear internet files", "Clean up web browser cache folders", glyphs::clearInternetFiles,
+           true, std::nullopt, openModal<TfrmCache>),
       tool("btZip", "&Unzip archive files", "Unzip files that have been zipped up by Tessaly (compressed)",
            glyphs::unzipArchive, false, std::nullopt, openUnzip),
-      tool("btBuild", "Bui&ld safe harbor",
-           "Build list of folders that will not be deleted in Tessaly without warning", glyphs::buildSafeHarbor,
-           false, std::nullopt, openSafeHarbor),
+      tool("btBuild", "Bui&ld safe harbor", "Build list of folders that will not be deleted in Tessaly without warning",
+           glyphs::buildSafeHarbor, false, std::nullopt, openSafeHarbor),
   };
 }
 

@@ -7,7 +7,9 @@
 
 namespace tessaly {
 
-int FolderEntriesModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(entries_.size()); }
+int FolderEntriesModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : int(entries_.size());
+}
 
 QVariant FolderEntriesModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};

@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QTabWidget>
@@ -20,13 +20,13 @@
 #include "core/safeharbor/folders_file.h"
 #include "core/safeharbor/pattern_lines.h"
 #include "core/safeharbor/software_folders.h"
+#include "ui/common/dialog_widgets.h"
+#include "ui/common/help_topic.h"
+#include "ui/common/wait_cursor.h"
 #include "ui/lists/pattern_list_view.h"
 #include "ui/lists/pattern_list_window.h"
 #include "ui/safeharbor/edit_folder_window.h"
 #include "ui/safeharbor/folder_entries_model.h"
-#include "ui/common/dialog_widgets.h"
-#include "ui/common/wait_cursor.h"
-#include "ui/common/help_topic.h"
 
 namespace tessaly {
 namespace {
@@ -87,11 +87,12 @@ QWidget* TfrmNoDelete::folderPage() {
   lblToday = new QLabel(page);
   lblCount = new QLabel(page);
   btAdd = hintedButton(QStringLiteral("&Add"), QStringLiteral("Add a new folder to this list"), page);
-  btDel = hintedButton(QStringLiteral("&Delete"),
-                 QStringLiteral("Delete a folder.  Select multiple folders above to delete more than one."), page);
+  btDel =
+      hintedButton(QStringLiteral("&Delete"),
+                   QStringLiteral("Delete a folder.  Select multiple folders above to delete more than one."), page);
   btEdit = hintedButton(QStringLiteral("&Edit"), QStringLiteral("Edit a folder"), page);
   btBuild = hintedButton(QStringLiteral("&Build list of folders"),
-                   QStringLiteral("Build the list of folders referenced by installed software"), page);
+                         QStringLiteral("Build the list of folders referenced by installed software"), page);
   btBuild->setDefault(true);
   connect(btAdd, &QPushButton::clicked, this, &TfrmNoDelete::btAddClick);
   connect(btDel, &QPushButton::clicked, this, &TfrmNoDelete::btDelClick);
@@ -112,9 +113,10 @@ QWidget* TfrmNoDelete::folderPage() {
 
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(wrappedText(
-      QStringLiteral("This is a list of folders that are referenced by your installed software.  When deleting a file or "
-                     "folders, Tessaly will check this list of folders and warn you before deleting the files within "
-                     "the folder.  You may add or delete from this list."),
+      QStringLiteral(
+          "This is a list of folders that are referenced by your installed software.  When deleting a file or "
+          "folders, Tessaly will check this list of folders and warn you before deleting the files within "
+          "the folder.  You may add or delete from this list."),
       page));
   layout->addWidget(ListBox1, 1);
   layout->addWidget(wrappedText(QStringLiteral("Those folders that are marked with *.* include ALL sub-folders.  Note: "
@@ -219,9 +221,10 @@ void TfrmNoDelete::setBuilding(bool building) {
 
 void TfrmNoDelete::btBuildClick() {
   if (dialogs().ask(MessageStyle::Question, windowTitle(),
-                    QStringLiteral("Tessaly will now scan the installed software for references to folders.  Those folders ending "
-                                   "with *.* will not be discarded during the scan.  It may take a few minutes.  "
-                                   "Continue? "),
+                    QStringLiteral(
+                        "Tessaly will now scan the installed software for references to folders.  Those folders ending "
+                        "with *.* will not be discarded during the scan.  It may take a few minutes.  "
+                        "Continue? "),
                     AnswerSet::YesNo) != Answer::Yes)
     return;
   QStringList kept;

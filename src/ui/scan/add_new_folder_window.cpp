@@ -54,11 +54,13 @@ void TfrmAddNewFolder::btAddClick() {
 void TfrmAddNewFolder::btDelClick() {
   const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
   if (selected.isEmpty()) {
-    showError(QStringLiteral("To delete one or more folder(s), first highlight the selected folders then click delete."));
+    showError(
+        QStringLiteral("To delete one or more folder(s), first highlight the selected folders then click delete."));
     return;
   }
   if (selected.size() > 1) {
-    const QString question = QStringLiteral("Really delete ") + QString::number(selected.size()) + QStringLiteral(" folders?");
+    const QString question =
+        QStringLiteral("Really delete ") + QString::number(selected.size()) + QStringLiteral(" folders?");
     if (dialogs().ask(MessageStyle::Question, windowTitle(), question, AnswerSet::YesNoCancel) != Answer::Yes) return;
   }
   qDeleteAll(selected);

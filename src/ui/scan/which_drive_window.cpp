@@ -10,10 +10,10 @@
 #include <QVBoxLayout>
 
 #include "core/safeharbor/pattern_lines.h"
+#include "ui/common/help_topic.h"
+#include "ui/lists/stat_list_window.h"
 #include "ui/scan/add_new_folder_window.h"
 #include "ui/scan/drive_check_list.h"
-#include "ui/lists/stat_list_window.h"
-#include "ui/common/help_topic.h"
 
 namespace tessaly {
 namespace {
@@ -23,8 +23,10 @@ QPushButton* previousButton(QWidget* page) { return new QPushButton(QStringLiter
 // "Select All" / "Deselect All" on a right click, and whatever the caller adds after them.
 QMenu* selectAllMenu(QWidget* list, const std::function<void(bool)>& selectAll) {
   auto* menu = new QMenu(list);
-  QObject::connect(menu->addAction(QStringLiteral("Select All")), &QAction::triggered, list, [selectAll] { selectAll(true); });
-  QObject::connect(menu->addAction(QStringLiteral("Deselect All")), &QAction::triggered, list, [selectAll] { selectAll(false); });
+  QObject::connect(menu->addAction(QStringLiteral("Select All")), &QAction::triggered, list,
+                   [selectAll] { selectAll(true); });
+  QObject::connect(menu->addAction(QStringLiteral("Deselect All")), &QAction::triggered, list,
+                   [selectAll] { selectAll(false); });
   list->setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(list, &QWidget::customContextMenuRequested, menu,
                    [menu, list](const QPoint& at) { menu->popup(list->mapToGlobal(at)); });

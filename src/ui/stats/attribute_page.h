@@ -21,9 +21,9 @@ class AttributePage final : public QWidget {
 
   // Top to bottom: Hidden, Read-only, System, Archive.
   std::array<QLabel*, kAttributeRows> counts;  // lblNHidden, lblNReadOnly, lblNSystem, lblNArchive
-  std::array<QLabel*, kAttributeRows> sizes;  // lblSzHidden, lblSzReadOnly, lblSzSystem, lblSzArchive
-  StatChartView* chartFiles;      // "% of total # files"
-  StatChartView* chartSize;       // "% of total size"
+  std::array<QLabel*, kAttributeRows> sizes;   // lblSzHidden, lblSzReadOnly, lblSzSystem, lblSzArchive
+  StatChartView* chartFiles;                   // "% of total # files"
+  StatChartView* chartSize;                    // "% of total size"
 
  private:
   void showFigures(const AttributeView& view);

@@ -154,7 +154,8 @@ void showPaletteBars(StatChartView& view, const ChartData& data, const MarkForma
     series->append(set);
     const qreal y = qreal(i);
     if (point.value > 0) overlay.marks.push_back({QPointF(point.value, y), markText(marks, point.value, shares[i])});
-    overlay.bars.push_back({QPointF(0, y - kBarWidth / 2), QPointF(point.value, y + kBarWidth / 2), colourOf(point.colour)});
+    overlay.bars.push_back(
+        {QPointF(0, y - kBarWidth / 2), QPointF(point.value, y + kBarWidth / 2), colourOf(point.colour)});
   }
   attach(chart, series, valueAxis(largestValue(points.points), QString()), barLabels(labelsOf(points.points)));
   chart->legend()->setAlignment(Qt::AlignRight);

@@ -61,8 +61,10 @@ QIcon magnifier(bool plus) {
 // Four corners: the whole chart.
 QIcon wholeChart() {
   return drawnIcon([](QPainter& painter) {
-    for (const auto& [corner, across, down] : {std::tuple{QPointF(1.5, 1.5), 4.0, 4.0}, {QPointF(14.5, 1.5), -4.0, 4.0},
-                                                {QPointF(1.5, 14.5), 4.0, -4.0}, {QPointF(14.5, 14.5), -4.0, -4.0}}) {
+    for (const auto& [corner, across, down] : {std::tuple{QPointF(1.5, 1.5), 4.0, 4.0},
+                                               {QPointF(14.5, 1.5), -4.0, 4.0},
+                                               {QPointF(1.5, 14.5), 4.0, -4.0},
+                                               {QPointF(14.5, 14.5), -4.0, -4.0}}) {
       painter.drawLine(corner, corner + QPointF(across, 0));
       painter.drawLine(corner, corner + QPointF(0, down));
     }
@@ -99,7 +101,8 @@ ChartToolbar::ChartToolbar(StatChartView* chart, QWidget* parent) : QWidget(pare
   connect(zoomIn, &QToolButton::clicked, this, [chart] { chart->chart()->zoom(kZoomStep); });
   connect(zoomOut, &QToolButton::clicked, this, [chart] { chart->chart()->zoom(1 / kZoomStep); });
   connect(zoomReset, &QToolButton::clicked, this, [chart] { chart->chart()->zoomReset(); });
-  connect(copyPicture, &QToolButton::clicked, this, [chart] { QGuiApplication::clipboard()->setPixmap(chart->grab()); });
+  connect(copyPicture, &QToolButton::clicked, this,
+          [chart] { QGuiApplication::clipboard()->setPixmap(chart->grab()); });
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);

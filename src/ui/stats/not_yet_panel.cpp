@@ -31,8 +31,9 @@ NotYetPanel::NotYetPanel(QWidget* parent) : QWidget(parent) {
 }
 
 void NotYetPanel::showCollecting(bool collecting) {
-  lblNotYet->setText(collecting ? QStringLiteral("Collecting statistics ... standby.  Press Esc or click Abort to stop.")
-                                : QStringLiteral("Statistics haven't been collected yet!"));
+  lblNotYet->setText(collecting
+                         ? QStringLiteral("Collecting statistics ... standby.  Press Esc or click Abort to stop.")
+                         : QStringLiteral("Statistics haven't been collected yet!"));
   btAbort->setVisible(collecting);
 }
 

@@ -76,7 +76,8 @@ OverhangPage::OverhangPage(QWidget* parent) : QWidget(parent) {
   title->setFont(titleFont);
   title->setAlignment(Qt::AlignCenter);
 
-  const char* const headings[] = {"FAT Partion size", "FAT 32 Size", "Cluster size", "", "Percent wasted", "Wasted space"};
+  const char* const headings[] = {"FAT Partion size", "FAT 32 Size", "Cluster size", "",
+                                  "Percent wasted",   "Wasted space"};
   const char* const partitions[] = {"255 MB", "256 MB - 511 MB", "512 MB - 1023 MB", "1 GB - 2 GB", "2 GB - 4 GB"};
   const char* const fat32[] = {"Less than 8GB", "Less than 16GB", "Less than 32GB", "32GB or more", ""};
   const char* const clusters[] = {"4K", "8K", "16K", "32K", "64K"};

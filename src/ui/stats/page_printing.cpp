@@ -35,18 +35,16 @@ QFont sized(QFont font, int points, bool bold = false) {
 
 Qt::Alignment alignmentOf(CellAlignment alignment) {
   switch (alignment) {
-    case CellAlignment::Right:
-      return Qt::AlignRight | Qt::AlignVCenter;
-    case CellAlignment::Center:
-      return Qt::AlignHCenter | Qt::AlignVCenter;
-    case CellAlignment::Left:
-      break;
+    case CellAlignment::Right: return Qt::AlignRight | Qt::AlignVCenter;
+    case CellAlignment::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case CellAlignment::Left: break;
   }
   return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
 // Paints a widget into the rectangle, scaled down to fit and centred at its top.
-void paintScaled(QPainter& painter, const QRectF& area, const QSizeF& size, const std::function<void(QPainter&)>& paint) {
+void paintScaled(QPainter& painter, const QRectF& area, const QSizeF& size,
+                 const std::function<void(QPainter&)>& paint) {
   const qreal scale = qMin(area.width() / size.width(), area.height() / size.height());
   painter.save();
   painter.translate(area.left() + (area.width() - size.width() * scale) / 2, area.top());

@@ -30,7 +30,8 @@ constexpr int kTotalPieShare = 1;
 QWidget* legendSquare(Rgb colour, QWidget* parent) {
   auto* square = new QLabel(parent);
   square->setFixedSize(kLegendSquare, kLegendSquare);
-  square->setStyleSheet(QStringLiteral("background-color: #%1; border: 1px solid black;").arg(colour, 6, 16, QLatin1Char('0')));
+  square->setStyleSheet(
+      QStringLiteral("background-color: #%1; border: 1px solid black;").arg(colour, 6, 16, QLatin1Char('0')));
   return square;
 }
 

@@ -10,8 +10,8 @@ namespace {
 
 // At 100 percent the depth is a fifth of the chart's smaller side.
 constexpr qreal kDepthAtFullPercent = 0.2;
-constexpr qreal kFaceDarker = 140;      // QColor::darker factor of the side faces
-constexpr qreal kTopLighter = 115;      // QColor::lighter factor of the top faces
+constexpr qreal kFaceDarker = 140;  // QColor::darker factor of the side faces
+constexpr qreal kTopLighter = 115;  // QColor::lighter factor of the top faces
 constexpr qreal kMarkPadding = 2;
 constexpr int kMarkPoints = 7;
 // A printed chart is laid out this wide (in the screen's pixels) before it is scaled to paper.
@@ -19,7 +19,9 @@ constexpr qreal kPrintWidth = 720;
 constexpr qreal kMarkGap = 4;
 const QColor kMarkBackground(255, 255, 225);  // the pale yellow of hint boxes
 
-QPolygonF face(const QPointF& a, const QPointF& b, const QPointF& depth) { return QPolygonF({a, b, b + depth, a + depth}); }
+QPolygonF face(const QPointF& a, const QPointF& b, const QPointF& depth) {
+  return QPolygonF({a, b, b + depth, a + depth});
+}
 
 }  // namespace
 

@@ -8,7 +8,7 @@ namespace tessaly {
 
 // A value mark beside a bar: its text and where it stands, in the series' values.
 struct BarMark {
-  QPointF at;          // the bar's end (value, category) or a segment's middle
+  QPointF at;  // the bar's end (value, category) or a segment's middle
   QString text;
   bool centred = false;  // on the segment rather than beyond the bar's end
 };

@@ -120,32 +120,32 @@ void TfrmStatistics::addPages() {
   spacePage = new SpacePage(OvcNotebook1);
   deletedPage = new DeletedPage(OvcNotebook1);
   typesPage = new TypesPage(OvcNotebook1);
-  sizesPage = new ListingChartPage(
-      record_,
-      {QStringLiteral("rgSize"), sizesGrid,
-       [](StatChartView& view, const StatisticsRecord& record, bool bySize) {
-         showPaletteBars(view, sizesChart(record, bySize), kShareMarks);
-       },
-       QString()},
-      OvcNotebook1);
+  sizesPage = new ListingChartPage(record_,
+                                   {QStringLiteral("rgSize"), sizesGrid,
+                                    [](StatChartView& view, const StatisticsRecord& record, bool bySize) {
+                                      showPaletteBars(view, sizesChart(record, bySize), kShareMarks);
+                                    },
+                                    QString()},
+                                   OvcNotebook1);
   overhangPage = new OverhangPage(OvcNotebook1);
-  accessPage = new ListingChartPage(record_, datePage(DateKind::Accessed, "rgAccess", kAccessInformation), OvcNotebook1);
-  createdPage = new ListingChartPage(record_, datePage(DateKind::Created, "rgCreate", kCreatedInformation), OvcNotebook1);
+  accessPage =
+      new ListingChartPage(record_, datePage(DateKind::Accessed, "rgAccess", kAccessInformation), OvcNotebook1);
+  createdPage =
+      new ListingChartPage(record_, datePage(DateKind::Created, "rgCreate", kCreatedInformation), OvcNotebook1);
   modifiedPage =
       new ListingChartPage(record_, datePage(DateKind::Modified, "rgModify", kModifiedInformation), OvcNotebook1);
-  combinedPage = new ListingChartPage(
-      record_,
-      {QStringLiteral("rbCombine"), combinedGrid,
-       [](StatChartView& view, const StatisticsRecord& record, bool bySize) {
-         showSideBySideBars(view, combinedChart(record, bySize));
-       },
-       QString::fromLatin1(kCombinedInformation)},
-      OvcNotebook1);
+  combinedPage = new ListingChartPage(record_,
+                                      {QStringLiteral("rbCombine"), combinedGrid,
+                                       [](StatChartView& view, const StatisticsRecord& record, bool bySize) {
+                                         showSideBySideBars(view, combinedChart(record, bySize));
+                                       },
+                                       QString::fromLatin1(kCombinedInformation)},
+                                      OvcNotebook1);
   attributePage = new AttributePage(OvcNotebook1);
   timePage = new TimePage(OvcNotebook1);
   const std::pair<QWidget*, const char*> pages[] = {
-      {spacePage, "Space"},       {deletedPage, "Deleted"},   {typesPage, "Types"},       {sizesPage, "Sizes"},
-      {overhangPage, "Overhang"}, {accessPage, "Access"},     {createdPage, "Created"},   {modifiedPage, "Modified"},
+      {spacePage, "Space"},       {deletedPage, "Deleted"},     {typesPage, "Types"},     {sizesPage, "Sizes"},
+      {overhangPage, "Overhang"}, {accessPage, "Access"},       {createdPage, "Created"}, {modifiedPage, "Modified"},
       {combinedPage, "Combined"}, {attributePage, "Attribute"}, {timePage, "Time"}};
   for (const auto& [page, caption] : pages) OvcNotebook1->addTab(page, QString::fromLatin1(caption));
 }
@@ -326,8 +326,7 @@ QString TfrmStatistics::printTitle() const {
 
 StatChartView* TfrmStatistics::shownChart(int page) const {
   switch (page) {
-    case kTypesPage:
-      return typesPage->listingShown() ? nullptr : typesPage->chartPie;
+    case kTypesPage: return typesPage->listingShown() ? nullptr : typesPage->chartPie;
     case kSizesPage:
     case kAccessPage:
     case kCreatedPage:
@@ -336,10 +335,8 @@ StatChartView* TfrmStatistics::shownChart(int page) const {
       auto* listingPage = static_cast<ListingChartPage*>(OvcNotebook1->widget(page));
       return listingPage->listingShown() ? nullptr : listingPage->chart;
     }
-    case kTimePage:
-      return timePage->Chart4;
-    default:
-      return nullptr;
+    case kTimePage: return timePage->Chart4;
+    default: return nullptr;
   }
 }
 

@@ -45,7 +45,8 @@ class TfrmStatistics final : public QDialog {
   Q_OBJECT
  public:
   // Shows a chart's page in the print preview, which prints it on the printer.
-  using ChartPreviewer = std::function<void(QWidget* owner, QPrinter& printer, const std::function<void(QPrinter&)>& paint)>;
+  using ChartPreviewer =
+      std::function<void(QWidget* owner, QPrinter& printer, const std::function<void(QPrinter&)>& paint)>;
 
   explicit TfrmStatistics(QWidget* parent = nullptr, StatisticsPicker picker = pickDrivesAndTypes,
                           ChartPreviewer previewer = {});
