@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kChildFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
 constexpr unsigned kStatusMask = STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_INO | STATX_ATIME | STATX_MTIME |
-                                 STATX_BTIME | STATX_MNT_ID | STATX_UID;
+                                 STATX_BTIME | STATX_MNT_ID | STATX_UID | STATX_BLOCKS;
 
 // The kernel's own file systems, which hold no files of the user (same list as the drive table).
 bool isPseudoFileSystem(int fd) {
@@ -67,6 +67,8 @@ void fill(const struct statx& st, EntryStatus* status) {
   status->mountId = (st.stx_mask & STATX_MNT_ID) ? st.stx_mnt_id : 0;
   status->permissions = st.stx_mode & 07777;
   status->owner = st.stx_uid;
+  // stat's blocks are 512 bytes whatever the file system's block size.
+  status->allocatedBytes = (st.stx_mask & STATX_BLOCKS) ? qint64(st.stx_blocks) * 512 : 0;
 }
 
 bool statusAt(int fd, const char* name, int flags, EntryStatus* status) {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <vector>
 
+#include "platform/file_snapshot.h"
+
 namespace tessaly::platform {
 
 // What the listing of a folder tells about an entry before it is looked at.
@@ -22,9 +24,13 @@ struct EntryStatus {
   bool hasBirth = false;
   quint64 device = 0;
   quint64 inode = 0;
-  quint64 mountId = 0;      // 0 where the kernel does not tell
-  quint32 permissions = 0;  // the mode's permission bits (07777)
-  quint32 owner = 0;        // user id
+  quint64 mountId = 0;        // 0 where the kernel does not tell
+  quint32 permissions = 0;    // the mode's permission bits (07777)
+  quint32 owner = 0;          // user id
+  qint64 allocatedBytes = 0;  // the blocks the file takes on disk, in bytes
+
+  qint64 modifiedNanoseconds() const { return writeSeconds * 1'000'000'000 + writeNanoseconds; }
+  FileSnapshot snapshot() const { return {device, inode, size, modifiedNanoseconds()}; }
 };
 
 // Another mounted file system than the one a walk or a run began on (top): it is its own drive

@@ -80,7 +80,8 @@ FileTable trickyTable() {
     const QString& folder = folders[qsizetype(pick(size_t(folders.size())))];
     const FileStamps fileStamps{stamps[pick(std::size(stamps))], stamps[pick(std::size(stamps))],
                                 stamps[pick(std::size(stamps))]};
-    files->add(folder, names[qsizetype(pick(size_t(names.size())))], sizes[pick(std::size(sizes))], fileStamps);
+    files->add(folder, names[qsizetype(pick(size_t(names.size())))], fileStamps,
+               {.size = sizes[pick(std::size(sizes))]});
     rows.push_back({i, false});
     if (i % 97 == 0) rows.push_back({kNoFile, false});
   }
@@ -147,9 +148,9 @@ TEST_F(FileTableTest, EverySortOfEveryColumnGivesTheOrderTheRuleGivesTheTexts) {
 
 TEST_F(FileTableTest, SizesDatesAndNamesSortTheWayTheUserReadsThem) {
   auto files = std::make_shared<FoundFiles>();
-  files->add("/d", "beta.txt", 10000, {stampOf(2001, 3, 1, 9, 0)});
-  files->add("/d", "Alpha.txt", 999, {0});
-  files->add("/d", "gamma.txt", 3LL << 30, {stampOf(1999, 12, 31, 9, 0)});
+  files->add("/d", "beta.txt", {stampOf(2001, 3, 1, 9, 0)}, {.size = 10000});
+  files->add("/d", "Alpha.txt", {0}, {.size = 999});
+  files->add("/d", "gamma.txt", {stampOf(1999, 12, 31, 9, 0)}, {.size = 3LL << 30});
   FileTable table(files, kAllColumns, {{0}, {1}, {2}});
   const auto names = [&table] {
     QStringList column;
@@ -166,8 +167,8 @@ TEST_F(FileTableTest, SizesDatesAndNamesSortTheWayTheUserReadsThem) {
 
 TEST_F(FileTableTest, CellsShowTheFileAndABlankRowShowsNothing) {
   auto files = std::make_shared<FoundFiles>();
-  files->add("/home/u", "Big.txt", 1234567, {stampOf(2021, 3, 4, 5, 6), stampOf(2021, 3, 5, 1, 2), 0});
-  files->add("/", "root.c", 0, {});
+  files->add("/home/u", "Big.txt", {stampOf(2021, 3, 4, 5, 6), stampOf(2021, 3, 5, 1, 2), 0}, {.size = 1234567});
+  files->add("/", "root.c", {}, {.size = 0});
   const FileTable table(files, kAllColumns, {{0}, {1}, {kNoFile}});
   QStringList first;
   for (int column = 0; column < table.columnCount(); ++column) first.append(table.cellText(0, column));

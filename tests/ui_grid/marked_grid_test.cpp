@@ -63,7 +63,7 @@ class MarkedGridTest : public ::testing::Test {
       const QString path = tree.file(platform::decodePath(QByteArray(file.path)), QByteArray(file.size, 'x'));
       const qsizetype slash = path.lastIndexOf(u'/');
       const FileStamps stamps{packDosStamp(QDateTime(QDate(2001, 1, file.day), QTime(9, 0)))};
-      files->add(path.left(slash), path.mid(slash + 1), file.size, stamps);
+      files->add(path.left(slash), path.mid(slash + 1), stamps, {.size = file.size});
       rows.push_back({quint32(rows.size())});
     }
     grid->showTable(FileTable(files, columns, std::move(rows)));
@@ -286,7 +286,7 @@ TEST_F(MarkedGridTest, ANewListClearsTheMarksAndABlankRowIsNeverMarked) {
   open(kThreeFiles);
   grid->markAll();
   auto files = std::make_shared<FoundFiles>();
-  files->add(tree.path("a"), QStringLiteral("one.txt"), 100, {});
+  files->add(tree.path("a"), QStringLiteral("one.txt"), {}, {.size = 100});
   grid->showTable(FileTable(files, duplicatesSettings().columns, {{0}, {kNoFile}}));
   EXPECT_FALSE(shownMarked(0));
   EXPECT_TRUE(grid->marks().isEmpty());
@@ -557,8 +557,8 @@ TEST(MarkPictureTest, ARedTickOnSixteenPixelsWhosePurpleIsTransparent) {
 TEST_F(MarkedGridTest, NamesOnlyCopiesEveryListedPathAndSkipsBlankRows) {
   open(kThreeFiles);
   auto files = std::make_shared<FoundFiles>();
-  files->add(tree.path("a"), QStringLiteral("one.txt"), 100, {});
-  files->add(QStringLiteral("/"), QStringLiteral("top"), 1, {});
+  files->add(tree.path("a"), QStringLiteral("one.txt"), {}, {.size = 100});
+  files->add(QStringLiteral("/"), QStringLiteral("top"), {}, {.size = 1});
   grid->showTable(FileTable(files, duplicatesSettings().columns, {{0}, {kNoFile}, {1}}));
   grid->reports()->copyNames();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), tree.path("a/one.txt") + QStringLiteral("\r\n/top\r\n"));

@@ -49,7 +49,8 @@ FolderFiles listFolderFiles(const QString& folder, const QString& pattern) {
     const platform::EntryStatus& status = file.status;
     // The walk's stamps: the local offset is looked up once per quarter hour, not per file.
     const EntryStamps stamps = entryStamps(status);
-    result.files->add(folder, file.name, status.size, {stamps.write, stamps.access, stamps.creation});
+    result.files->add(folder, file.name, {stamps.write, stamps.access, stamps.creation}, status.snapshot(),
+                      status.allocatedBytes);
     result.totalBytes += status.size;
   }
   return result;

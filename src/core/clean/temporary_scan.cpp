@@ -34,7 +34,8 @@ void TemporaryFileScan::run(const QList<WalkRoot>& roots) { walk_.walkRoots(root
 
 void TemporaryFileScan::entryFound(const QString& folder, const WalkEntry& entry) {
   if (!matcher_.isThisFileTemporary(entry.name)) return;
-  files_->add(folder, entry.name, entry.size, FileStamps{entry.writeStamp, entry.accessStamp, entry.creationStamp});
+  files_->add(folder, entry.name, FileStamps{entry.writeStamp, entry.accessStamp, entry.creationStamp},
+              entry.snapshot(), entry.allocatedBytes);
 }
 
 FileTable TemporaryFileScan::table() const {

@@ -56,7 +56,8 @@ FileTable FilesByDateSearch::table(const std::vector<FileColumn>& columns) const
 void FilesByDateSearch::entryFound(const QString& folder, const WalkEntry& entry) {
   if (entry.isFolder()) return;
   if (!query_.inRange(query_.chosenStamp(entry.accessStamp, entry.creationStamp, entry.writeStamp))) return;
-  files_->add(folder, entry.name, entry.size, {entry.writeStamp, entry.accessStamp, entry.creationStamp});
+  files_->add(folder, entry.name, {entry.writeStamp, entry.accessStamp, entry.creationStamp}, entry.snapshot(),
+              entry.allocatedBytes);
 }
 
 }  // namespace tessaly

@@ -6,9 +6,11 @@ namespace tessaly {
 
 FoundFiles::FoundFiles() : types_(1) {}
 
-void FoundFiles::add(const QString& folder, const QString& name, qint64 size, const FileStamps& stamps) {
-  files_.push_back(
-      FoundFile{name, size, stamps.write, stamps.access, stamps.creation, folderIndex(folder), typeIndex(name)});
+void FoundFiles::add(const QString& folder, const QString& name, const FileStamps& stamps,
+                     const platform::FileSnapshot& snapshot, qint64 allocatedBytes) {
+  files_.push_back(FoundFile{name, snapshot.size, stamps.write, stamps.access, stamps.creation, folderIndex(folder),
+                             typeIndex(name), snapshot.device, snapshot.inode, snapshot.modifiedNanoseconds,
+                             allocatedBytes});
 }
 
 QString FoundFiles::fullPath(const FoundFile& file) const {

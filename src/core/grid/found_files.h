@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/common/dos_time.h"
+#include "platform/file_snapshot.h"
 
 namespace tessaly {
 
@@ -15,7 +16,8 @@ struct FileStamps {
 };
 
 // One listed file. Kept small: a million of them must fit in little memory, so the folder
-// and the type text are shared indexes rather than strings of their own.
+// and the type text are shared indexes rather than strings of their own. The identity and the
+// exact modification time let a removal check that the file is still the one listed.
 struct FoundFile {
   QString name;
   qint64 size = 0;
@@ -24,6 +26,12 @@ struct FoundFile {
   DosStamp creationStamp = 0;
   quint32 folder = 0;  // FoundFiles::folderText
   quint32 type = 0;    // FoundFiles::typeText
+  quint64 device = 0;
+  quint64 inode = 0;
+  qint64 modifiedNanoseconds = 0;  // since the epoch
+  qint64 allocatedBytes = 0;       // the blocks it takes on disk, in bytes
+
+  platform::FileSnapshot snapshot() const { return {device, inode, size, modifiedNanoseconds}; }
 };
 
 // The files a tool lists (a search's collection, a walk's matches, a folder's listing) with
@@ -32,8 +40,10 @@ class FoundFiles {
  public:
   FoundFiles();
 
-  // Files handed over one folder after another share one folder text.
-  void add(const QString& folder, const QString& name, qint64 size, const FileStamps& stamps);
+  // Files handed over one folder after another share one folder text. The snapshot gives the
+  // size; one without an identity (a file the user named) never passes a removal's check.
+  void add(const QString& folder, const QString& name, const FileStamps& stamps, const platform::FileSnapshot& snapshot,
+           qint64 allocatedBytes = 0);
 
   std::vector<FoundFile>& files() { return files_; }
   const std::vector<FoundFile>& files() const { return files_; }

@@ -28,7 +28,8 @@ void FileCollection::clear() {
 
 bool FileCollection::add(const QString& folder, const WalkEntry& entry) {
   if (!seen_.firstVisit(entry.device, entry.inode)) return false;
-  files_->add(folder, entry.name, entry.size, FileStamps{entry.writeStamp, entry.accessStamp, entry.creationStamp});
+  files_->add(folder, entry.name, FileStamps{entry.writeStamp, entry.accessStamp, entry.creationStamp},
+              entry.snapshot(), entry.allocatedBytes);
   if (files_->types().size() > typeRanks_.size()) rankTypes();
   return true;
 }

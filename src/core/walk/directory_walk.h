@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/common/dos_time.h"
+#include "platform/file_snapshot.h"
 
 namespace tessaly {
 
@@ -35,8 +36,11 @@ struct WalkEntry {
   DosStamp creationStamp = 0;  // 0 where the file system records none
   quint64 device = 0;          // with inode, tells a file reached twice
   quint64 inode = 0;
+  qint64 modifiedNanoseconds = 0;  // since the epoch
+  qint64 allocatedBytes = 0;       // the blocks it takes on disk, in bytes
 
   bool isFolder() const { return attributes & DirectoryAttribute; }
+  platform::FileSnapshot snapshot() const { return {device, inode, size, modifiedNanoseconds}; }
 };
 
 // What a tool does with what the walk finds. Paths have no trailing "/" except "/".

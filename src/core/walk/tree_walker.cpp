@@ -199,6 +199,8 @@ void TreeWalker::fillEntry(const EntryStatus& status) {
   entry_.creationStamp = stamps.creation;
   entry_.device = status.device;
   entry_.inode = status.inode;
+  entry_.modifiedNanoseconds = status.modifiedNanoseconds();
+  entry_.allocatedBytes = status.allocatedBytes;
 }
 
 }  // namespace tessaly
