@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Archive-and-delete run against `zip -r` over the same generated files:
 # 5,000 small text files and 20 files of 10 MB (half compressible, half random).
 # Usage: bench/archive.sh [path/to/tessaly-cli]   (default: a Release build in build-bench/)

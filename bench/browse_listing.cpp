@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One folder of many files listed as the browse window lists it: the time of each listing
 // (warm cache) and the peak memory. Run by bench/browse.sh in a Release build.
 //   browse_listing [FILES]   default 100000

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times "tessaly-cli duplicates --match 7" (equal bytes) against jdupes and rmlint on one warm
 # tree and checks each tool's groups against the tree's truth (groups without hidden files).
 #   bench/content.sh [TESSALY_CLI]      default: a Release build in build-bench/

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Compares one tool's duplicate groups with a tree's truth file (its groups_nohidden view).
 
     python3 bench/content_groups.py TREE TRUTH FORMAT OUTPUT

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Peak memory of the duplicate search for a million collected files, fed to the engine
 // without a disk: collection, sorting, grouping and the grid rows of the groups.
 //   dup_memory [FILES] [MATCH_MODE] [DUPLICATE_PERCENT]   defaults: 1000000 0 25

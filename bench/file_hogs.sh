@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times "tessaly-cli file-hogs" (every file, largest first) against
 # "find PATH -type f -printf '%s %p\n' | sort -n" on the same warm tree and prints the ratio.
 #   bench/file_hogs.sh [TESSALY_CLI]      default: a Release build in build-bench/

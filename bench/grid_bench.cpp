@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One million rows from the file-hogs search in the grid's model: peak memory, the time to
 // fill the model, and each of the three sorts. Run by bench/grid.sh in a Release build.
 //   grid_bench [FILES]   default 1000000

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times "tessaly-cli quick-clean" against "find" with the same names, case-insensitive, hidden
 # folders left out, sorted by size, on the same warm tree, and prints the ratios: first with
 # quick clean's thirteen types (few files of a generated tree match: the walk's cost), then

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the benchmarks: builds a target in the Release tree build-bench/ (configured on
 # first use) so every figure comes from the same optimised build.
 #   build_release_target TARGET   then $bench_build holds the tree's folder

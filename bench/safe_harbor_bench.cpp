@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One million safe harbor questions against the folder list built from this machine's
 // installed software, with protected types present so the one-entry cache never answers.
 #include <QElapsedTimer>

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by duplicates.sh, file_hogs.sh and stats.sh: the tree, the timing and the ratio.
 # SEARCH_BENCH_TREE names the tree's folder (made once, kept for later runs),
 # SEARCH_BENCH_FILES its size, SEARCH_BENCH_RUNS the repetitions of each command (the median counts).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sorts a 1,000,000-row result grid by size, by date and by name and prints how long each
 // sort takes. Run by bench/sort.sh in a Release build.
 #include <QDate>

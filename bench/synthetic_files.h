@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Files as a walk hands them over, made without a disk: 50 to a folder, names and sizes drawn
 // from the file's number, and a share of duplicates that repeat an earlier file's name, size
 // and stamps. Shared by the benchmarks of the duplicate search and of the grid.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The file viewer on a 4 GB sparse file: time to the first page and to the last page (text and
 # hexadecimal), and the peak memory of the whole run. Targets: first page under 100 ms, peak
 # memory under 50 MB.

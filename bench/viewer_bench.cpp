@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Opens the file viewer on a large file and prints how long the first page and the last page
 // take to show, in text and in hexadecimal mode. Run by bench/viewer.sh in a Release build.
 #include <QApplication>

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times "tessaly-cli folder-hogs --all" against "du -s" on the same warm tree of 100,000 files
 # and prints the ratio (the walk should cost at most a fifth more than du).
 #   bench/walk.sh [TESSALY_CLI]      default: a Release build in build-bench/

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every source folder is one library named after it; its sources are the folder's *.cpp files.
 # A folder that has no sources yet is an interface library, so later folders can name it already.
 function(tessaly_library name)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pictures one window on a virtual X display: scripts/screenshot.sh [NAME [OUTPUT]].
 # NAME is a window's scenario (scripts/screenshot.sh --list names them; "main" by default),
 # OUTPUT the PNG file (docs/screenshots/NAME.png by default). Set QT_SCALE_FACTOR=1.5 to see

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tessaly-cli clean-folder: the three runs, the first question answered No without --yes,
 # the safe harbor inside the folder, and the refusals.
 set -u

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by every tessaly-cli test script: $1 is the program. Gives a work folder that is
 # removed at exit, XDG folders inside it, and the checks that count failures.
 cli=$1

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tessaly-cli crc: the sum of the CRC-32 of each 2048-byte block, "%8X" and the path.
 set -u
 source "$(dirname "$0")/cli_checks.sh" "$1"

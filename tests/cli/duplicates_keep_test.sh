@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tessaly-cli duplicates --match 7: groups of equal bytes, --keep's mark column, and removals
 # that never take the last copy of a group unless told --all-copies.
 set -u

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tessaly-cli files-accessed: each date kind and range at its boundary days, the pattern,
 # 64-bit sizes, files without a creation date, and refused command lines.
 set -u

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tessaly-cli quick-clean: the default and the given types, hidden entries, order, messages.
 set -u
 source "$(dirname "$0")/cli_checks.sh" "$1"

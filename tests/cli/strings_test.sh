@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tessaly-cli strings: the readable runs of a file, as the viewer's strings window lists them.
 set -u
 source "$(dirname "$0")/cli_checks.sh" "$1"

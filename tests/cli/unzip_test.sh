@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tessaly-cli unzip: an archive made by zip-delete is listed and restored from a script with
 # the same bytes, times and modes at the same paths; a restore through a linked folder; the
 # refusal of existing files; a name that is not UTF-8.

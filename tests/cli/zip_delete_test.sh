@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tessaly-cli zip-delete: files go into the run's archive and are deleted; a file the safe
 # harbor protects (here: in a folder of PATH) is reported and stays.
 set -u

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // tessaly-shots: pictures one window of the program for the screenshots in docs/ and for a
 // look at a window before it is called done. Each window registers a scenario in its own file
 // here; scripts/screenshot.sh runs this on a virtual display.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QString>
@@ -7,13 +10,13 @@ namespace tessaly {
 
 // How far a long piece of work has come. A count that is not known stays -1.
 struct ProgressStatus {
-  QString phase;           // "Comparing first blocks"; empty for work of one phase
-  QString item;            // the folder or file being worked on
-  qint64 itemsDone = 0;    // files or folders
+  QString phase;         // "Comparing first blocks"; empty for work of one phase
+  QString item;          // the folder or file being worked on
+  qint64 itemsDone = 0;  // files or folders
   qint64 itemsTotal = -1;
   qint64 bytesDone = 0;
   qint64 bytesTotal = -1;
-  int itemPercent = -1;    // how much of the current item is done (a file being compressed)
+  int itemPercent = -1;  // how much of the current item is done (a file being compressed)
 };
 
 // The one progress-and-cancel type of every long run: the walk, the content search, the archive

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sorts of a file grid. Each gives exactly the order the rule gives the cells' texts (the
 // text grid's sorts), but compares values: a million rows sort without forming a text each.
 #include <algorithm>
