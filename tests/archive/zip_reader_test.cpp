@@ -165,7 +165,7 @@ TEST(ZipReader, RestoresTheModificationTimeAndThePermissionBitsOfEveryFile) {
     const QString path = tree.file("from/" + c.relative, QByteArray(5000, 'd') + c.relative.toUtf8());
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.mode), 0);
     tree.setTimes("from/" + c.relative, c.modified, c.modified);
-    ASSERT_EQ(writer.add(path, &reason), AddResult::Queued) << reason.toStdString();
+    ASSERT_EQ(queue(writer, path, &reason), AddResult::Queued) << reason.toStdString();
   }
   ASSERT_EQ(writer.commit(nullptr).archived.size(), 3);
 

@@ -20,3 +20,9 @@ check_that() {  # description, then a command that must succeed
 }
 
 finish() { exit $((failures > 0)); }
+
+# Removals refuse to run until the safe harbor list exists: one entry outside the work folder.
+safe_harbor_built() {
+  mkdir -p "$XDG_DATA_HOME/tessaly"
+  printf '/nonexistent-harbor/\r\n' > "$XDG_DATA_HOME/tessaly/folders.txt"
+}

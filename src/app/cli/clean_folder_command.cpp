@@ -4,6 +4,7 @@
 #include <QDateTime>
 
 #include "app/cli/cli_command.h"
+#include "app/cli/removal_steps.h"
 #include "core/archive/archive_settings.h"
 #include "core/deletion/folder_refusals.h"
 #include "core/deletion/folder_run.h"
@@ -19,15 +20,6 @@ const QString kTrashOption = QStringLiteral("trash");
 const QString kZipOption = QStringLiteral("zip");
 const QString kKeepOption = QStringLiteral("keep-files");
 const QString kYesOption = QStringLiteral("yes");
-
-// The command line has no Cancel button and nothing to show while it runs.
-class QuietFolderRun final : public FolderRunObserver {
- public:
-  void fileReached(qint64, const QString&) override {}
-  void fileStarted(int, const QString&) override {}
-  bool archiveProgress(int) override { return false; }
-  bool abortRequested() override { return false; }
-};
 
 void declareOptions(QCommandLineParser& parser) {
   parser.addOptions({
@@ -51,20 +43,20 @@ int runCleanFolder(const QCommandLineParser& parser) {
   request.folder = platform::absolutePath(parser.positionalArguments().first());
   const QString refusal = folderDeletionRefusal(request.folder);
   if (!refusal.isEmpty()) return fail(refusal);
-  request.kind = parser.isSet(kDeleteOption)  ? FolderRunKind::Delete
-                 : parser.isSet(kTrashOption) ? FolderRunKind::Trash
-                                              : FolderRunKind::Zip;
+  if (const int refused = refusedWithoutSafeHarbor()) return refused;
+  request.kind = parser.isSet(kDeleteOption)  ? RemovalMethod::Delete
+                 : parser.isSet(kTrashOption) ? RemovalMethod::Trash
+                                              : RemovalMethod::Zip;
   request.deleteAfterZip = !parser.isSet(kKeepOption);
   request.archive = {readArchiveFolder(), kFolderArchiveTag, readArchiveComment(), QDateTime::currentDateTime(), {}};
 
   MessagesToStderr messages(parser.isSet(kYesOption));
-  safeHarbor().load();
   FolderRunServices services{&protectionCheck(), storedHarborLists(), &platform::desktopTrash()};
-  QuietFolderRun observer;
-  const FolderRunReport report = runFolderDeletion(request, services, observer);
+  CommandLineProgress progress;
+  const FolderRunReport report = runFolderDeletion(request, services, progress);
   const QString text = folderRunReportText(report);
   if (!text.isEmpty()) printOut(text + u'\n');
-  return report.complete() && !messages.failed() ? 0 : 1;
+  return report.complete() && !messages.failed() && !progress.failed() ? 0 : 1;
 }
 
 const bool registered = registerCommand(

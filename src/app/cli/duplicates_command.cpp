@@ -7,21 +7,21 @@
 #include "app/cli/removal_steps.h"
 #include "app/cli/search_options.h"
 #include "core/common/text_routines.h"
-#include "core/deletion/last_copy_guard.h"
 #include "core/search/keep_one_copy.h"
+#include "core/search/match_mode.h"
 #include "platform/host_files.h"
-#include "platform/trash.h"
 
 namespace tessaly::cli {
 namespace {
 
 const QString kUsage = QStringLiteral(
     "duplicates [--match 0..7] [--larger N | --smaller N | --between N M] [--unit bytes|KB] [--pattern P] "
-    "[--keep first|newest|oldest|in:FOLDER] [--delete | --trash [--all-copies]] PATH...");
+    "[--keep first|newest|oldest|in:FOLDER] [--delete | --trash [--all-copies] [--unverified]] PATH...");
 const QString kKeepOption = QStringLiteral("keep");
 const QString kDeleteOption = QStringLiteral("delete");
 const QString kTrashOption = QStringLiteral("trash");
 const QString kAllCopiesOption = QStringLiteral("all-copies");
+const QString kUnverifiedOption = QStringLiteral("unverified");
 const QString kInFolderPrefix = QStringLiteral("in:");
 
 enum class Removal { None, Delete, Trash };
@@ -31,6 +31,7 @@ struct DuplicateArguments {
   std::optional<KeepChoice> keep;
   Removal removal = Removal::None;
   bool allCopies = false;
+  bool unverified = false;
 };
 
 void declareOptions(QCommandLineParser& parser) {
@@ -41,6 +42,8 @@ void declareOptions(QCommandLineParser& parser) {
   parser.addOption(QCommandLineOption(kDeleteOption, QStringLiteral("Deletes the marked files.")));
   parser.addOption(QCommandLineOption(kTrashOption, QStringLiteral("Moves the marked files to the trash.")));
   parser.addOption(QCommandLineOption(kAllCopiesOption, QStringLiteral("Removes every file of a group all the same.")));
+  parser.addOption(QCommandLineOption(
+      kUnverifiedOption, QStringLiteral("Removes files of groups not proven by their contents (--match 0 to 6).")));
 }
 
 std::optional<KeepChoice> parseKeep(const QString& text) {
@@ -75,9 +78,18 @@ std::optional<DuplicateArguments> parseArguments(const QCommandLineParser& parse
                    : parser.isSet(kTrashOption) ? Removal::Trash
                                                 : Removal::None;
   parsed.allCopies = parser.isSet(kAllCopiesOption);
+  parsed.unverified = parser.isSet(kUnverifiedOption);
   std::optional<SearchArguments> search = parseSearchArguments(parser, true, kUsage);
   if (!search) return std::nullopt;
   parsed.search = *search;
+  // Files that only share a name, a size or a date may hold different data.
+  if (parsed.removal != Removal::None && parsed.search.settings.matchMode != MatchMode::SameContents &&
+      !parsed.unverified) {
+    failUsage(QStringLiteral("--delete and --trash remove only duplicates proven by their contents (--match 7); give "
+                             "--unverified to remove files of another match all the same."),
+              kUsage);
+    return std::nullopt;
+  }
   return parsed;
 }
 
@@ -91,40 +103,37 @@ std::vector<bool> marksOf(const DuplicateSearch& search, const DuplicateArgument
   return marks;
 }
 
-// Removes the marked files that the safe harbor lets go, unless that would leave a group
-// without a single file and --all-copies was not given.
+// Removes the marked files, each only while it is still as the search listed it, through the
+// one removal pipeline (see removeFromCommandLine).
 int removeMarked(const DuplicateSearch& search, const std::vector<bool>& marks, const DuplicateArguments& arguments) {
   const FileTable& table = search.table();
-  QStringList marked;
+  std::vector<KnownFile> marked;
+  QSet<QString> markedPaths;
   for (qsizetype row = 0; row < table.rowCount(); ++row) {
-    if (marks[size_t(row)]) marked.append(table.filePath(row));
+    if (!marks[size_t(row)]) continue;
+    if (const std::optional<KnownFile> file = table.knownFile(row)) {
+      marked.push_back(*file);
+      markedPaths.insert(file->path);
+    }
   }
   MessagesToStderr messages;
-  const QStringList removing = filesFreeToRemove(marked);
-  const QSet<QString> markedSet(marked.begin(), marked.end());
-  const std::vector<CopyGroup> groups =
-      copyGroupsWithMarks(table, search.groupStarts(), [&](const QString& path) { return markedSet.contains(path); });
-  const std::vector<size_t> losing = groupsLeftWithoutCopy(groups, removing);
-  if (!losing.empty() && !arguments.allCopies) {
-    return fail(
-        QStringLiteral("Nothing was removed: every file of these duplicate groups would go, and not one copy of "
-                       "them would be left:\n") +
-        groupLines(groups, losing) + QStringLiteral("\nGive --all-copies to remove them all the same."));
-  }
-  QuietRun observer;
-  const std::vector<PlannedRemoval> plan = planRemovals(removing);
   const bool trash = arguments.removal == Removal::Trash;
-  const RunOutcome outcome = trash ? trashPlannedFiles(plan, platform::desktopTrash(), observer)
-                                   : deletePlannedFiles(plan, systemRemover(), observer);
-  printOut(QStringLiteral("%1 files (%2 bytes) %3\n")
-               .arg(formatThousands(outcome.removedFiles), formatThousands(outcome.removedBytes),
-                    trash ? QStringLiteral("moved to the trash") : QStringLiteral("deleted")));
-  return outcome.removedFiles == marked.size() ? 0 : 1;
+  CommandLineRemoval removal;
+  removal.options.method = trash ? RemovalMethod::Trash : RemovalMethod::Delete;
+  removal.groups =
+      copyGroupsWithMarks(table, search.groupStarts(), arguments.search.settings.matchMode == MatchMode::SameContents,
+                          [&](const QString& path) { return markedPaths.contains(path); });
+  removal.allCopies = arguments.allCopies;
+  removal.doneText = trash ? QStringLiteral("moved to the trash") : QStringLiteral("deleted");
+  return removeFromCommandLine(marked, removal);
 }
 
 int runDuplicates(const QCommandLineParser& parser) {
   const std::optional<DuplicateArguments> arguments = parseArguments(parser);
   if (!arguments) return 2;
+  if (arguments->removal != Removal::None) {
+    if (const int refused = refusedWithoutSafeHarbor()) return refused;
+  }
   DuplicateSearch search(arguments->search.settings);
   if (!runSearch(search, arguments->search.roots)) return 1;
   const std::vector<bool> marks = marksOf(search, *arguments);
@@ -139,9 +148,11 @@ const bool registered = registerCommand(
                     "date/time, 5 size and type, 6 type and date/time, 7 same contents), in groups, each row ending in "
                     "its shade (shaded or plain). --keep adds a last column, marked or unmarked, marking all but the "
                     "kept file of each group (a group without a file in the FOLDER of in:FOLDER stays unmarked). "
-                    "--delete or --trash then removes the marked files (every listed file without --keep); a file "
-                    "the safe harbor protects stays, and a run that would leave a group without any file is refused "
-                    "unless --all-copies is given. Defaults: --match 0 --larger 250 --unit KB --pattern \"*.*\"."),
+                    "--delete or --trash then removes the marked files (every listed file without --keep), only "
+                    "groups proven by their contents (--match 7) unless --unverified is given; a file the safe harbor "
+                    "protects stays, a file changed since it was listed stays, and a run that would leave a group "
+                    "without any file is refused unless --all-copies is given. Defaults: --match 0 --larger 250 --unit "
+                    "KB --pattern \"*.*\"."),
      declareOptions, runDuplicates});
 
 }  // namespace

@@ -3,26 +3,27 @@
 
 #pragma once
 
+#include <QByteArray>
 #include <QString>
-#include <QStringList>
+#include <optional>
 #include <vector>
+
+#include "core/common/known_file.h"
+#include "core/deletion/copy_group.h"
 
 namespace tessaly {
 
-// One file the user approved for removal, as it was when the run was planned.
-struct PlannedRemoval {
-  QString path;
-  qint64 size = 0;
-  qint64 modifiedSeconds = 0;
-  qint32 modifiedNanoseconds = 0;
-  bool regularFile = false;
+// A removal plan: the JSON document tessaly-cli writes with --json (format "tessaly-cli",
+// version 1), narrowed by the user, read back for `tessaly-cli remove`.
+struct RemovalPlan {
+  QString command;                // the subcommand that wrote it
+  bool verified = false;          // duplicates proven byte by byte ("Same contents")
+  std::vector<KnownFile> marked;  // "marked": true, in the document's order
+  std::vector<CopyGroup> groups;  // the duplicate groups holding a marked file, every copy listed
 };
 
-// The files in the order given, each looked at once.
-std::vector<PlannedRemoval> planRemovals(const QStringList& paths);
-
-// Still there, still a regular file of the same size and modification time: what the user
-// saw is what gets removed.
-bool stillAsPlanned(const PlannedRemoval& planned);
+// Reads a plan; nothing, with the reason, when the text is not such a document. A file's path
+// keeps the bytes of its name: "\udcXX" stands for the byte XX of a name that is not UTF-8.
+std::optional<RemovalPlan> readRemovalPlan(const QByteArray& json, QString* error);
 
 }  // namespace tessaly
