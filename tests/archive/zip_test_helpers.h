@@ -18,12 +18,10 @@
 #include "platform/directory_reader.h"
 #include "platform/host_files.h"
 
-// Extraction without a user: no password, no progress, the failed entries noted.
-class QuietExtraction final : public tessaly::ExtractionObserver {
+// Extraction without a user: nothing shown, the failures noted.
+class QuietExtraction final : public tessaly::Progress {
  public:
-  bool reportProgress(int) override { return false; }
-  bool needPassword(QString*) override { return false; }
-  void entryFailed(const tessaly::EntryFailure& failure) override { failed.append(failure.entryName); }
+  void failure(const QString& text) override { failed.append(text); }
   QStringList failed;
 };
 

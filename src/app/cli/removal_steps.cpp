@@ -24,11 +24,6 @@ void printLeft(const QString& why, const QStringList& paths) {
 
 }  // namespace
 
-void CommandLineProgress::failure(const QString& text) {
-  fail(text);
-  failed_ = true;
-}
-
 int refusedWithoutSafeHarbor() {
   safeHarbor().load();
   if (!safeHarbor().missing()) return 0;

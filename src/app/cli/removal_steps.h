@@ -6,23 +6,12 @@
 #include <QString>
 #include <vector>
 
+#include "app/cli/command_line_progress.h"
 #include "core/common/known_file.h"
-#include "core/common/progress.h"
 #include "core/deletion/copy_group.h"
 #include "core/deletion/removal_run.h"
 
 namespace tessaly::cli {
-
-// The command line's progress: nothing is shown while a run goes; each failure is a line on
-// stderr and makes the run fail. There is no one to press Cancel.
-class CommandLineProgress final : public Progress {
- public:
-  void failure(const QString& text) override;
-  bool failed() const { return failed_; }
-
- private:
-  bool failed_ = false;
-};
 
 // Every subcommand that removes files refuses, as the windows do, while the safe harbor list
 // has not been built: the message says how to build it. Returns the exit code of the refusal,
