@@ -58,6 +58,7 @@ bool isPseudoFileSystem(int fd) {
 void fill(const struct statx& st, EntryStatus* status) {
   const unsigned type = st.stx_mode & S_IFMT;
   status->kind = type == S_IFDIR ? EntryStatus::Folder : type == S_IFREG ? EntryStatus::File : EntryStatus::Other;
+  status->isLink = type == S_IFLNK;
   status->ownerWritable = st.stx_mode & S_IWUSR;
   status->size = qint64(st.stx_size);
   status->accessSeconds = st.stx_atime.tv_sec;

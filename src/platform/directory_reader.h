@@ -18,6 +18,7 @@ enum class ListedType : quint8 { Unknown, Folder, File, Other };
 struct EntryStatus {
   enum Kind : quint8 { Folder, File, Other };
   Kind kind = Other;
+  bool isLink = false;  // an Other that is a symbolic link
   bool ownerWritable = true;
   qint64 size = 0;
   qint64 accessSeconds = 0;
