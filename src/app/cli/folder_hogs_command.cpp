@@ -1,11 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <QFileInfo>
-
 #include "app/cli/cli_command.h"
 #include "core/folderhogs/folder_hogs.h"
 #include "core/grid/grid_text.h"
+#include "platform/host_files.h"
 
 namespace tessaly::cli {
 namespace {
@@ -30,8 +29,9 @@ int runFolderHogs(const QCommandLineParser& parser) {
   const QString htmlFile = parser.value(kHtmlOption);
   QList<WalkRoot> roots;
   for (const QString& argument : parser.positionalArguments()) {
-    // An added folder is stored as its full path, so a relative one is made absolute.
-    const QString path = QFileInfo(argument).absoluteFilePath();
+    // An added folder is stored as its full path, so a relative one is made absolute, as the
+    // system reads it.
+    const QString path = platform::absolutePath(argument);
     roots.append({path, path});
   }
   if (roots.isEmpty()) return failUsage(QStringLiteral("No folder given."), kUsage);

@@ -9,6 +9,7 @@
 #include "core/common/date_texts.h"
 #include "core/grid/grid_text.h"
 #include "core/grid/stamp_texts.h"
+#include "platform/host_files.h"
 #include "platform/host_path.h"
 
 namespace tessaly::cli {
@@ -111,10 +112,10 @@ std::optional<SearchArguments> parseSearchArguments(const QCommandLineParser& pa
 std::optional<QList<WalkRoot>> folderRoots(const QStringList& paths) {
   QList<WalkRoot> roots;
   for (const QString& argument : paths) {
-    const QFileInfo info(argument);
-    // An added folder is stored as its full path, so a relative one is made absolute.
-    const QString path = info.absoluteFilePath();
-    if (!info.isDir()) {
+    // An added folder is stored as its full path, so a relative one is made absolute, as the
+    // system reads it.
+    const QString path = platform::absolutePath(argument);
+    if (!QFileInfo(path).isDir()) {
       fail(QStringLiteral("Can't open drive ") + path);
       return std::nullopt;
     }
