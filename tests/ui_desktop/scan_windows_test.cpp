@@ -26,6 +26,7 @@
 #include "ui/scan/drive_check_list.h"
 #include "ui/scan/scan_controller.h"
 #include "ui/stats/statistics_window.h"
+#include "ui_clean/modal_windows.h"
 
 namespace tessaly {
 namespace {
@@ -42,48 +43,29 @@ struct ScanningWindow {
   DriveListUse use = DriveListUse::ScanningTools;
 };
 
-template <typename Window>
-ScanningWindow toolWindow(Window* window, QAbstractButton* start, QAction* addFolder,
-                          DriveListUse use = DriveListUse::ScanningTools) {
-  return {window, window->scanController(), start, window->pckDrive, addFolder, use};
+using MakeWindow = std::function<ScanningWindow(std::unique_ptr<QDialog>& owner, const QList<WalkRoot>& roots)>;
+
+// A tool window made with these arguments, its start button and its add-folder command.
+template <typename Window, typename Start, typename... Arguments>
+MakeWindow toolWindow(Start* Window::*start, QAction* Window::*addFolder, DriveListUse use, Arguments... arguments) {
+  return [=](std::unique_ptr<QDialog>& owner, const QList<WalkRoot>&) {
+    auto* window = new Window(arguments...);
+    owner.reset(window);
+    return ScanningWindow{window, window->scanController(), window->*start, window->pckDrive, window->*addFolder, use};
+  };
 }
 
 struct WindowCase {
   const char* name;
-  std::function<ScanningWindow(std::unique_ptr<QDialog>& owner, const QList<WalkRoot>& roots)> make;
+  MakeWindow make;
 };
 
 const WindowCase kWindows[] = {
-    {"duplicate files",
-     [](std::unique_ptr<QDialog>& owner, const QList<WalkRoot>&) {
-       auto* dup = new TfrmDup(true, nullptr);
-       owner.reset(dup);
-       return toolWindow(dup, dup->btScan, dup->AddFolder1);
-     }},
-    {"file hogs",
-     [](std::unique_ptr<QDialog>& owner, const QList<WalkRoot>&) {
-       auto* hogs = new TfrmDup(false, nullptr);
-       owner.reset(hogs);
-       return toolWindow(hogs, hogs->btScan, hogs->AddFolder1);
-     }},
-    {"files accessed",
-     [](std::unique_ptr<QDialog>& owner, const QList<WalkRoot>&) {
-       auto* mods = new TfrmMods;
-       owner.reset(mods);
-       return toolWindow(mods, mods->btOK, mods->Addafoldertolistofdrives1, DriveListUse::FilesAccessed);
-     }},
-    {"quick clean",
-     [](std::unique_ptr<QDialog>& owner, const QList<WalkRoot>&) {
-       auto* clean = new TfrmClean;
-       owner.reset(clean);
-       return toolWindow(clean, clean->btScan, clean->AddFolder1);
-     }},
-    {"folder hogs",
-     [](std::unique_ptr<QDialog>& owner, const QList<WalkRoot>&) {
-       auto* hogs = new TfrmDirHog;
-       owner.reset(hogs);
-       return toolWindow(hogs, hogs->btAll, hogs->Addafolder1);
-     }},
+    {"duplicate files", toolWindow(&TfrmDup::btScan, &TfrmDup::AddFolder1, DriveListUse::ScanningTools, true, nullptr)},
+    {"file hogs", toolWindow(&TfrmDup::btScan, &TfrmDup::AddFolder1, DriveListUse::ScanningTools, false, nullptr)},
+    {"files accessed", toolWindow(&TfrmMods::btOK, &TfrmMods::Addafoldertolistofdrives1, DriveListUse::FilesAccessed)},
+    {"quick clean", toolWindow(&TfrmClean::btScan, &TfrmClean::AddFolder1, DriveListUse::ScanningTools)},
+    {"folder hogs", toolWindow(&TfrmDirHog::btAll, &TfrmDirHog::Addafolder1, DriveListUse::ScanningTools)},
     {"statistics",
      [](std::unique_ptr<QDialog>& owner, const QList<WalkRoot>& roots) {
        auto* statistics = new TfrmStatistics(nullptr, [roots](QWidget*) {
@@ -186,11 +168,9 @@ TEST_F(ScanWindows, NoSecondScanCanStartWhileOneRuns) {
         // An add-folder window open while the scan runs adds a folder and closes; the drive
         // list is filled again, as the window does after that window, and its new item ticked.
         dialogs.chooseText(added);
-        QTimer::singleShot(0, [] {
-          auto* folders = qobject_cast<TfrmAddNewFolder*>(QApplication::activeModalWidget());
-          ASSERT_NE(folders, nullptr);
-          folders->btAdd->click();
-          folders->btClose->click();
+        testkit::onNextModal<TfrmAddNewFolder>([](TfrmAddNewFolder& folders) {
+          folders.btAdd->click();
+          folders.btClose->click();
         });
         editAddedFolders(shown.window);
         fillDriveList(*shown.drives, shown.use, true);
