@@ -19,13 +19,18 @@ set(CPACK_PACKAGE_NAME tessaly)
 set(CPACK_PACKAGE_VENDOR "The Tessaly 99 developers")
 set(CPACK_PACKAGE_CONTACT "The Tessaly 99 developers <developers@tessaly.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "find and reclaim disk space")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Tessaly 99 finds what takes the space on your disks and helps you reclaim it: duplicate files \
-proven by their contents, the largest files and folders, files by date, statistics of file types, \
-sizes and ages, temporary files and browser caches. Every file it finds goes to one confirmation \
-window; a safe harbor of protected folders and file types holds back what must stay, and the rest \
-is deleted, moved to the trash or zipped into an archive first. The command tessaly-cli runs the \
-same scans from scripts.")
+# Lines of at most 80 characters, as Debian's tools show them.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+       "Tessaly 99 finds what takes the space on your disks and helps you reclaim\n"
+       "it: duplicate files proven by their contents, the largest files and\n"
+       "folders, files by date, statistics of file types, sizes and ages,\n"
+       "temporary files and browser caches.\n"
+       "\n"
+       "Every file it finds goes to one confirmation window; a safe harbor of\n"
+       "protected folders and file types holds back what must stay, and the rest\n"
+       "is deleted, moved to the trash or zipped into an archive first.\n"
+       "\n"
+       "The command tessaly-cli runs the same scans from scripts.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE

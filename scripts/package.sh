@@ -25,7 +25,7 @@ rm -f "$build_dir"/tessaly_*.deb
 deb=$(ls "$build_dir"/tessaly_*.deb)
 
 echo "lintian $deb"
-lintian --fail-on error --info "$deb"
+lintian --fail-on error "$deb"
 
 contents=$(mktemp -d)
 trap 'rm -rf "$contents"' EXIT
