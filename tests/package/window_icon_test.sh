@@ -13,12 +13,12 @@ for tool in xvfb-run xprop xwininfo; do
   fi
 done
 
-# Runs on the display: starts the program, waits for its mapped window (at most 30 s), prints
-# the window's class and icon properties.
+# Runs on the display: starts the program, waits until its window is mapped (for at most a
+# minute, as a loaded machine may start it slowly), prints the window's class and icon.
 probe() {
   "$1" -platform xcb &
-  local pid=$! window=""
-  for _ in $(seq 300); do
+  local pid=$! window="" deadline=$((SECONDS + 60))
+  while [ $SECONDS -lt $deadline ] && kill -0 "$pid" 2>/dev/null; do
     window=$(xwininfo -root -tree | awk '/\("tessaly" / {print $1; exit}')
     if [ -n "$window" ] && xwininfo -id "$window" | grep -q IsViewable; then break; fi
     sleep 0.1
@@ -27,7 +27,8 @@ probe() {
   kill "$pid"
 }
 # xvfb-run is a POSIX shell script, which drops exported functions: the function goes as text.
-properties=$(xvfb-run --auto-servernum bash -c "$(declare -f probe); probe \"\$0\"" "$program" 2>/dev/null)
+properties=$(xvfb-run --auto-servernum bash -c "$(declare -f probe); probe \"\$0\"" "$program" 2>"$work/display.log")
+if ! grep -q '^WM_CLASS' <<<"$properties"; then cat "$work/display.log"; fi
 
 wm_class=$(grep '^StartupWMClass=' "$1"/data/*.desktop | cut -d = -f 2)
 check "the window class is the desktop entry's" "WM_CLASS(STRING) = \"$wm_class\", \"$wm_class\"" \
