@@ -9,12 +9,7 @@ data=$1/data
 id=$2
 version=$3
 
-for tool in desktop-file-validate appstreamcli; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (scripts/install-deps.sh package installs it)"
-    exit 77
-  fi
-done
+skip_without package desktop-file-validate appstreamcli
 
 entry=$data/$id.desktop
 metainfo=$data/$id.metainfo.xml

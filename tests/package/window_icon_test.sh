@@ -6,12 +6,7 @@
 # Arguments: the source tree, the program.
 source "$1/tests/cli/cli_checks.sh" ""
 program=$2
-for tool in xvfb-run xprop xwininfo; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (scripts/install-deps.sh test installs it)"
-    exit 77
-  fi
-done
+skip_without test xvfb-run xprop xwininfo
 
 # Runs on the display: starts the program, waits until its window is mapped (for at most a
 # minute, as a loaded machine may start it slowly), prints the window's class and icon.
