@@ -36,6 +36,25 @@ check "a trailing slash does not make a link a folder" 2 $?
 out=$("$cli" browse "$work/d/far/..")
 check ".. after a link is the folder above its target" "$(printf 'Folder\ndeep')" "$(sed '/^$/q' <<<"$out" | sed '$d')"
 
+printf 'latin' > "$work/d/Music/caf$(printf '\xe9').txt"
+json=$("$cli" browse --json "$work/d/Music/..")
+check "--json exits 0" 0 $?
+check "--json lists the files and the sub-folders by their paths, a name's bytes kept" \
+  "$(printf '%s\n' "$work/d/A.doc" "$work/d/b.txt" "folders" "$work/d/Music" "$work/d/sub")" \
+  "$(python3 -c '
+import json, os, sys
+listing = json.loads(sys.argv[1])
+assert listing["command"] == "browse" and all(f["marked"] for f in listing["files"])
+for f in listing["files"]: print(f["path"])
+print("folders")
+for f in listing["folders"]: print(f["path"])
+' "$json")"
+check "--json keeps a name that is not UTF-8" "caf\xe9.txt 5" "$(python3 -c '
+import json, os, sys
+f = json.loads(sys.argv[1])["files"][0]
+print(repr(os.path.basename(os.fsencode(f["path"])))[2:-1], f["bytes"])
+' "$("$cli" browse --json "$work/d/Music")")"
+
 (cd "$work/d" && "$cli" browse sub >/dev/null)
 check "a relative folder is found from the current one" 0 $?
 

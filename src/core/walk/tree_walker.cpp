@@ -18,11 +18,10 @@ void decodeName(const char* name, QString* into) { platform::decodePathInto(name
 
 }  // namespace
 
-TreeWalker::TreeWalker(const WalkRequest& request, WalkVisitor& visitor, WalkPacer* pacer, const bool& aborted)
+TreeWalker::TreeWalker(const WalkRequest& request, WalkVisitor& visitor, Progress& progress)
     : request_(request),
       visitor_(visitor),
-      pacer_(pacer),
-      aborted_(aborted),
+      progress_(progress),
       everyName_(request.pattern == QStringLiteral("*.*") || request.pattern == QStringLiteral("*")),
       stack_(platform::folderDescriptorBudget()),
       path_(stack_.path()) {}
@@ -34,7 +33,7 @@ void TreeWalker::run(OpenFolder root, const EntryStatus& rootStatus, const QStri
   enter(0);
   int depth = 0;
   while (depth >= 0) {
-    if (aborted_) {
+    if (progress_.cancelled()) {
       unwind(depth);
       return;
     }
@@ -60,7 +59,7 @@ void TreeWalker::enter(int depth) {
   states_[size_t(depth)] = LevelState{};
   stack_.pathOf(depth);
   visitor_.folderEntered(path_, depth);
-  if (pacer_) pacer_->progress(path_);
+  reportFolder();
   stack_[depth].readListing();
 }
 
@@ -69,10 +68,10 @@ void TreeWalker::enter(int depth) {
 bool TreeWalker::enterNextSubFolder(int depth) {
   FolderStack::Level& level = stack_[depth];
   LevelState& state = states_[size_t(depth)];
-  while (level.listingLeft() && !aborted_) {
+  while (level.listingLeft() && !progress_.cancelled()) {
     const platform::FolderListing::Entry listed = *level.next;
     ++level.next;
-    if (pacer_) pacer_->pump();
+    progress_.pump();
     // Hidden folders are never entered; links, devices and the like are never looked into.
     if (isHiddenName(listed.name) || listed.type == ListedType::Other) continue;
     if (listed.type == ListedType::File) {
@@ -93,7 +92,7 @@ bool TreeWalker::enterNextSubFolder(int depth) {
     enter(depth + 1);
     return true;
   }
-  if (aborted_) return false;
+  if (progress_.cancelled()) return false;
   const bool skipFiles = depth == 0 && request_.skipFilesWhenListingIsEmpty && !state.listedAnything;
   state.phase = skipFiles ? Phase::Done : Phase::Files;
   return false;
@@ -104,11 +103,11 @@ void TreeWalker::scanFiles(int depth) {
   stack_.pathOf(depth);
   visitor_.fileScanBegins(path_, depth);
   // The status showed the last sub-folder; it names this folder again for its files.
-  if (states_[size_t(depth)].enteredSubFolder && pacer_) pacer_->progress(path_);
+  if (states_[size_t(depth)].enteredSubFolder) reportFolder();
   if (!stack_.ensureOpen(depth)) return;
   const quint8 mask = request_.fileMask;
   for (const platform::FolderListing::Entry listed : level.listing) {
-    if (aborted_) return;
+    if (progress_.cancelled()) return;
     // The listing alone refuses most entries the mask leaves out, before any look at them.
     const quint8 known =
         (isHiddenName(listed.name) ? HiddenAttribute : 0) | (listed.type == ListedType::Folder  ? DirectoryAttribute
@@ -127,7 +126,7 @@ void TreeWalker::scanFiles(int depth) {
     entry_.attributes = attributes;
     fillEntry(status);
     visitor_.entryFound(path_, entry_);
-    if (pacer_) pacer_->pump();
+    progress_.pump();
   }
 }
 
@@ -139,6 +138,12 @@ void TreeWalker::leave(int depth) {
 
 void TreeWalker::unwind(int depth) {
   for (int d = depth; d >= 0; --d) leave(d);
+}
+
+void TreeWalker::reportFolder() {
+  ProgressStatus status;
+  status.item = path_;
+  progress_.report(status);
 }
 
 void TreeWalker::fillEntry(const EntryStatus& status) {

@@ -16,7 +16,7 @@ namespace tessaly {
 // sub-folders first, then its files.
 class TreeWalker {
  public:
-  TreeWalker(const WalkRequest& request, WalkVisitor& visitor, WalkPacer* pacer, const bool& aborted);
+  TreeWalker(const WalkRequest& request, WalkVisitor& visitor, Progress& progress);
   void run(platform::OpenFolder root, const platform::EntryStatus& rootStatus, const QString& rootPath);
 
  private:
@@ -33,12 +33,12 @@ class TreeWalker {
   void scanFiles(int depth);
   void leave(int depth);
   void unwind(int depth);
+  void reportFolder();
   void fillEntry(const platform::EntryStatus& status);
 
   const WalkRequest& request_;
   WalkVisitor& visitor_;
-  WalkPacer* pacer_;
-  const bool& aborted_;
+  Progress& progress_;
   const bool everyName_;
 
   FolderStack stack_;
