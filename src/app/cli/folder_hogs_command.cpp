@@ -3,9 +3,9 @@
 
 #include "app/cli/cli_command.h"
 #include "app/cli/cli_progress.h"
+#include "app/cli/search_options.h"
 #include "core/folderhogs/folder_hogs.h"
 #include "core/grid/grid_text.h"
-#include "platform/host_files.h"
 
 namespace tessaly::cli {
 namespace {
@@ -21,9 +21,7 @@ int runFolderHogs(const Arguments& parser) {
   const QString htmlFile = parser.value(kHtmlOption);
   QList<WalkRoot> roots;
   for (const QString& argument : parser.operands()) {
-    // An added folder is stored as its full path, so a relative one is made absolute, as the
-    // system reads it.
-    const QString path = platform::absolutePath(argument);
+    const QString path = realFolderPath(argument);
     roots.append({path, path});
   }
   if (roots.isEmpty()) return failUsage(QStringLiteral("No folder given."));

@@ -138,12 +138,16 @@ std::optional<SearchArguments> parseSearchArguments(const Arguments& parser, boo
   return parsed;
 }
 
+QString realFolderPath(const QString& argument) {
+  const QString written = platform::absolutePath(argument);
+  const QString real = platform::resolvedPath(written);
+  return real.isEmpty() ? written : real;
+}
+
 std::optional<QList<WalkRoot>> folderRoots(const QStringList& paths) {
   QList<WalkRoot> roots;
   for (const QString& argument : paths) {
-    // An added folder is stored as its full path, so a relative one is made absolute, as the
-    // system reads it.
-    const QString path = platform::absolutePath(argument);
+    const QString path = realFolderPath(argument);
     if (!QFileInfo(path).isDir()) {
       fail(QStringLiteral("Can't open drive ") + path);
       return std::nullopt;
