@@ -86,7 +86,11 @@ int main() {
 
   // Without the system folders nothing prunes the built list, so every entry takes part.
   SafeHarbor unpruned;
+  QElapsedTimer loadTimer;
+  loadTimer.start();
   unpruned.setFolderLists(folders, true, HostFolders{hostFolders().searchPath, {}});
+  out << "loading " << unpruned.folderEntries().size() << " folder entries: " << double(loadTimer.elapsed()) / 1000.0
+      << " s\n";
   unpruned.setProtectedTypes(types);
   ask(out, "without the system folders", unpruned, questions);
   return 0;
