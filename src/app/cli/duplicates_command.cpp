@@ -9,7 +9,6 @@
 #include "core/common/text_routines.h"
 #include "core/deletion/last_copy_guard.h"
 #include "core/search/keep_one_copy.h"
-#include "platform/host_files.h"
 #include "platform/trash.h"
 
 namespace tessaly::cli {
@@ -55,7 +54,7 @@ std::optional<KeepChoice> parseKeep(const QString& text) {
   if (text == QStringLiteral("newest")) return KeepChoice{KeepRule::Newest, {}};
   if (text == QStringLiteral("oldest")) return KeepChoice{KeepRule::Oldest, {}};
   if (text.startsWith(kInFolderPrefix) && text.size() > kInFolderPrefix.size()) {
-    const QString folder = platform::absolutePath(text.mid(kInFolderPrefix.size()));
+    const QString folder = realFolderPath(text.mid(kInFolderPrefix.size()));
     if (QFileInfo(folder).isDir()) return KeepChoice{KeepRule::InFolder, folder};
   }
   return std::nullopt;

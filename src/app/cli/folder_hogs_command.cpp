@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <QFileInfo>
-
 #include "app/cli/cli_command.h"
 #include "app/cli/cli_progress.h"
+#include "app/cli/search_options.h"
 #include "core/folderhogs/folder_hogs.h"
 #include "core/grid/grid_text.h"
 
@@ -22,8 +21,7 @@ int runFolderHogs(const Arguments& parser) {
   const QString htmlFile = parser.value(kHtmlOption);
   QList<WalkRoot> roots;
   for (const QString& argument : parser.operands()) {
-    // An added folder is stored as its full path, so a relative one is made absolute.
-    const QString path = QFileInfo(argument).absoluteFilePath();
+    const QString path = realFolderPath(argument);
     roots.append({path, path});
   }
   if (roots.isEmpty()) return failUsage(QStringLiteral("No folder given."));
