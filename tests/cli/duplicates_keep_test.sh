@@ -46,6 +46,12 @@ for rule in "${!kept[@]}"; do
   check "--keep $rule" "${kept[$rule]}" "$("${search[@]}" --keep "$rule" "$tree" | rows)"
 done
 
+# Folders named through links (the root, the kept folder, "link/..") compare as the folders they are.
+ln -s "$tree" "$work/tree-link"
+ln -s "$tree/d" "$work/d-link"
+check "--keep in: a folder named through links, the root too" "${kept[in:$tree/d]}" \
+  "$("${search[@]}" --keep "in:$work/d-link/../d" "$work/tree-link" | rows)"
+
 for bad in bogus "in:$work/missing" in:; do
   out=$("${search[@]}" --keep "$bad" "$tree" 2>/dev/null)
   check "--keep $bad is refused" 2 $?

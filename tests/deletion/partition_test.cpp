@@ -10,6 +10,7 @@
 
 #include "core/safeharbor/safe_harbor.h"
 #include "deletion/fake_protection_check.h"
+#include "platform/directory_reader.h"
 #include "support/known_files.h"
 #include "support/temp_tree.h"
 
@@ -74,6 +75,21 @@ TEST(Partition, AFileReachedThroughALinkedFolderIsProtectedLikeItsRealPlace) {
   EXPECT_EQ(pathsOf(p.protectedFiles), QStringList{viaLink});
   EXPECT_EQ(pathsOf(p.toDelete), QStringList{ordinary});
   EXPECT_TRUE(protectionReasonMessage(viaLink, harbor).endsWith(exceptionReasonText(InstalledSoftwareReason)));
+}
+
+TEST(Partition, AFileOfAFolderHeldOpenIsProtectedAsThatFolderWhereverItsPathLeadsNow) {
+  testkit::TempTree tree;
+  tree.file("system/lib/libx.so", "x");
+  tree.folder("home/free");
+  ASSERT_TRUE(QFile::link(tree.path("system/lib"), tree.path("home/sys")));
+  SafeHarbor harbor([] { return HostFolders{}; });
+  harbor.setFolderLists({QFileInfo(tree.path("system/lib")).canonicalFilePath() + QStringLiteral("/")}, true, {});
+  const platform::OpenFolder held = platform::OpenFolder::openRoot(tree.path("home/sys"));
+  // The link is turned to a free folder after the folder was opened.
+  ASSERT_TRUE(QFile::remove(tree.path("home/sys")));
+  ASSERT_TRUE(QFile::link(tree.path("home/free"), tree.path("home/sys")));
+  EXPECT_EQ(protectionReasonOf(held, tree.path("home/sys/libx.so"), harbor), InstalledSoftwareReason);
+  EXPECT_EQ(protectionReasonOf(tree.path("home/sys/libx.so"), harbor), NotProtected);
 }
 
 }  // namespace

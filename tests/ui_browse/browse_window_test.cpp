@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -108,6 +110,44 @@ TEST_F(BrowseTest, TheFolderListShowsTheWayDownAndTheSubFoldersAndADoubleClickEn
   window->setFolder(tree.path("d/y/removed"));
   EXPECT_EQ(window->currentFolder(), tree.path("d/y"));
   EXPECT_EQ(FolderListBox::folderOf(window->DirectoryListBox1->currentItem()), tree.path("d/y"));
+}
+
+TEST_F(BrowseTest, ALinkToAFolderIsNeitherListedNorEnteredSoItsTargetsFilesAreNeverHandedOn) {
+  tree.file("precious/important.txt", "keep");
+  tree.file("home/note.txt", "n");
+  QFile::link(tree.path("precious"), tree.path("home/shortcut"));
+  for (const QString& asked : {tree.path("home"), tree.path("home/shortcut")}) {
+    SCOPED_TRACE(asked.toStdString());
+    auto window = open(asked);
+    EXPECT_EQ(window->currentFolder(), tree.path("home"));
+    EXPECT_FALSE(folderEntries(*window).contains(tree.path("home/shortcut")));
+    EXPECT_EQ(listedNames(*window), QStringList{"note.txt"});
+
+    // Asked for afterwards, as another window's "&Browse" or a stale folder list would.
+    window->setFolder(tree.path("home/shortcut"));
+    EXPECT_EQ(window->currentFolder(), tree.path("home"));
+    window->grid->markAll();
+    DeletionRequest handed;
+    window->grid->runDeletion = [&](const DeletionRequest& request) {
+      handed = request;
+      return false;
+    };
+    window->btDeleteFiles->click();
+    EXPECT_EQ(handed.files, QStringList{tree.path("home/note.txt")});
+  }
+}
+
+TEST_F(BrowseTest, TheRootFolderListLeavesOutTheLinksThatStandBesideItsFolders) {
+  auto window = open(QStringLiteral("/"));
+  const QStringList entries = folderEntries(*window);
+  QStringList links;
+  for (const QString& name : QDir::root().entryList(QDir::System | QDir::Dirs | QDir::NoDotAndDotDot)) {
+    const QFileInfo info(QStringLiteral("/") + name);
+    if (info.isSymLink() && info.isDir()) links.append(info.filePath());
+  }
+  if (links.isEmpty()) GTEST_SKIP() << "this machine's root holds no link to a folder";
+  for (const QString& link : links) EXPECT_FALSE(entries.contains(link)) << link.toStdString();
+  EXPECT_TRUE(entries.contains(QStringLiteral("/usr")));
 }
 
 TEST_F(BrowseTest, ChoosingADriveGoesToItsTopFolderAndADriveNotReadyChangesNothing) {

@@ -12,32 +12,24 @@
 namespace tessaly::cli {
 namespace {
 
-const QString kUsage = QStringLiteral("zip-delete --tag TAG --folder DIR [--comment TEXT] FILE...");
 const QString kTagOption = QStringLiteral("tag");
 const QString kFolderOption = QStringLiteral("folder");
 const QString kCommentOption = QStringLiteral("comment");
-
-void declareOptions(QCommandLineParser& parser) {
-  parser.addOption(
-      valueOption(kTagOption, QStringLiteral("TAG"), QStringLiteral("The tool's part of the archive name.")));
-  parser.addOption(valueOption(kFolderOption, QStringLiteral("DIR"), QStringLiteral("The archive folder.")));
-  parser.addOption(valueOption(kCommentOption, QStringLiteral("TEXT"), QStringLiteral("The archive's comment.")));
-}
+const QString kCouldNotZip = QStringLiteral("Couldn't zip up file - ");
 
 // A typed file is known as it is when the command starts: what is archived and removed later
 // must still be that file. One that is not there, or is no regular file, stays with a reason.
-std::vector<KnownFile> typedFiles(const QStringList& arguments, bool* allThere) {
+std::vector<KnownFile> typedFiles(const QStringList& operands, bool* allThere) {
   std::vector<KnownFile> files;
-  for (const QString& argument : arguments) {
-    const QString path = platform::absolutePath(argument);
+  for (const QString& operand : operands) {
+    const QString path = platform::absolutePath(operand);
     platform::EntryStatus status;
     QString reason;
     if (!platform::pathStatus(path, &status, &reason)) {
-      fail(QStringLiteral("Couldn't zip up file - ") + platform::displayPath(path) + u'\n' + reason);
+      printError(kCouldNotZip + platform::displayPath(path) + u'\n' + reason);
       *allThere = false;
     } else if (status.kind != platform::EntryStatus::File) {
-      fail(QStringLiteral("Couldn't zip up file - ") + platform::displayPath(path) +
-           QStringLiteral("\nIt is not a regular file."));
+      printError(kCouldNotZip + platform::displayPath(path) + QStringLiteral("\nIt is not a regular file."));
       *allThere = false;
     } else {
       files.push_back({path, status.snapshot(), status.allocatedBytes});
@@ -46,7 +38,7 @@ std::vector<KnownFile> typedFiles(const QStringList& arguments, bool* allThere) 
   return files;
 }
 
-int runZipDelete(const QCommandLineParser& parser) {
+int runZipDelete(const Arguments& parser) {
   CommandLineRemoval removal;
   removal.options.method = RemovalMethod::Zip;
   ArchiveRunOptions& archive = removal.options.archive;
@@ -54,22 +46,35 @@ int runZipDelete(const QCommandLineParser& parser) {
   archive.tag = parser.value(kTagOption);
   archive.folder = parser.value(kFolderOption);
   archive.comment = parser.value(kCommentOption);
-  if (archive.folder.isEmpty() || parser.positionalArguments().isEmpty())
-    return failUsage(QStringLiteral("Give the archive folder and at least one file."), kUsage);
+  if (archive.folder.isEmpty()) return failUsage(QStringLiteral("Give the archive folder with --folder."));
+  if (parser.operands().isEmpty()) return failUsage(QStringLiteral("No file given."));
   if (const int refused = refusedWithoutSafeHarbor()) return refused;
   bool allThere = true;
-  const std::vector<KnownFile> files = typedFiles(parser.positionalArguments(), &allThere);
+  const std::vector<KnownFile> files = typedFiles(parser.operands(), &allThere);
   MessagesToStderr messages;
   removal.doneText = QStringLiteral("archived into %1 and deleted").arg(platform::displayPath(archivePathFor(archive)));
   const int code = removeFromCommandLine(files, removal);
-  return code == 0 && !allThere ? 1 : code;
+  return code == kExitDone && !allThere ? kExitIncomplete : code;
 }
 
-const bool registered = registerCommand(
-    {QStringLiteral("zip-delete"), kUsage,
-     QStringLiteral("archive the files into the run's zip archive, then delete them; each file only while it is still "
-                    "as it was when the command started"),
-     declareOptions, runZipDelete});
+CliCommand zipDeleteCommand() {
+  return {
+      {QStringLiteral("zip-delete"),
+       QStringLiteral("--tag TAG --folder DIR [--comment TEXT] FILE..."),
+       QStringLiteral("Archives the files into the run's zip archive, then deletes them."),
+       QStringLiteral("The archive is named as the windows name it: the folder, the tag, the date and time. Each file "
+                      "is known as it is when the command starts, and is archived and deleted only while it is still "
+                      "that file; one that changed stays and is named on standard error. A file the safe harbor "
+                      "protects is reported on standard error and neither archived nor deleted. Refused before the "
+                      "safe harbor list is built (safe-harbor --build)."),
+       {valueOption(kTagOption, QStringLiteral("TAG"), QStringLiteral("The tool's part of the archive name.")),
+        valueOption(kFolderOption, QStringLiteral("DIR"), QStringLiteral("The archive folder."), Completion::Folder),
+        valueOption(kCommentOption, QStringLiteral("TEXT"), QStringLiteral("The archive's comment."))},
+       {QStringLiteral("FILE..."), QStringLiteral("The files to archive and delete."), Completion::File, true}},
+      runZipDelete};
+}
+
+const bool registered = registerCommand(zipDeleteCommand);
 
 }  // namespace
 }  // namespace tessaly::cli

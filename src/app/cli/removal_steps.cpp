@@ -14,19 +14,16 @@
 namespace tessaly::cli {
 namespace {
 
-constexpr int kExitLeft = 1;
-constexpr int kExitRefused = 2;
-
 void printLeft(const QString& why, const QStringList& paths) {
   for (const QString& path : paths)
-    fail(QStringLiteral("Left in place, ") + why + QStringLiteral(" - ") + platform::displayPath(path));
+    printError(QStringLiteral("Left in place, ") + why + QStringLiteral(" - ") + platform::displayPath(path));
 }
 
 }  // namespace
 
 int refusedWithoutSafeHarbor() {
   safeHarbor().load();
-  if (!safeHarbor().missing()) return 0;
+  if (!safeHarbor().missing()) return kExitDone;
   return fail(QStringLiteral(
       "The Safe Harbor list of folders/files not to delete has not been created yet.  Run tessaly-cli safe-harbor "
       "--build to initialize."));
@@ -36,17 +33,17 @@ int removeFromCommandLine(const std::vector<KnownFile>& files, const CommandLine
   // There is no safe harbor panel to move files off here: each protected file stays.
   const Partition partition = partitionFiles(files, protectionCheck(), {});
   for (const KnownFile& kept : partition.protectedFiles)
-    fail(QStringLiteral("Kept, it is on the Safe Harbor List - ") + platform::displayPath(kept.path) +
-         QStringLiteral(" (") + exceptionReasonText(protectionReasonOf(kept.path, protectionCheck())) + u')');
+    printError(QStringLiteral("Kept, it is on the Safe Harbor List - ") + platform::displayPath(kept.path) +
+               QStringLiteral(" (") + exceptionReasonText(protectionReasonOf(kept.path, protectionCheck())) + u')');
   const std::vector<KnownFile>& removing = partition.toDelete;
   const std::vector<size_t> losing = groupsLeftWithoutCopy(removal.groups, removing);
   if (!losing.empty() && !removal.allCopies) {
-    fail(QStringLiteral("Nothing was removed: every file of these duplicate groups would go, and not one copy of "
-                        "them would be left:\n") +
-         groupLines(removal.groups, losing) + QStringLiteral("\nGive --all-copies to remove them all the same."));
-    return kExitRefused;
+    return fail(
+        QStringLiteral("Nothing was removed: every file of these duplicate groups would go, and not one copy of "
+                       "them would be left:\n") +
+        groupLines(removal.groups, losing) + QStringLiteral("\nGive --all-copies to remove them all the same."));
   }
-  CommandLineProgress progress;
+  CliProgress progress;
   const RemovalReport report =
       removeKnownFiles(removing, withEveryCopyAccepted(removal.groups, losing), removal.options, progress);
   printLeft(QStringLiteral("it changed since it was listed"), report.changed);
@@ -54,7 +51,7 @@ int removeFromCommandLine(const std::vector<KnownFile>& files, const CommandLine
   printOut(QStringLiteral("%1 files (%2 bytes) %3\n")
                .arg(formatThousands(report.removedFiles), formatThousands(report.removedBytes), removal.doneText));
   const bool everyFileWent = partition.protectedFiles.empty() && report.leftInPlace() == 0 && !report.stopped;
-  return everyFileWent && !progress.failed() ? 0 : kExitLeft;
+  return everyFileWent && !progress.failed() ? kExitDone : kExitIncomplete;
 }
 
 }  // namespace tessaly::cli

@@ -6,7 +6,7 @@
 #include <QString>
 #include <vector>
 
-#include "app/cli/command_line_progress.h"
+#include "app/cli/cli_progress.h"
 #include "core/common/known_file.h"
 #include "core/deletion/copy_group.h"
 #include "core/deletion/removal_run.h"

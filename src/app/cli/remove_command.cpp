@@ -3,12 +3,13 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QHash>
 
 #include "app/cli/cli_command.h"
 #include "app/cli/removal_steps.h"
 #include "core/common/text_routines.h"
 #include "core/deletion/partition.h"
-#include "core/deletion/removal_plan.h"
+#include "core/plan/plan_reader.h"
 #include "core/safeharbor/safe_harbor.h"
 #include "platform/directory_reader.h"
 #include "platform/host_files.h"
@@ -17,9 +18,6 @@
 namespace tessaly::cli {
 namespace {
 
-const QString kUsage = QStringLiteral(
-    "remove (--delete | --trash | --zip --tag TAG --folder DIR [--comment TEXT]) [--dry-run] [--unverified] "
-    "[--all-copies] PLAN.json");
 const QString kDeleteOption = QStringLiteral("delete");
 const QString kTrashOption = QStringLiteral("trash");
 const QString kZipOption = QStringLiteral("zip");
@@ -29,32 +27,12 @@ const QString kCommentOption = QStringLiteral("comment");
 const QString kDryRunOption = QStringLiteral("dry-run");
 const QString kUnverifiedOption = QStringLiteral("unverified");
 const QString kAllCopiesOption = QStringLiteral("all-copies");
-constexpr int kExitLeft = 1;
-constexpr int kExitRefused = 2;
 
-void declareOptions(QCommandLineParser& parser) {
-  parser.addOptions({
-      {kDeleteOption, QStringLiteral("Delete the marked files.")},
-      {kTrashOption, QStringLiteral("Move the marked files to the trash.")},
-      {kZipOption, QStringLiteral("Archive the marked files into the run's zip archive, then delete them.")},
-      {kDryRunOption, QStringLiteral("List what would go and its bytes; touch nothing.")},
-      {kUnverifiedOption, QStringLiteral("Accept duplicate groups not proven by their contents.")},
-      {kAllCopiesOption, QStringLiteral("Remove every file of a duplicate group all the same.")},
-  });
-  parser.addOption(
-      valueOption(kTagOption, QStringLiteral("TAG"), QStringLiteral("With --zip: the archive name's tool part.")));
-  parser.addOption(
-      valueOption(kFolderOption, QStringLiteral("DIR"), QStringLiteral("With --zip: the archive folder.")));
-  parser.addOption(valueOption(kCommentOption, QStringLiteral("TEXT"), QStringLiteral("With --zip: the comment.")));
-  parser.addPositionalArgument(QStringLiteral("PLAN.json"),
-                               QStringLiteral("The document tessaly-cli --json wrote, \"-\" for stdin."));
-}
-
-std::optional<CommandLineRemoval> removalOf(const QCommandLineParser& parser) {
+std::optional<CommandLineRemoval> removalOf(const Arguments& parser) {
   const int methods =
       int(parser.isSet(kDeleteOption)) + int(parser.isSet(kTrashOption)) + int(parser.isSet(kZipOption));
   if (methods != 1) {
-    failUsage(QStringLiteral("Give one of --delete, --trash and --zip."), kUsage);
+    failUsage(QStringLiteral("Give one of --delete, --trash and --zip."));
     return std::nullopt;
   }
   CommandLineRemoval removal;
@@ -73,7 +51,7 @@ std::optional<CommandLineRemoval> removalOf(const QCommandLineParser& parser) {
     archive.comment = parser.value(kCommentOption);
     archive.when = QDateTime::currentDateTime();
     if (archive.folder.isEmpty()) {
-      failUsage(QStringLiteral("--zip needs --folder."), kUsage);
+      failUsage(QStringLiteral("--zip needs --folder."));
       return std::nullopt;
     }
     removal.doneText =
@@ -82,7 +60,7 @@ std::optional<CommandLineRemoval> removalOf(const QCommandLineParser& parser) {
   return removal;
 }
 
-std::optional<RemovalPlan> planOf(const QString& name) {
+std::optional<Plan> planOf(const QString& name) {
   QFile file;
   QString reason;
   const bool opened = name == u"-" ? file.open(stdin, QIODevice::ReadOnly)
@@ -91,9 +69,34 @@ std::optional<RemovalPlan> planOf(const QString& name) {
     fail(QStringLiteral("Cannot read the plan ") + platform::displayPath(name) + u'\n' + reason);
     return std::nullopt;
   }
-  std::optional<RemovalPlan> plan = readRemovalPlan(file.readAll(), &reason);
+  std::optional<Plan> plan = readPlan(file.readAll(), &reason);
   if (!plan) fail(reason);
   return plan;
+}
+
+// The plan's marked files, and its duplicate groups that hold one, each with every copy.
+struct PlannedRemoval {
+  std::vector<KnownFile> marked;
+  std::vector<CopyGroup> groups;
+};
+
+PlannedRemoval plannedRemoval(const Plan& plan) {
+  PlannedRemoval planned;
+  QHash<qint64, CopyGroup> groups;
+  QHash<qint64, bool> groupMarked;
+  for (const PlanFile& file : plan.files) {
+    const KnownFile known{file.path, file.snapshot, file.diskBytes};
+    if (file.marked) planned.marked.push_back(known);
+    if (file.group == 0) continue;
+    CopyGroup& group = groups[file.group];
+    group.sameContents = plan.verified;
+    group.copies.push_back(known);
+    groupMarked[file.group] = groupMarked.value(file.group) || file.marked;
+  }
+  for (auto group = groups.cbegin(); group != groups.cend(); ++group) {
+    if (groupMarked.value(group.key())) planned.groups.push_back(group.value());
+  }
+  return planned;
 }
 
 bool stillAsListed(const KnownFile& file) {
@@ -104,16 +107,16 @@ bool stillAsListed(const KnownFile& file) {
 
 // What a run would remove, looked at now and touching nothing: the files the safe harbor lets
 // go, each with its bytes, those already changed since they were listed named apart.
-int dryRun(const RemovalPlan& plan) {
-  const Partition partition = partitionFiles(plan.marked, protectionCheck(), {});
+int dryRun(const std::vector<KnownFile>& marked) {
+  const Partition partition = partitionFiles(marked, protectionCheck(), {});
   for (const KnownFile& kept : partition.protectedFiles)
-    fail(QStringLiteral("Kept, it is on the Safe Harbor List - ") + platform::displayPath(kept.path));
+    printError(QStringLiteral("Kept, it is on the Safe Harbor List - ") + platform::displayPath(kept.path));
   qint64 files = 0, bytes = 0;
   bool changed = false;
   for (const KnownFile& file : partition.toDelete) {
     if (!stillAsListed(file)) {
-      fail(QStringLiteral("Would be left in place, it changed since it was listed - ") +
-           platform::displayPath(file.path));
+      printError(QStringLiteral("Would be left in place, it changed since it was listed - ") +
+                 platform::displayPath(file.path));
       changed = true;
       continue;
     }
@@ -123,33 +126,60 @@ int dryRun(const RemovalPlan& plan) {
   }
   printOut(
       QStringLiteral("%1 files (%2 bytes) would be removed\n").arg(formatThousands(files), formatThousands(bytes)));
-  return changed ? kExitLeft : 0;
+  return changed ? kExitIncomplete : kExitDone;
 }
 
-int runRemove(const QCommandLineParser& parser) {
+int runRemove(const Arguments& parser) {
   std::optional<CommandLineRemoval> removal = removalOf(parser);
   if (!removal) return kExitRefused;
-  if (parser.positionalArguments().size() != 1) return failUsage(QStringLiteral("Give one plan."), kUsage);
-  const std::optional<RemovalPlan> plan = planOf(parser.positionalArguments().first());
+  if (parser.operands().size() != 1) return failUsage(QStringLiteral("Give one plan."));
+  const std::optional<Plan> plan = planOf(parser.operands().first());
   if (!plan) return kExitRefused;
-  if (!plan->groups.empty() && !plan->verified && !parser.isSet(kUnverifiedOption))
+  const PlannedRemoval planned = plannedRemoval(*plan);
+  if (!planned.groups.empty() && !plan->verified && !parser.isSet(kUnverifiedOption))
     return fail(QStringLiteral(
         "The plan's duplicate groups were not proven by their contents (duplicates --match 7), so their files may "
         "hold different data; nothing was removed. Give --unverified to remove them all the same."));
   if (const int refused = refusedWithoutSafeHarbor()) return refused;
-  if (parser.isSet(kDryRunOption)) return dryRun(*plan);
+  if (parser.isSet(kDryRunOption)) return dryRun(planned.marked);
   MessagesToStderr messages;
-  removal->groups = plan->groups;
-  return removeFromCommandLine(plan->marked, *removal);
+  removal->groups = planned.groups;
+  return removeFromCommandLine(planned.marked, *removal);
 }
 
-const bool registered = registerCommand(
-    {QStringLiteral("remove"), kUsage,
-     QStringLiteral("removes the files marked in a plan (the JSON of --json, narrowed at will) through the program's "
-                    "one removal: each file only while it is still as listed (device, inode, bytes, modified_ns), "
-                    "the safe harbor keeping what it protects; a copy of a duplicate group only while a copy that "
-                    "stays holds the same bytes. Exit 1 when anything was left in place."),
-     declareOptions, runRemove});
+CliCommand removeCommand() {
+  return {{QStringLiteral("remove"),
+           QStringLiteral("(--delete | --trash | --zip --tag TAG --folder DIR [--comment TEXT]) [--dry-run] "
+                          "[--unverified] [--all-copies] PLAN.json"),
+           QStringLiteral("Removes the files marked in a plan written with --json."),
+           QStringLiteral(
+               "Every FILE of the plan with \"marked\": true goes through the program's one removal, only while it "
+               "is still as listed (device, inode, bytes and modified_ns, checked through its folder), and only when "
+               "the safe harbor does not protect it. A copy of a duplicate group goes only while a copy that stays "
+               "(one not marked, still as listed) holds the same bytes, compared at that moment; a plan whose groups "
+               "were not proven by their contents is refused unless --unverified is given, and a removal that would "
+               "leave a group without any file unless --all-copies is given. Each file left in place is named on "
+               "standard error; the exit status is 1 when any was. Refused before the safe harbor list is built "
+               "(safe-harbor --build)."),
+           {switchOption(kDeleteOption, QStringLiteral("Deletes the marked files.")),
+            switchOption(kTrashOption, QStringLiteral("Moves the marked files to the trash.")),
+            switchOption(kZipOption, QStringLiteral("Archives the marked files into the run's zip archive, then "
+                                                    "deletes them.")),
+            valueOption(kTagOption, QStringLiteral("TAG"), QStringLiteral("With --zip: the archive name's tool part.")),
+            valueOption(kFolderOption, QStringLiteral("DIR"), QStringLiteral("With --zip: the archive folder."),
+                        Completion::Folder),
+            valueOption(kCommentOption, QStringLiteral("TEXT"), QStringLiteral("With --zip: the archive's comment.")),
+            switchOption(kDryRunOption, QStringLiteral("Lists what would go and its bytes; touches nothing.")),
+            switchOption(kUnverifiedOption, QStringLiteral("Accepts duplicate groups not proven by their contents.")),
+            switchOption(kAllCopiesOption, QStringLiteral("Removes every file of a duplicate group all the same."))},
+           {QStringLiteral("PLAN.json"),
+            QStringLiteral("The document tessaly-cli --json wrote; \"-\" reads it from "
+                           "standard input."),
+            Completion::File, false}},
+          runRemove};
+}
+
+const bool registered = registerCommand(removeCommand);
 
 }  // namespace
 }  // namespace tessaly::cli

@@ -11,33 +11,34 @@
 namespace tessaly::cli {
 namespace {
 
-const QString kUsage = QStringLiteral("safe-harbor --build");
 const QString kBuildOption = QStringLiteral("build");
-
-void declareOptions(QCommandLineParser& parser) {
-  parser.addOption(QCommandLineOption(
-      kBuildOption, QStringLiteral("Builds the list of folders from installed software, as the window's build does.")));
-}
 
 // The build of the safe harbor window: the entries with "*.*" stay, the folders installed
 // software names are added, and the list is saved to folders.txt.
-int runSafeHarbor(const QCommandLineParser& parser) {
-  if (!parser.isSet(kBuildOption)) return failUsage(QStringLiteral("Give --build."), kUsage);
+int runSafeHarbor(const Arguments& parser) {
+  if (!parser.isSet(kBuildOption)) return failUsage(QStringLiteral("Give --build."));
   const QStringList built = buildFolderList(readFoldersFile(), platform::installedSoftware(), {});
   QString error;
   if (!saveFoldersFile(built, &error)) return fail(error);
   recordBuild(!built.isEmpty());
   printOut(
       QStringLiteral("%1 folders in %2\n").arg(formatThousands(qint64(built.size())), platform::foldersListPath()));
-  return 0;
+  return kExitDone;
 }
 
-const bool registered = registerCommand(
-    {QStringLiteral("safe-harbor"), kUsage,
-     QStringLiteral("builds the safe harbor list of folders not to delete (folders.txt), which every removal needs: "
-                    "entries ending in *.* are kept, every other entry is replaced by the folders installed software "
-                    "names"),
-     declareOptions, runSafeHarbor});
+CliCommand safeHarborCommand() {
+  return {{QStringLiteral("safe-harbor"),
+           QStringLiteral("--build"),
+           QStringLiteral("Builds the safe harbor list of folders not to delete, which every removal needs."),
+           QStringLiteral("As \"Build list of folders\" of the safe harbor window: the entries of folders.txt that "
+                          "end in *.* stay, every other one is replaced by the folders installed software names "
+                          "(the package manager's file lists and the desktop entries), and the list is saved."),
+           {switchOption(kBuildOption, QStringLiteral("Builds the list and saves it to folders.txt."))},
+           {}},
+          runSafeHarbor};
+}
+
+const bool registered = registerCommand(safeHarborCommand);
 
 }  // namespace
 }  // namespace tessaly::cli

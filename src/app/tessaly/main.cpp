@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QApplication>
+#include <QIcon>
 
 #include "ui/common/qt_dialogs.h"
 #include "ui/lists/extension_picker.h"
@@ -12,7 +13,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationDisplayName(QStringLiteral("Tessaly 99"));
   // Lets the desktop match the windows with the installed desktop entry and its icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral("tessaly"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(TESSALY_APP_ID));
+  // Window managers that ignore the desktop entry take each window's own icon.
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/tessaly.svg")));
   tessaly::QtDialogs dialogs;
   tessaly::setDialogs(&dialogs);
   tessaly::setExtensionPicker(&tessaly::runExtensionPicker);

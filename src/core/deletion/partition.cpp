@@ -32,6 +32,12 @@ int protectionReasonOf(const QString& path, ProtectionCheck& check) {
   return NotProtected;
 }
 
+int protectionReasonOf(const platform::OpenFolder& parent, const QString& path, ProtectionCheck& check) {
+  int reason = NotProtected;
+  check.isInExceptionList(parent, path, &reason);
+  return reason;
+}
+
 Partition partitionFiles(const std::vector<KnownFile>& files, ProtectionCheck& check,
                          const std::function<void(int)>& examined) {
   Partition result;

@@ -23,6 +23,9 @@ struct Partition {
 // The safe harbor check's reason for a file, asked about the path as given and, when a link
 // leads elsewhere, about the file's real place; 0 when neither is protected.
 int protectionReasonOf(const QString& path, ProtectionCheck& check);
+// The same for a file of a folder the caller holds open (parent), which the safe harbor knows by
+// its identity, wherever the path leads by now.
+int protectionReasonOf(const platform::OpenFolder& parent, const QString& path, ProtectionCheck& check);
 
 // Asks the safe harbor check about every file, last first as the window's walk does;
 // examined(n) is told how many entries were looked at before the current one.

@@ -18,7 +18,7 @@
 
 #include "core/common/dialogs.h"
 #include "core/common/text_routines.h"
-#include "platform/host_files.h"
+#include "platform/directory_reader.h"
 #include "platform/host_path.h"
 #include "ui/archive/archive_help.h"
 #include "ui/archive/folder_picker.h"
@@ -188,11 +188,11 @@ void TfrmUnZipIt::watchFolder(const QString& folder) {
 void TfrmUnZipIt::fillArchiveList() {
   const QListWidgetItem* current = FileListBox1->currentItem();
   const QString selected = current && current->isSelected() ? current->data(kNameRole).toString() : QString();
-  std::vector<platform::FolderEntry> entries;
-  platform::listFolder(DirectoryListBox1->folder(), &entries);
+  std::vector<platform::NamedEntry> entries;
+  platform::readNamedEntries(platform::OpenFolder::openRoot(DirectoryListBox1->folder()), &entries);
   QStringList names;
-  for (const platform::FolderEntry& entry : entries) {
-    if (!entry.isFolder && isProgramArchive(entry.name)) names.append(entry.name);
+  for (const platform::NamedEntry& entry : entries) {
+    if (entry.kind == platform::EntryStatus::File && isProgramArchive(entry.name)) names.append(entry.name);
   }
   std::sort(names.begin(), names.end(),
             [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
