@@ -108,6 +108,8 @@ bool pathStatus(const QString& path, EntryStatus* status, QString* reason) {
   return false;
 }
 
+bool descriptorStatus(int fd, EntryStatus* status) { return statusAt(fd, "", AT_EMPTY_PATH, status); }
+
 OpenFolder& OpenFolder::operator=(OpenFolder&& other) noexcept {
   if (this != &other) {
     close();

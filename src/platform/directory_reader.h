@@ -46,6 +46,9 @@ bool isOtherMount(const EntryStatus& entry, const EntryStatus& top);
 // One look at a path, the link itself when its last part is one; false with the host's reason.
 bool pathStatus(const QString& path, EntryStatus* status, QString* reason = nullptr);
 
+// One look at an open file or folder.
+bool descriptorStatus(int fd, EntryStatus* status);
+
 // An open folder descriptor; closes itself.
 class OpenFolder {
  public:

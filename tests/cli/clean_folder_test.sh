@@ -5,6 +5,7 @@
 # the safe harbor inside the folder, and the refusals.
 set -u
 source "$(dirname "$0")/cli_checks.sh" "$1"
+safe_harbor_built
 # The default archive folder is the home folder: keep it inside the work folder.
 export HOME=$work/home
 mkdir -p "$HOME"

@@ -5,6 +5,7 @@
 # that never take the last copy of a group unless told --all-copies.
 set -u
 source "$(dirname "$0")/cli_checks.sh" "$1"
+safe_harbor_built
 
 tree=$work/tree
 mkdir -p "$tree/a" "$tree/b" "$tree/c" "$tree/d"

@@ -24,7 +24,7 @@ removals() {  # base path that shows the data folder
   check_that "zip-delete through $base keeps the protected file" test -f "$work/tree/data/keep/dup.txt"
   check_that "zip-delete through $base removes the free file" test ! -e "$work/tree/data/free/dup.txt"
   fill
-  "$cli" duplicates --match 3 --larger 0 --unit bytes --delete --all-copies "$base" >/dev/null 2>&1
+  "$cli" duplicates --match 7 --larger 0 --unit bytes --delete --all-copies "$base" >/dev/null 2>&1
   check "duplicates --delete through $base: the protected file makes the run fail" 1 $?
   check_that "duplicates --delete through $base keeps the protected file" test -f "$work/tree/data/keep/dup.txt"
   check_that "duplicates --delete through $base removes the free file" test ! -e "$work/tree/data/free/dup.txt"

@@ -20,6 +20,7 @@
 #include "deletion/fake_protection_check.h"
 #include "platform/directory_reader.h"
 #include "support/fake_host.h"
+#include "support/known_files.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
 #include "ui/browse/folder_list_box.h"
@@ -133,7 +134,7 @@ TEST_F(BrowseTest, ALinkToAFolderIsNeitherListedNorEnteredSoItsTargetsFilesAreNe
       return false;
     };
     window->btDeleteFiles->click();
-    EXPECT_EQ(handed.files, QStringList{tree.path("home/note.txt")});
+    EXPECT_EQ(testkit::pathsOf(handed.files), QStringList{tree.path("home/note.txt")});
   }
 }
 

@@ -270,16 +270,16 @@ TEST_F(DirHogTest, ACleanedRowSaysWhatTheRunDidAndIsNotCleanedTwice) {
   TfrmDirHog& hogs = open();
   hogs.btTop->click();
   const struct {
-    FolderRunKind kind;
+    RemovalMethod kind;
     bool folderRemoved;
     qint64 removedFiles;
     QString label;  // empty: the row keeps its size
   } cases[] = {
-      {FolderRunKind::Delete, true, 3, "DELETED"},
-      {FolderRunKind::Trash, true, 3, "RECYCLED"},
-      {FolderRunKind::Delete, false, 2, "PARTLY DELETED"},
-      {FolderRunKind::Trash, false, 2, "PARTLY RECYCLED"},
-      {FolderRunKind::Delete, false, 0, ""},
+      {RemovalMethod::Delete, true, 3, "DELETED"},
+      {RemovalMethod::Trash, true, 3, "RECYCLED"},
+      {RemovalMethod::Delete, false, 2, "PARTLY DELETED"},
+      {RemovalMethod::Trash, false, 2, "PARTLY RECYCLED"},
+      {RemovalMethod::Delete, false, 0, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label.toStdString());

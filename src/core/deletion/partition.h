@@ -4,19 +4,20 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <functional>
+#include <vector>
 
+#include "core/common/known_file.h"
 #include "core/safeharbor/protection_check.h"
 
 namespace tessaly {
 
-// Both panels keep their entries sorted without regard to case, in the user's locale.
-void sortPanelEntries(QStringList& entries);
+// Both panels keep their entries sorted by path without regard to case, in the user's locale.
+void sortPanelEntries(std::vector<KnownFile>& entries);
 
 struct Partition {
-  QStringList toDelete;
-  QStringList protectedFiles;
+  std::vector<KnownFile> toDelete;
+  std::vector<KnownFile> protectedFiles;
 };
 
 // The safe harbor check's reason for a file, asked about the path as given and, when a link
@@ -28,7 +29,8 @@ int protectionReasonOf(const platform::OpenFolder& parent, const QString& path, 
 
 // Asks the safe harbor check about every file, last first as the window's walk does;
 // examined(n) is told how many entries were looked at before the current one.
-Partition partitionFiles(const QStringList& files, ProtectionCheck& check, const std::function<void(int)>& examined);
+Partition partitionFiles(const std::vector<KnownFile>& files, ProtectionCheck& check,
+                         const std::function<void(int)>& examined);
 
 // The text of "Reason that file is on this list" for an entry of the safe harbor panel.
 QString protectionReasonMessage(const QString& path, ProtectionCheck& check);

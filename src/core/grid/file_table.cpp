@@ -27,6 +27,12 @@ FileTable::FileTable(std::shared_ptr<const FoundFiles> files, const std::vector<
   }
 }
 
+std::optional<KnownFile> FileTable::knownFile(qsizetype row) const {
+  const FoundFile* file = fileOf(row);
+  if (!file) return std::nullopt;
+  return KnownFile{files_->fullPath(*file), file->snapshot(), file->allocatedBytes};
+}
+
 QString FileTable::filePath(qsizetype row) const {
   const FoundFile* file = fileOf(row);
   return file ? files_->fullPath(*file) : QString();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/common/known_file.h"
 #include "core/grid/found_files.h"
 #include "core/grid/grid_table.h"
 
@@ -75,6 +76,8 @@ class FileTable final : public GridTable {
   bool shaded(qsizetype row) const override { return rows[size_t(row)].shaded; }
   std::optional<quint32> cellColour(qsizetype) const override { return std::nullopt; }
   QString filePath(qsizetype row) const override;
+  // The row's file as the listing saw it; none for a blank row.
+  std::optional<KnownFile> knownFile(qsizetype row) const;
   void sortRows(SortKey key, int column, bool descending) override;
 
  protected:

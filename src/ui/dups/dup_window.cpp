@@ -103,7 +103,7 @@ TfrmDup::TfrmDup(bool findDups, TfrmDupCompare* pairs, QWidget* owner)
   grid->deletionServices.defaultZipPath = &appState().defaultZipPath;
   if (findDups_) {
     grid->markedGroups = [this] {
-      return copyGroupsWithMarks(grid->table(), groupStarts_,
+      return copyGroupsWithMarks(grid->table(), groupStarts_, matchMode_ == MatchMode::SameContents,
                                  [this](const QString& path) { return grid->marks().contains(path); });
     };
   }

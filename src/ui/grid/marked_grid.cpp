@@ -11,6 +11,7 @@
 
 #include "core/common/dialogs.h"
 #include "core/safeharbor/safe_harbor.h"
+#include "platform/file_url.h"
 #include "platform/host_path.h"
 #include "ui/common/wait_cursor.h"
 #include "ui/grid/file_grid_model.h"
@@ -21,15 +22,6 @@
 #include "ui/inspect/view_window.h"
 
 namespace tessaly {
-namespace {
-
-// The file's URL made of its path's own bytes, so a name that is not UTF-8 reaches the
-// desktop's opener as itself.
-QUrl fileUrl(const QString& path) {
-  return QUrl::fromEncoded(QByteArrayLiteral("file://") + platform::encodePath(path).toPercentEncoding("/"));
-}
-
-}  // namespace
 
 MarkedGrid::MarkedGrid(MarkedGridSettings settings, QWidget* parent)
     : GridView(parent),
@@ -96,9 +88,9 @@ void MarkedGrid::clearRows() {
 
 void MarkedGrid::toggle(int row) {
   if (row < 0 || row >= model_->dataRowCount()) return;
-  const QString path = table().filePath(row);
-  if (path.isEmpty()) return;
-  marks_.toggle(path, currentFileSize(path));
+  const std::optional<KnownFile> file = table().knownFile(row);
+  if (!file) return;
+  marks_.toggle(*file, currentFileSize(file->path));
   marksChanged();
 }
 
@@ -127,8 +119,7 @@ void MarkedGrid::markRows(const std::vector<qsizetype>& rows) {
   const WaitCursor waiting;
   marks_.clear();
   for (qsizetype row : rows) {
-    const QString path = table().filePath(row);
-    if (!path.isEmpty()) marks_.mark(path, currentFileSize(path));
+    if (const std::optional<KnownFile> file = table().knownFile(row)) marks_.mark(*file, currentFileSize(file->path));
   }
   marksChanged();
   setCleanEnabled(!marks_.isEmpty());
@@ -167,7 +158,7 @@ std::optional<QString> MarkedGrid::currentExistingFile() const {
 
 void MarkedGrid::openCurrent() {
   const std::optional<QString> path = currentExistingFile();
-  if (path && !openUrl(fileUrl(*path))) {
+  if (path && !openUrl(platform::fileUrl(*path))) {
     showError(QStringLiteral("Couldn't open ") + platform::displayPath(*path));
   }
 }
@@ -184,7 +175,7 @@ void MarkedGrid::showCurrentDetails() {
 
 void MarkedGrid::handOver() {
   if (marks_.count() < 1) return;
-  const bool done = runDeletion(DeletionRequest{marks_.paths(), double(marks_.bytes()), settings_.archiveTag,
+  const bool done = runDeletion(DeletionRequest{marks_.files(), double(marks_.bytes()), settings_.archiveTag,
                                                 markedGroups ? markedGroups() : std::vector<CopyGroup>{}});
   if (settings_.afterHandOver == AfterHandOver::ReloadListing) {
     Q_EMIT reloadRequested();
@@ -202,7 +193,9 @@ bool MarkedGrid::confirmClose() {
   if (!settings_.closeQuery || marks_.count() <= 0) return true;
   const QString question = QStringLiteral("You have %1 files marked for deletion. ").arg(marks_.count()) +
                            QStringLiteral("Do you really wish to exit without deleting?");
-  return dialogs().ask(MessageStyle::Question, window()->windowTitle(), question, AnswerSet::YesNo) == Answer::Yes;
+  // Yes leaves every file in place; only the marks go.
+  return dialogs().ask(MessageStyle::Question, window()->windowTitle(), question, AnswerSet::YesNo, Answer::Yes) ==
+         Answer::Yes;
 }
 
 void MarkedGrid::highlightSafeHarbor(bool shown) {
