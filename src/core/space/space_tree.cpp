@@ -121,6 +121,15 @@ bool SpaceTree::contains(SpaceItemId ancestor, SpaceItemId item) const {
   return false;
 }
 
+bool SpaceTree::isAttached(SpaceItemId item) const {
+  for (SpaceItemId at = item; at != kTop; at = parent(at)) {
+    SpaceItemId sibling = firstChild(parent(at));
+    while (sibling != kNoSpaceItem && sibling != at) sibling = nextSibling(sibling);
+    if (sibling != at) return false;
+  }
+  return true;
+}
+
 void SpaceTree::sortChildren(SpaceMeasure measure) {
   std::vector<SpaceItemId> children;
   for (SpaceItemId folder = 0; folder < items_.size(); ++folder) {

@@ -66,6 +66,8 @@ class SpaceTree {
   // The item at a path, or kNoSpaceItem when the run did not reach it.
   SpaceItemId find(const QString& path) const;
   bool contains(SpaceItemId ancestor, SpaceItemId item) const;
+  // False once the item or a folder above it was removed.
+  bool isAttached(SpaceItemId item) const;
 
   // Links each folder's items largest first by the measure (equal ones by name), so views meet
   // the large ones first and may stop at the first that is too small to show.
