@@ -130,7 +130,7 @@ QImage FolderMap::picture(QSize size) const {
   if (!tree_ || size.isEmpty()) return {};
   TreemapLayout layout;
   layout.layOut(*tree_, shown_, measure_, QSizeF(size));
-  return render(layout, size, 1);
+  return paintPicture(layout, size, 1);
 }
 
 void FolderMap::ensureLaidOut() const {
@@ -142,10 +142,10 @@ void FolderMap::ensureLaidOut() const {
   picture_ = QImage();
   if (!tree_ || shown_ == kNoSpaceItem || pixels.isEmpty()) return;
   layout_.layOut(*tree_, shown_, measure_, QSizeF(pixels));
-  picture_ = render(layout_, pixels, ratio);
+  picture_ = paintPicture(layout_, pixels, ratio);
 }
 
-QImage FolderMap::render(const TreemapLayout& layout, QSize pixels, qreal ratio) const {
+QImage FolderMap::paintPicture(const TreemapLayout& layout, QSize pixels, qreal ratio) const {
   QImage image(pixels, QImage::Format_RGB32);
   const MapColours colours(palette());
   image.fill(colours.background());

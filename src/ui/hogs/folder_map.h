@@ -78,7 +78,7 @@ class FolderMap final : public QWidget {
  private:
   void showFolder(SpaceItemId folder);
   void ensureLaidOut() const;
-  QImage render(const TreemapLayout& layout, QSize pixels, qreal ratio) const;
+  QImage paintPicture(const TreemapLayout& layout, QSize pixels, qreal ratio) const;
   // The tile under a point of the widget, or -1.
   int tileAt(QPointF point) const;
   SpaceItemId itemOf(int tile) const;

@@ -13,6 +13,7 @@
 #include "core/common/dialogs.h"
 #include "platform/host_path.h"
 #include "ui/common/dialog_widgets.h"
+#include "ui/common/help_topic.h"
 #include "ui/hogs/folder_map.h"
 #include "ui/hogs/map_colours.h"
 
@@ -31,6 +32,7 @@ constexpr int kLongestPrintedPicture = 3000;
 
 FolderMapPane::FolderMapPane(QWidget* parent) : QWidget(parent), map_(new FolderMap(this)) {
   setObjectName(QStringLiteral("pnlMap"));
+  setPartHelpTopic(this, QStringLiteral("folder-map.html"));
   btBack = hintedButton(QStringLiteral("Bac&k"), QStringLiteral("Show the folder shown before"), this);
   btPrint = hintedButton(QStringLiteral("&Print"), QStringLiteral("Print the map as a picture"), this);
   lblWay = new QLabel(this);
