@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "app/cli/cli_command.h"
+#include "app/cli/cli_progress.h"
 #include "core/folderhogs/folder_hogs.h"
 #include "core/grid/grid_text.h"
 
@@ -27,10 +28,10 @@ int runFolderHogs(const Arguments& parser) {
   }
   if (roots.isEmpty()) return failUsage(QStringLiteral("No folder given."));
 
-  MessagesToStderr messages;
-  FolderHogsScan scan(mode);
+  CliProgress progress;
+  FolderHogsScan scan(mode, progress);
   scan.run(roots);
-  if (messages.failed()) return 1;
+  if (progress.failed()) return 1;
 
   const ResultTable table = scan.table();
   if (!htmlFile.isEmpty()) {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/cli/cli_command.h"
+#include "app/cli/cli_progress.h"
 #include "app/cli/search_options.h"
 #include "core/clean/temporary_scan.h"
 #include "core/safeharbor/pattern_lines.h"
@@ -28,10 +29,10 @@ int runQuickClean(const Arguments& parser) {
   const std::optional<QList<WalkRoot>> roots = folderRoots(parser.operands());
   if (!roots) return 2;
 
-  MessagesToStderr messages;
-  TemporaryFileScan scan(patterns);
+  CliProgress progress;
+  TemporaryFileScan scan(patterns, progress);
   scan.run(*roots);
-  if (messages.failed()) return 1;
+  if (progress.failed()) return 1;
   const FileTable table = scan.table();
   if (table.rowCount() == 0) fail(kNoFilesFound);
   printGrid(table, false);

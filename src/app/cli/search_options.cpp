@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "app/cli/cli_command.h"
+#include "app/cli/cli_progress.h"
 #include "core/common/date_texts.h"
 #include "core/grid/grid_text.h"
 #include "core/grid/stamp_texts.h"
@@ -173,9 +174,9 @@ void printGrid(const GridTable& table, bool withShade, const std::vector<bool>& 
 }
 
 bool runSearch(DuplicateSearch& search, const QList<WalkRoot>& roots) {
-  MessagesToStderr messages;
-  search.scan(roots);
-  if (messages.failed()) return false;
+  CliProgress progress;
+  search.scan(roots, progress);
+  if (progress.failed()) return false;
   for (const QString& path : search.unreadableFiles())
     fail(QStringLiteral("Could not read ") + platform::displayPath(path));
   if (search.table().rows.empty()) fail(kNoFilesFound);

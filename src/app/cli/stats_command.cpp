@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/cli/cli_command.h"
+#include "app/cli/cli_progress.h"
 #include "app/cli/search_options.h"
 #include "core/common/file_types.h"
 #include "core/common/text_routines.h"
@@ -106,9 +107,9 @@ int runStats(const Arguments& parser) {
 
   StatisticsRun run(*roots, TypeFilter(choice, pickList2));
   if (run.computePickListTotal() <= 0) return fail(kNoCapacity);
-  MessagesToStderr messages;
-  run.run();
-  if (messages.failed()) return 1;
+  CliProgress progress;
+  run.run(progress);
+  if (progress.failed()) return 1;
   printOut(report(run));
   return 0;
 }
