@@ -60,6 +60,12 @@ void FolderMap::setMeasure(SpaceMeasure measure) {
   update();
 }
 
+void FolderMap::removeItem(SpaceItemId item) {
+  if (!tree_ || item == kNoSpaceItem) return;
+  tree_->remove(item);
+  refresh();
+}
+
 void FolderMap::refresh() {
   if (!tree_) return;
   while (shown_ != home() && !tree_->isAttached(shown_)) shown_ = tree_->parent(shown_);

@@ -33,8 +33,8 @@ class FolderMap final : public QWidget {
   void setMeasure(SpaceMeasure measure);
   SpaceMeasure measure() const { return measure_; }
   void setSizeStyle(SizeStyle style) { sizeStyle_ = style; }
-  // Lays the map out again after the tree changed (a cleaned folder left it).
-  void refresh();
+  // Takes an item off the map and out of the tree (a folder that was cleaned away).
+  void removeItem(SpaceItemId item);
 
   // The folder the map shows, and the one it shows first: the walked root, or above all of
   // them when the run walked several.
@@ -77,6 +77,8 @@ class FolderMap final : public QWidget {
 
  private:
   void showFolder(SpaceItemId folder);
+  // Lays the map out again after the tree changed.
+  void refresh();
   void ensureLaidOut() const;
   QImage paintPicture(const TreemapLayout& layout, QSize pixels, qreal ratio) const;
   // The tile under a point of the widget, or -1.
@@ -85,7 +87,7 @@ class FolderMap final : public QWidget {
   // The child of the shown folder that holds the item, if it is a folder.
   SpaceItemId levelBelowShown(SpaceItemId item) const;
 
-  std::shared_ptr<SpaceTree> tree_;
+  std::shared_ptr<SpaceTree> tree_;  // shared with the scan that walked it
   SpaceMeasure measure_ = SpaceMeasure::DiskBytes;
   SizeStyle sizeStyle_ = SizeStyle::Bytes;
   SpaceItemId shown_ = kNoSpaceItem;
