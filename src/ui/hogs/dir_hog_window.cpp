@@ -92,6 +92,7 @@ TfrmDirHog::TfrmDirHog(QWidget* parent)
   splitMap->setChildrenCollapsible(false);
   splitMap->setStretchFactor(0, kGridShare);
   splitMap->setStretchFactor(1, kMapShare);
+  splitMap->setSizes({kGridShare * kStartHeight, kMapShare * kStartHeight});
   if (!settings.mapSplitter.isEmpty()) splitMap->restoreState(settings.mapSplitter);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Panel1);
