@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
     tessaly::WalkRequest request;
     request.fileMask = tessaly::kAllEntriesMask;
     request.enterHiddenFolders = true;
-    tessaly::DirectoryWalk walk(request, builder);
+    tessaly::Progress silent;
+    tessaly::DirectoryWalk walk(request, builder, silent);
     QElapsedTimer clock;
     clock.start();
     if (!walk.walk(folder)) {
