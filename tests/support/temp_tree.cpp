@@ -63,6 +63,23 @@ QString TempTree::folder(const QString& relative) {
   return full;
 }
 
+QString TempTree::hardLink(const QString& existing, const QString& relative) {
+  const QString full = path(relative);
+  platform::makeFolders(parentOf(full), nullptr);
+  ::link(platform::encodePath(path(existing)).constData(), platform::encodePath(full).constData());
+  return full;
+}
+
+QString TempTree::sparseFile(const QString& relative, qint64 length) {
+  const QString full = file(relative);
+  const int fd = ::open(platform::encodePath(full).constData(), O_WRONLY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::pwrite(fd, "x", 1, off_t(length - 1));
+    ::close(fd);
+  }
+  return full;
+}
+
 void TempTree::setTimes(const QString& relative, qint64 accessSeconds, qint64 writeSeconds) {
   struct utimbuf times {};
   times.actime = time_t(accessSeconds);

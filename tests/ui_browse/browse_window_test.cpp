@@ -192,9 +192,9 @@ TEST_F(BrowseTest, TheOptionsMenuHoldsDetailsTheSortsTheMarksOpenAndView) {
   tree.folder("d");
   auto window = open(tree.path("d"));
   EXPECT_EQ(window->btMenu->menu(), window->PopupMenu1);
-  EXPECT_EQ(menuLines(window->PopupMenu1),
-            (QStringList{"Details", "Sort", "  Name", "  Modified &Date", "  &Access Date", "  &Size", "  &Type",
-                         "Mark", "  Mark all", "  Unmark all", "-", "Open", "View"}));
+  EXPECT_EQ(menuLines(window->PopupMenu1), (QStringList{"Details", "Sizes in units (KB, MB, GB)", "Sort", "  Name",
+                                                        "  Modified &Date", "  &Access Date", "  &Size", "  &Type",
+                                                        "Mark", "  Mark all", "  Unmark all", "-", "Open", "View"}));
 }
 
 TEST_F(BrowseTest, TheSortsKeepTheirDirectionsForTheWholeRun) {

@@ -560,6 +560,26 @@ TEST_F(MarkedGridTest, SizesEndTwoPixelsInsideTheRightEdgeAndAMarkedNameShowsThe
   EXPECT_GE((markedName.left - cell(0, Filename).left()) / scale, GridCellDelegate::kTextAfterMark);
 }
 
+TEST_F(MarkedGridTest, SizesInUnitsShowInTheGridAndStayChosenForTheNextListAndWindow) {
+  const testkit::TempXdg ownSettings;
+  open({{"a/big.bin", 1536, 3}, {"a/small.txt", 20, 1}});
+  const int big = rowOf("a/big.bin");
+  EXPECT_FALSE(grid->sizeUnitsAction()->isChecked());
+  EXPECT_EQ(model().data(model().index(big, Size)).toString(), QStringLiteral("1,536"));
+
+  grid->sizeUnitsAction()->trigger();
+  EXPECT_EQ(model().data(model().index(big, Size)).toString(), QStringLiteral("1.5 KB"));
+  EXPECT_EQ(grid->table().cellText(rowOf("a/small.txt"), Size), QStringLiteral("20 bytes"));
+  grid->showTable(
+      FileTable(std::make_shared<FoundFiles>(grid->table().files()), duplicatesSettings().columns, {{0}, {1}}));
+  EXPECT_EQ(grid->table().cellText(big, Size), QStringLiteral("1.5 KB"));
+
+  MarkedGrid another(duplicatesSettings(), &window);
+  EXPECT_TRUE(another.sizeUnitsAction()->isChecked());
+  another.sizeUnitsAction()->trigger();
+  EXPECT_EQ(storedSizeStyle(), SizeStyle::Bytes);
+}
+
 TEST(MarkPictureTest, ARedTickOnSixteenPixelsWhosePurpleIsTransparent) {
   const QImage picture = markPicture().toImage().convertToFormat(QImage::Format_ARGB32);
   ASSERT_EQ(picture.size(), QSize(16, 16));

@@ -57,7 +57,7 @@ QString FileTable::formCell(qsizetype row, int column, StampTexts* repeated) con
     case FileValue::Name: return file->name;
     case FileValue::Path: return files_->fullPath(*file);
     case FileValue::Folder: return files_->folderText(*file);
-    case FileValue::Size: return formatThousands(file->size);
+    case FileValue::Size: return sizeText(file->size, sizeStyle_);
     case FileValue::Modified: return dateText(file->writeStamp, repeated);
     case FileValue::Time: return repeated ? repeated->timeText(file->writeStamp) : stampTimeText(file->writeStamp);
     case FileValue::Accessed: return dateText(file->accessStamp, repeated);

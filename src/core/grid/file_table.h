@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/common/known_file.h"
+#include "core/common/size_texts.h"
 #include "core/grid/found_files.h"
 #include "core/grid/grid_table.h"
 
@@ -56,6 +57,8 @@ class FileTable final : public GridTable {
 
   const FoundFiles& files() const { return *files_; }
   const FileColumn& column(int column) const { return columns_[size_t(column)]; }
+  SizeStyle sizeStyle() const { return sizeStyle_; }
+  void setSizeStyle(SizeStyle style) { sizeStyle_ = style; }
   FileValue valueOf(int column) const { return columns_[size_t(column)].value; }
   // nullptr for a blank row.
   const FoundFile* fileOf(qsizetype row) const {
@@ -89,6 +92,7 @@ class FileTable final : public GridTable {
 
   std::shared_ptr<const FoundFiles> files_;
   std::vector<FileColumn> columns_;
+  SizeStyle sizeStyle_ = SizeStyle::Bytes;
 };
 
 }  // namespace tessaly

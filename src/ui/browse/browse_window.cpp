@@ -149,6 +149,7 @@ TfrmBrowse::TfrmBrowse(const QString& folder, QWidget* parent)
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->addAction(grid->detailsAction());
+  PopupMenu1->addAction(grid->sizeUnitsAction());
   QMenu* sortMenu = PopupMenu1->addMenu(QStringLiteral("Sort"));
   auto* sortGroup = new QActionGroup(this);
   for (int item = 0; item < int(browseSorts().size()); ++item) {

@@ -245,6 +245,7 @@ void TfrmDup::buildMenu() {
   PopupMenu1->addAction(Details1);
   HighlightDups = grid->highlightAction();
   PopupMenu1->addAction(HighlightDups);
+  PopupMenu1->addAction(grid->sizeUnitsAction());
   PopupMenu1->addSeparator();
   AddFolder1 = PopupMenu1->addAction(QStringLiteral("Add a folder to the list of drives"));
   connect(AddFolder1, &QAction::triggered, this, &TfrmDup::AddFolder1Click);

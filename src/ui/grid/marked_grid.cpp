@@ -34,6 +34,7 @@ MarkedGrid::MarkedGrid(MarkedGridSettings settings, QWidget* parent)
       view_(newAction(QStringLiteral("View"), &MarkedGrid::viewCurrent)),
       details_(newAction(QStringLiteral("Details"), &MarkedGrid::showCurrentDetails)),
       highlight_(new QAction(QStringLiteral("Highlight folders on Safe Harbor list"), this)),
+      sizeUnits_(new QAction(QStringLiteral("Sizes in units (KB, MB, GB)"), this)),
       reports_(new ReportCommands({[this]() -> const GridTable& { return table(); },
                                    [this] { return settings_.printTitle ? settings_.printTitle() : QString(); },
                                    [this] { return listedPaths(); }},
@@ -53,6 +54,15 @@ MarkedGrid::MarkedGrid(MarkedGridSettings settings, QWidget* parent)
   highlight_->setChecked(true);
   connect(highlight_, &QAction::toggled, this, &MarkedGrid::highlightSafeHarbor);
   highlightSafeHarbor(true);
+
+  sizeUnits_->setCheckable(true);
+  sizeUnits_->setChecked(storedSizeStyle() == SizeStyle::Units);
+  model_->setSizeStyle(storedSizeStyle());
+  connect(sizeUnits_, &QAction::toggled, this, [this](bool units) {
+    const SizeStyle style = units ? SizeStyle::Units : SizeStyle::Bytes;
+    storeSizeStyle(style);
+    model_->setSizeStyle(style);
+  });
 }
 
 QAction* MarkedGrid::newAction(const QString& caption, void (MarkedGrid::*handler)()) {

@@ -100,6 +100,8 @@ class MarkedGrid : public GridView {
   QAction* detailsAction() const { return details_; }
   // "Highlight folders on Safe Harbor list", checked at first.
   QAction* highlightAction() const { return highlight_; }
+  // "Sizes in units (KB, MB, GB)": the choice is stored for every window.
+  QAction* sizeUnitsAction() const { return sizeUnits_; }
   ReportCommands* reports() const { return reports_; }
   TopPanelActions* topPanel() const { return topPanel_; }
 
@@ -148,6 +150,7 @@ class MarkedGrid : public GridView {
   QAction* view_;
   QAction* details_;
   QAction* highlight_;
+  QAction* sizeUnits_;
   ReportCommands* reports_;
   TopPanelActions* topPanel_;
 };

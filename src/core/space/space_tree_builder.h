@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <unordered_set>
+#include <vector>
+
+#include "core/space/space_tree.h"
+#include "core/walk/directory_walk.h"
+
+namespace tessaly {
+
+// Builds a space tree from what a walk finds, as du counts it: every folder, file and link with
+// the blocks it takes, a file with several names counted at the first name reached (the others
+// take 0 bytes on disk, their length stays). The walk's file scan must hand over every entry
+// (the folder hogs mask), folders included, so each folder's own blocks are known.
+class SpaceTreeBuilder final : public WalkVisitor {
+ public:
+  explicit SpaceTreeBuilder(SpaceTree& tree) : tree_(tree) {}
+
+  void folderEntered(const QString& path, int depth) override;
+  void entryFound(const QString& folder, const WalkEntry& entry) override;
+  void folderLeft(const QString& path, int depth) override;
+
+  // The item of the folder whose entries come in.
+  SpaceItemId currentFolder() const { return levels_[size_t(depth_)].folder; }
+
+ private:
+  // One open folder and the sub-folders the walk entered, in the order entered; its file scan
+  // lists them again in that order, and each one's own blocks are taken from there.
+  struct Level {
+    SpaceItemId folder = kNoSpaceItem;
+    std::vector<SpaceItemId> entered;
+    size_t matched = 0;
+  };
+  struct InodeHash {
+    size_t operator()(const std::pair<quint64, quint64>& file) const {
+      return std::hash<quint64>()(file.second * 0x9E3779B97F4A7C15ull ^ file.first);
+    }
+  };
+
+  SpaceItemId enteredFolderNamed(Level& level, QByteArrayView hostName);
+  bool firstName(const WalkEntry& entry);
+
+  SpaceTree& tree_;
+  std::vector<Level> levels_;  // by depth
+  int depth_ = -1;
+  // Only files with more than one name are remembered.
+  std::unordered_set<std::pair<quint64, quint64>, InodeHash> countedInodes_;
+};
+
+}  // namespace tessaly
