@@ -7,6 +7,7 @@
 
 #include "core/common/date_texts.h"
 #include "core/grid/grid_text.h"
+#include "platform/directory_reader.h"
 #include "support/fake_host.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
@@ -74,6 +75,26 @@ TEST_F(FolderHogsFixture, AllFoldersListEveryEnteredFolderWithItsOwnFilesTheRoot
                          QStringLiteral("0 0 1 ") + path("big/l1/l2"), QStringLiteral("0 0 1 ") + path("big/l1")}));
   EXPECT_EQ(rows[0][4], date(kOlder));
   EXPECT_EQ(rows[4][4], QString());  // no file, no date
+}
+
+TEST_F(FolderHogsFixture, EachLinesFolderCarriesItsTotalsAndTheSpaceItsFilesTakeOnTheDisk) {
+  FolderHogsScan hogs(FolderHogsMode::MainFolders);
+  hogs.run({{tree.root(), tree.root()}});
+  ASSERT_EQ(hogs.folders().size(), size_t(hogs.lines().size()));
+  const FolderHog& big = hogs.folders()[0];
+  EXPECT_EQ(big.path, path("big"));
+  EXPECT_TRUE(hogs.lines()[0].endsWith(u'\t' + big.path));
+  EXPECT_EQ(big.totals.bytes, 115);
+  EXPECT_EQ(big.totals.files, 3);
+  EXPECT_EQ(big.totals.subFolders, 3);
+  qint64 diskBytes = 0;
+  for (const char* file : {"big/f1", "big/.hfile", "big/l1/l2/l3/f"}) {
+    platform::EntryStatus status;
+    ASSERT_TRUE(platform::pathStatus(path(file), &status));
+    diskBytes += status.allocatedBytes;
+  }
+  EXPECT_EQ(big.totals.diskBytes, diskBytes);
+  EXPECT_EQ(hogs.folders()[1].path, path("small"));
 }
 
 TEST_F(FolderHogsFixture, ShowsUnknownShareWhenTheDriveIsNotLargerThanTheFolder) {

@@ -3,10 +3,12 @@
 
 #include "app/cli/cli_command.h"
 
+#include <QLocale>
 #include <algorithm>
 #include <cstdio>
 
 #include "app/cli/cli_program.h"
+#include "core/common/date_texts.h"
 #include "core/options/help_text.h"
 #include "platform/host_path.h"
 
@@ -21,6 +23,44 @@ std::vector<CliCommand (*)()>& registry() {
 // The subcommand whose usage a refused command line is shown.
 const CliCommand* running = nullptr;
 
+// How "-" is read where a command writes no paths of its own.
+Option nulInputOption() {
+  return {kNullOption,
+          u'0',
+          {},
+          QStringLiteral("The paths that \"-\" reads are ended by NULs rather than by line feeds."),
+          Completion::Nothing,
+          {}};
+}
+
+// Numbers, dates and file types as the windows show them: the user's locale, four-digit years.
+void useWindowFormats() { setShortDateFormat(fix2000(shortDateFormat())); }
+
+// The same in every locale, as scripts read them: no thousands separators, ISO dates, 24-hour
+// times, the type names in English.
+void useScriptFormats() {
+  QLocale::setDefault(QLocale::c());
+  setShortDateFormat(QStringLiteral("yyyy-MM-dd"));
+}
+
+// Every "-" operand replaced by the paths standard input holds, read once.
+QStringList withPathsFromStdin(const QStringList& operands, bool nulSeparated) {
+  QStringList expanded;
+  bool read = false;
+  for (const QString& operand : operands) {
+    if (operand != u'-') {
+      expanded.append(operand);
+    } else if (!read) {
+      read = true;
+      QByteArray input;
+      char buffer[1 << 16];
+      while (const size_t got = std::fread(buffer, 1, sizeof buffer, stdin)) input.append(buffer, qsizetype(got));
+      expanded += options::splitPathList(input, nulSeparated);
+    }
+  }
+  return expanded;
+}
+
 }  // namespace
 
 bool registerCommand(CliCommand (*make)()) {
@@ -33,7 +73,10 @@ const std::vector<CliCommand>& commands() {
     std::vector<CliCommand> made;
     for (CliCommand (*make)() : registry()) {
       made.push_back(make());
-      made.back().spec.options.push_back(options::helpOption());
+      std::vector<Option>& table = made.back().spec.options;
+      if (made.back().spec.operands.fromStdin && !options::findOption(table, kNullOption))
+        table.push_back(nulInputOption());
+      table.push_back(options::helpOption());
     }
     return made;
   }();
@@ -48,16 +91,24 @@ options::Program cliProgram() {
   return program;
 }
 
-int runCommand(const CliCommand& command, const QStringList& arguments) {
+int runCommand(const CliCommand& command, const QStringList& commandLine) {
   running = &command;
   QString problem;
-  const std::optional<Arguments> parsed = options::parseArguments(command.spec.options, arguments, &problem);
+  const std::optional<Arguments> parsed = options::parseArguments(command.spec.options, commandLine, &problem);
   if (!parsed) return failUsage(problem);
   if (parsed->isSet(options::helpOption().name)) {
     printOut(options::commandHelp(cliProgram(), command.spec));
     return kExitDone;
   }
-  return command.run(*parsed);
+  Arguments arguments = *parsed;
+  if (arguments.isSet(kHumanOption)) {
+    useWindowFormats();
+  } else {
+    useScriptFormats();
+  }
+  if (command.spec.operands.fromStdin)
+    arguments.setOperands(withPathsFromStdin(arguments.operands(), arguments.isSet(kNullOption)));
+  return command.run(arguments);
 }
 
 void printError(const QString& message) {

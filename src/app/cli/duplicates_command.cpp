@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <QFileInfo>
-
 #include "app/cli/cli_command.h"
 #include "app/cli/removal_steps.h"
 #include "app/cli/search_options.h"
 #include "core/common/text_routines.h"
 #include "core/deletion/last_copy_guard.h"
+#include "core/plan/listing_json.h"
 #include "core/search/keep_one_copy.h"
+#include "platform/directory_reader.h"
 #include "platform/host_files.h"
 #include "platform/trash.h"
 
@@ -25,6 +25,7 @@ enum class Removal { None, Delete, Trash };
 
 struct DuplicateArguments {
   SearchArguments search;
+  OutputKind output = OutputKind::Text;
   std::optional<KeepChoice> keep;
   Removal removal = Removal::None;
   bool allCopies = false;
@@ -56,13 +57,16 @@ std::optional<KeepChoice> parseKeep(const QString& text) {
   if (text == QStringLiteral("oldest")) return KeepChoice{KeepRule::Oldest, {}};
   if (text.startsWith(kInFolderPrefix) && text.size() > kInFolderPrefix.size()) {
     const QString folder = platform::absolutePath(text.mid(kInFolderPrefix.size()));
-    if (QFileInfo(folder).isDir()) return KeepChoice{KeepRule::InFolder, folder};
+    if (platform::OpenFolder::openRoot(folder).isOpen()) return KeepChoice{KeepRule::InFolder, folder};
   }
   return std::nullopt;
 }
 
 std::optional<DuplicateArguments> parseArguments(const Arguments& parser) {
   DuplicateArguments parsed;
+  const std::optional<OutputKind> output = outputKind(parser, true);
+  if (!output) return std::nullopt;
+  parsed.output = *output;
   if (parser.isSet(kKeepOption)) {
     const QString rule = parser.value(kKeepOption);
     parsed.keep = parseKeep(rule);
@@ -80,6 +84,13 @@ std::optional<DuplicateArguments> parseArguments(const Arguments& parser) {
   parsed.removal = parser.isSet(kDeleteOption)  ? Removal::Delete
                    : parser.isSet(kTrashOption) ? Removal::Trash
                                                 : Removal::None;
+  // The report of a removal would break a document or a list of paths.
+  if (parsed.removal != Removal::None && parsed.output != OutputKind::Text) {
+    failUsage(
+        QStringLiteral("--delete and --trash go with the text output only; a JSON listing is removed with "
+                       "tessaly-cli remove."));
+    return std::nullopt;
+  }
   parsed.allCopies = parser.isSet(kAllCopiesOption);
   std::optional<SearchArguments> search = parseSearchArguments(parser, true);
   if (!search) return std::nullopt;
@@ -128,15 +139,43 @@ int removeMarked(const DuplicateSearch& search, const std::vector<bool>& marks, 
   return outcome.removedFiles == marked.size() ? 0 : 1;
 }
 
+// The groups in the chosen kind; a JSON document carries the marks of --keep (none without it).
+void printDuplicates(const DuplicateSearch& search, const DuplicateArguments& arguments,
+                     const std::vector<bool>& marks) {
+  const FileTable& table = search.table();
+  switch (arguments.output) {
+    case OutputKind::Text:
+      printTable(table, search.groupStarts(),
+                 arguments.keep || arguments.removal != Removal::None ? marks : std::vector<bool>{});
+      return;
+    case OutputKind::NulPaths: printNulPaths(table, search.groupStarts()); return;
+    case OutputKind::Json: {
+      const MatchMode mode = arguments.search.settings.matchMode;
+      JsonWriter json = jsonToStdout();
+      beginListing(json, QStringLiteral("duplicates"));
+      json.key(u"match");
+      json.string(matchModeName(mode));
+      json.key(u"verified");
+      json.boolean(mode == MatchMode::SameContents);
+      writeGroupRows(json, table, search.groupStarts(),
+                     arguments.keep ? marks : std::vector<bool>(size_t(table.rowCount()), false));
+      json.endObject();
+      json.finish();
+      return;
+    }
+  }
+}
+
 int runDuplicates(const Arguments& parser) {
   const std::optional<DuplicateArguments> arguments = parseArguments(parser);
-  if (!arguments) return 2;
+  if (!arguments) return kExitRefused;
   DuplicateSearch search(arguments->search.settings);
-  if (!runSearch(search, arguments->search.roots)) return 1;
+  const std::optional<int> exitCode = runSearch(search, arguments->search.folders);
+  if (!exitCode) return kExitIncomplete;
   const std::vector<bool> marks = marksOf(search, *arguments);
-  printGrid(search.table(), true, arguments->keep || arguments->removal != Removal::None ? marks : std::vector<bool>{});
-  if (arguments->removal == Removal::None || search.table().rows.empty()) return 0;
-  return removeMarked(search, marks, *arguments);
+  printDuplicates(search, *arguments, marks);
+  if (arguments->removal == Removal::None || search.table().rows.empty()) return *exitCode;
+  return std::max(*exitCode, removeMarked(search, marks, *arguments));
 }
 
 CliCommand duplicatesCommand() {
@@ -144,8 +183,8 @@ CliCommand duplicatesCommand() {
       {QStringLiteral("duplicates"),
        {},
        QStringLiteral("Duplicate files, in groups, by the match mode."),
-       QStringLiteral("Tab-separated lines after a heading line, each row ending in its group's shade (shaded or "
-                      "plain). Without a size condition the files of 250 KB and more are compared.\n\n"
+       QStringLiteral("Tab-separated lines after a heading line; the first column, Group, numbers the groups from "
+                      "1. Without a size condition the files of 250 KB and more are compared.\n\n"
                       "--delete or --trash removes the marked files; a file the safe harbor protects stays, and a run "
                       "that would leave a group without any file is refused unless --all-copies is given."),
        duplicateOptions(),

@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <QFileInfo>
-
 #include "app/cli/cli_command.h"
+#include "app/cli/listing_output.h"
 #include "core/folderhogs/folder_hogs.h"
 #include "core/grid/grid_text.h"
+#include "core/plan/listing_json.h"
+#include "platform/host_files.h"
 
 namespace tessaly::cli {
 namespace {
@@ -14,7 +15,51 @@ const QString kMainOption = QStringLiteral("main");
 const QString kAllOption = QStringLiteral("all");
 const QString kHtmlOption = QStringLiteral("html");
 
+std::vector<Option> optionTable() {
+  std::vector<Option> table{
+      switchOption(kMainOption,
+                   QStringLiteral("The folders directly below each PATH, each with its whole subtree (the default).")),
+      switchOption(kAllOption, QStringLiteral("Every folder, each with its own files only.")),
+      valueOption(kHtmlOption, QStringLiteral("FILE"),
+                  QStringLiteral("Writes the grid as a web page into FILE instead."), Completion::File)};
+  for (Option& option : outputOptions(true)) table.push_back(std::move(option));
+  return table;
+}
+
+QStringList pathsOf(const std::vector<FolderHog>& folders) {
+  QStringList paths;
+  for (const FolderHog& folder : folders) paths.append(folder.path);
+  return paths;
+}
+
+void printFolders(const FolderHogsScan& scan, FolderHogsMode mode, OutputKind kind) {
+  switch (kind) {
+    case OutputKind::Text: printTable(scan.table()); return;
+    case OutputKind::NulPaths: printNulPaths(pathsOf(scan.folders())); return;
+    case OutputKind::Json: {
+      JsonWriter json = jsonToStdout();
+      beginListing(json, QStringLiteral("folder-hogs"));
+      json.key(u"mode");
+      json.string(mode == FolderHogsMode::AllFolders ? u"all" : u"main");
+      json.key(u"folders");
+      json.beginArray();
+      for (const FolderHog& folder : scan.folders()) {
+        const FolderTotals& totals = folder.totals;
+        writeFolder(json, {folder.path, qint64(totals.bytes), totals.diskBytes, totals.files, totals.subFolders});
+      }
+      json.endArray();
+      json.endObject();
+      json.finish();
+      return;
+    }
+  }
+}
+
 int runFolderHogs(const Arguments& parser) {
+  const std::optional<OutputKind> output = outputKind(parser, true);
+  if (!output) return kExitRefused;
+  if (parser.isSet(kHtmlOption) && *output != OutputKind::Text)
+    return failUsage(QStringLiteral("--html writes the page instead of --json or -0."));
   if (parser.isSet(kMainOption) && parser.isSet(kAllOption))
     return failUsage(QStringLiteral("Give one of --main and --all."));
   const FolderHogsMode mode = parser.isSet(kAllOption) ? FolderHogsMode::AllFolders : FolderHogsMode::MainFolders;
@@ -22,7 +67,7 @@ int runFolderHogs(const Arguments& parser) {
   QList<WalkRoot> roots;
   for (const QString& argument : parser.operands()) {
     // An added folder is stored as its full path, so a relative one is made absolute.
-    const QString path = QFileInfo(argument).absoluteFilePath();
+    const QString path = platform::absolutePath(argument);
     roots.append({path, path});
   }
   if (roots.isEmpty()) return failUsage(QStringLiteral("No folder given."));
@@ -30,16 +75,15 @@ int runFolderHogs(const Arguments& parser) {
   MessagesToStderr messages;
   FolderHogsScan scan(mode);
   scan.run(roots);
-  if (messages.failed()) return 1;
+  if (messages.failed()) return kExitIncomplete;
 
-  const ResultTable table = scan.table();
   if (!htmlFile.isEmpty()) {
-    if (!writeWebPage(table, htmlFile)) return fail(QStringLiteral("Cannot write the web page ") + htmlFile);
-    return 0;
+    if (writeWebPage(scan.table(), htmlFile)) return kExitDone;
+    printError(QStringLiteral("Cannot write the web page ") + htmlFile);
+    return kExitIncomplete;
   }
-  const QStringList lines = gridAsTabLines(table);
-  printOut(lines.join(u'\n') + u'\n');
-  return 0;
+  printFolders(scan, mode, *output);
+  return kExitDone;
 }
 
 CliCommand folderHogsCommand() {
@@ -48,11 +92,7 @@ CliCommand folderHogsCommand() {
            QStringLiteral("The folders that take the most space, largest first."),
            QStringLiteral("Tab-separated lines after a heading line: size, share of the drive, files, sub-folders, the "
                           "newest access date and the folder."),
-           {switchOption(kMainOption, QStringLiteral("The folders directly below each PATH, each with its whole "
-                                                     "subtree (the default).")),
-            switchOption(kAllOption, QStringLiteral("Every folder, each with its own files only.")),
-            valueOption(kHtmlOption, QStringLiteral("FILE"),
-                        QStringLiteral("Writes the grid as a web page into FILE instead."), Completion::File)},
+           optionTable(),
            {QStringLiteral("PATH..."), QStringLiteral("The folders to measure."), Completion::Folder, true}},
           runFolderHogs};
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/cli/cli_command.h"
+#include "app/cli/listing_output.h"
 #include "core/archive/zip_reader.h"
 #include "platform/host_files.h"
 #include "platform/host_path.h"
@@ -32,12 +33,14 @@ int runUnzip(const Arguments& parser) {
   const QString archivePath = platform::absolutePath(positional[0]);
   ZipReader reader;
   QString reason;
-  if (!reader.open(archivePath, &reason))
-    return fail(QStringLiteral("Cannot open the archive ") + platform::displayPath(archivePath) + u'\n' + reason);
+  if (!reader.open(archivePath, &reason)) {
+    printError(QStringLiteral("Cannot open the archive ") + platform::displayPath(archivePath) + u'\n' + reason);
+    return kExitIncomplete;
+  }
   if (listing) {
-    // The names as they are stored, byte for byte, so a script can use them.
-    for (const QString& entry : reader.entries()) printOut(entry + u'\n');
-    return 0;
+    // The names as they are stored, byte for byte, escaped as every text output escapes them.
+    for (const QString& entry : reader.entries()) printOut(textRow({entry}));
+    return kExitDone;
   }
   MessagesToStderr messages;
   ScriptExtraction observer(archivePath.mid(archivePath.lastIndexOf(u'/') + 1));

@@ -23,6 +23,7 @@ WalkRequest requestFor(FolderHogsMode mode) {
 
 void addFile(FolderTotals& totals, const WalkEntry& entry) {
   totals.bytes += double(entry.size);
+  totals.diskBytes += entry.allocatedBytes;
   ++totals.files;
   totals.newestAccess = std::max(totals.newestAccess, entry.accessStamp);
 }
@@ -89,10 +90,15 @@ void FolderHogsScan::run(const QList<WalkRoot>& roots) {
   // Collected in text order and handed out last to first, then largest first.
   std::sort(collected_.begin(), collected_.end(), [](const Line& a, const Line& b) { return a.text > b.text; });
   std::stable_sort(collected_.begin(), collected_.end(),
-                   [](const Line& a, const Line& b) { return a.bytes > b.bytes; });
+                   [](const Line& a, const Line& b) { return a.folder.totals.bytes > b.folder.totals.bytes; });
   lines_.clear();
   lines_.reserve(qsizetype(collected_.size()));
-  for (const Line& line : collected_) lines_.append(line.text);
+  folders_.clear();
+  folders_.reserve(collected_.size());
+  for (Line& line : collected_) {
+    lines_.append(line.text);
+    folders_.push_back(std::move(line.folder));
+  }
   collected_.clear();
 }
 
@@ -146,7 +152,7 @@ void FolderHogsScan::folderLeft(const QString& path, int depth) {
   const bool listed = mode_ == FolderHogsMode::MainFolders ? depth == 1 : bool(scanned_[size_t(depth)]);
   if (!listed) return;
   const FolderTotals& totals = mode_ == FolderHogsMode::MainFolders ? main_ : open_[size_t(depth)];
-  collected_.push_back({totals.bytes, folderLine(totals, driveTotal_, path)});
+  collected_.push_back({{path, totals}, folderLine(totals, driveTotal_, path)});
 }
 
 }  // namespace tessaly

@@ -26,6 +26,13 @@ struct FolderTotals {
   qint64 files = 0;
   qint64 subFolders = 0;
   DosStamp newestAccess = 0;
+  qint64 diskBytes = 0;  // the space its files take on the disk
+};
+
+// One folder of the result, as its line says it.
+struct FolderHog {
+  QString path;
+  FolderTotals totals;
 };
 
 // "#0.00" of the folder's share of its drive, or "???" when the drive is not larger.
@@ -46,6 +53,8 @@ class FolderHogsScan final : private WalkVisitor {
 
   // The result lines, largest first (equal sizes in descending text order).
   const QStringList& lines() const { return lines_; }
+  // The folders of the lines, in their order.
+  const std::vector<FolderHog>& folders() const { return folders_; }
   // Fewer than two lines count as nothing found, as the tool has always reported it.
   bool nothingFound() const { return lines_.size() < 2; }
   // The grid of the window: its headings, alignments and rows.
@@ -53,7 +62,7 @@ class FolderHogsScan final : private WalkVisitor {
 
  private:
   struct Line {
-    double bytes;
+    FolderHog folder;
     QString text;
   };
 
@@ -71,6 +80,7 @@ class FolderHogsScan final : private WalkVisitor {
   std::vector<bool> scanned_;       // all folders: the level's file scan began
   std::vector<Line> collected_;
   QStringList lines_;
+  std::vector<FolderHog> folders_;
 };
 
 // The headings and layout of the folder hogs grid.

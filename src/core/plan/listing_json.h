@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "core/grid/file_table.h"
@@ -24,8 +25,10 @@ inline constexpr qint64 kListingVersion = 1;
 // object and finishes the writer.
 void beginListing(JsonWriter& json, const QString& command);
 
-// FILE: path, bytes, disk_bytes, device, inode, modified, modified_ns, accessed, created, marked.
-void writeFile(JsonWriter& json, const FoundFiles& files, const FoundFile& file, bool marked);
+// FILE: path, bytes, disk_bytes, device, inode, modified, modified_ns, accessed, created, marked;
+// more writes a command's own keys into the same object.
+void writeFile(JsonWriter& json, const FoundFiles& files, const FoundFile& file, bool marked,
+               const std::function<void(JsonWriter&)>& more = {});
 // "files": the file of every row that lists one, in row order; marks has one flag per row.
 void writeFileRows(JsonWriter& json, const FileTable& table, const std::vector<bool>& marks);
 // "groups": the rows as duplicate groups numbered from 1, each beginning at its row of
