@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/cli/cli_command.h"
+#include "app/cli/cli_progress.h"
 #include "app/cli/listing_output.h"
 #include "app/cli/search_options.h"
 #include "core/dates/files_by_date.h"
@@ -82,10 +83,10 @@ int runFilesAccessed(const Arguments& parser) {
   const std::optional<QList<WalkRoot>> roots = folderRoots(paths);
   if (!roots) return kExitIncomplete;
 
-  MessagesToStderr messages;
-  FilesByDateSearch search(query, pattern);
+  CliProgress progress;
+  FilesByDateSearch search(query, pattern, progress);
   search.run(*roots);
-  if (messages.failed()) return kExitIncomplete;
+  if (progress.failed()) return kExitIncomplete;
   printFileListing(QStringLiteral("files-accessed"), search.table(), *output);
   return kExitDone;
 }

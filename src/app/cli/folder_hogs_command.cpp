@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/cli/cli_command.h"
+#include "app/cli/cli_progress.h"
 #include "app/cli/listing_output.h"
 #include "core/folderhogs/folder_hogs.h"
 #include "core/grid/grid_text.h"
@@ -72,10 +73,10 @@ int runFolderHogs(const Arguments& parser) {
   }
   if (roots.isEmpty()) return failUsage(QStringLiteral("No folder given."));
 
-  MessagesToStderr messages;
-  FolderHogsScan scan(mode);
+  CliProgress progress;
+  FolderHogsScan scan(mode, progress);
   scan.run(roots);
-  if (messages.failed()) return kExitIncomplete;
+  if (progress.failed()) return kExitIncomplete;
 
   if (!htmlFile.isEmpty()) {
     if (writeWebPage(scan.table(), htmlFile)) return kExitDone;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/cli/cli_command.h"
+#include "app/cli/cli_progress.h"
 #include "app/cli/listing_output.h"
 #include "app/cli/search_options.h"
 #include "core/clean/temporary_scan.h"
@@ -40,10 +41,10 @@ int runQuickClean(const Arguments& parser) {
   const std::optional<QList<WalkRoot>> roots = folderRoots(parser.operands());
   if (!roots) return kExitIncomplete;
 
-  MessagesToStderr messages;
-  TemporaryFileScan scan(patterns);
+  CliProgress progress;
+  TemporaryFileScan scan(patterns, progress);
   scan.run(*roots);
-  if (messages.failed()) return kExitIncomplete;
+  if (progress.failed()) return kExitIncomplete;
   const FileTable table = scan.table();
   if (table.rowCount() == 0) printError(kNoFilesFound);
   printFileListing(QStringLiteral("quick-clean"), table, *output);

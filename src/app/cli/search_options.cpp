@@ -4,6 +4,7 @@
 #include "app/cli/search_options.h"
 
 #include "app/cli/cli_command.h"
+#include "app/cli/cli_progress.h"
 #include "core/common/date_texts.h"
 #include "core/grid/grid_text.h"
 #include "core/grid/stamp_texts.h"
@@ -157,9 +158,9 @@ std::optional<QList<WalkRoot>> folderRoots(const QStringList& paths) {
 std::optional<int> runSearch(DuplicateSearch& search, const QStringList& folders) {
   const std::optional<QList<WalkRoot>> roots = folderRoots(folders);
   if (!roots) return std::nullopt;
-  MessagesToStderr messages;
-  search.scan(*roots);
-  if (messages.failed()) return std::nullopt;
+  CliProgress progress;
+  search.scan(*roots, progress);
+  if (progress.failed()) return std::nullopt;
   const QStringList unreadable = search.unreadableFiles();
   for (const QString& path : unreadable) printError(QStringLiteral("Could not read ") + platform::displayPath(path));
   if (search.table().rows.empty()) printError(kNoFilesFound);

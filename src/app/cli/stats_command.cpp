@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/cli/cli_command.h"
+#include "app/cli/cli_progress.h"
 #include "app/cli/listing_output.h"
 #include "app/cli/search_options.h"
 #include "core/common/file_types.h"
@@ -240,9 +241,9 @@ int runStats(const Arguments& parser) {
     printError(kNoCapacity);
     return kExitIncomplete;
   }
-  MessagesToStderr messages;
-  run.run();
-  if (messages.failed()) return kExitIncomplete;
+  CliProgress progress;
+  run.run(progress);
+  if (progress.failed()) return kExitIncomplete;
   if (*output == OutputKind::Json) {
     writeReport(run);
   } else {
