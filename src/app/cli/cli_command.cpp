@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "app/cli/cli_program.h"
+#include "app/cli/cli_progress.h"
 #include "core/common/date_texts.h"
 #include "core/options/help_text.h"
 #include "platform/host_path.h"
@@ -112,6 +113,7 @@ int runCommand(const CliCommand& command, const QStringList& commandLine) {
 }
 
 void printError(const QString& message) {
+  clearProgressLine();
   std::fputs(platform::encodePath(message).constData(), stderr);
   std::fputc('\n', stderr);
 }
@@ -128,7 +130,12 @@ int failUsage(const QString& message) {
   return fail(message + u' ' + usage);
 }
 
-void printOut(const QString& text) { std::fputs(platform::encodePath(text).constData(), stdout); }
+void printOut(const QString& text) { writeOut(platform::encodePath(text)); }
+
+void writeOut(const QByteArray& bytes) {
+  clearProgressLine();
+  std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+}
 
 Option valueOption(const QString& name, const QString& valueName, const QString& help, Completion completion) {
   return {name, {}, {valueName}, help, completion, {}};

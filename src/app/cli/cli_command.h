@@ -55,6 +55,7 @@ int fail(const QString& message);
 int failUsage(const QString& message);
 // Writes text to stdout as UTF-8, file names as their own bytes.
 void printOut(const QString& text);
+void writeOut(const QByteArray& bytes);
 
 // An option with one value: "--html FILE".
 Option valueOption(const QString& name, const QString& valueName, const QString& help,

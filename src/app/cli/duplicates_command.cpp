@@ -170,7 +170,7 @@ int runDuplicates(const Arguments& parser) {
   const std::optional<DuplicateArguments> arguments = parseArguments(parser);
   if (!arguments) return kExitRefused;
   DuplicateSearch search(arguments->search.settings);
-  const std::optional<int> exitCode = runSearch(search, arguments->search.folders);
+  const std::optional<int> exitCode = runSearch(search, arguments->search.folders, parser);
   if (!exitCode) return kExitIncomplete;
   const std::vector<bool> marks = marksOf(search, *arguments);
   printDuplicates(search, *arguments, marks);

@@ -35,6 +35,7 @@ std::vector<Option> optionTable() {
                   QStringLiteral("Only files whose names fit the pattern (\"*.*\", every file, by default).")),
   };
   for (Option& option : outputOptions(true)) table.push_back(std::move(option));
+  table.push_back(quietOption());
   return table;
 }
 
@@ -83,7 +84,7 @@ int runFilesAccessed(const Arguments& parser) {
   const std::optional<QList<WalkRoot>> roots = folderRoots(paths);
   if (!roots) return kExitIncomplete;
 
-  CliProgress progress;
+  CliProgress progress(parser);
   FilesByDateSearch search(query, pattern, progress);
   search.run(*roots);
   if (progress.failed()) return kExitIncomplete;

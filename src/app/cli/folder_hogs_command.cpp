@@ -24,6 +24,7 @@ std::vector<Option> optionTable() {
       valueOption(kHtmlOption, QStringLiteral("FILE"),
                   QStringLiteral("Writes the grid as a web page into FILE instead."), Completion::File)};
   for (Option& option : outputOptions(true)) table.push_back(std::move(option));
+  table.push_back(quietOption());
   return table;
 }
 
@@ -73,7 +74,7 @@ int runFolderHogs(const Arguments& parser) {
   }
   if (roots.isEmpty()) return failUsage(QStringLiteral("No folder given."));
 
-  CliProgress progress;
+  CliProgress progress(parser);
   FolderHogsScan scan(mode, progress);
   scan.run(roots);
   if (progress.failed()) return kExitIncomplete;

@@ -18,8 +18,6 @@ const QString kJsonOption = QStringLiteral("json");
 // need neither a million line strings nor one huge text.
 constexpr qsizetype kPiece = 1 << 20;
 
-void writeOut(const QByteArray& bytes) { std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout); }
-
 // Group numbers by row, from 1; empty without groups.
 std::vector<quint32> groupOfRows(qsizetype rowCount, const std::vector<quint32>& groupStarts) {
   std::vector<quint32> groups;

@@ -20,6 +20,7 @@ std::vector<Option> optionTable() {
                   QStringLiteral("The temporary file types to look for, such as \"*.tmp,*.bak\" (quick clean's "
                                  "stored list by default)."))};
   for (Option& option : outputOptions(true)) table.push_back(std::move(option));
+  table.push_back(quietOption());
   return table;
 }
 
@@ -41,7 +42,7 @@ int runQuickClean(const Arguments& parser) {
   const std::optional<QList<WalkRoot>> roots = folderRoots(parser.operands());
   if (!roots) return kExitIncomplete;
 
-  CliProgress progress;
+  CliProgress progress(parser);
   TemporaryFileScan scan(patterns, progress);
   scan.run(*roots);
   if (progress.failed()) return kExitIncomplete;

@@ -6,8 +6,6 @@
 #include "app/cli/cli_command.h"
 #include "app/cli/cli_progress.h"
 #include "core/common/date_texts.h"
-#include "core/grid/grid_text.h"
-#include "core/grid/stamp_texts.h"
 #include "platform/directory_reader.h"
 #include "platform/host_files.h"
 #include "platform/host_path.h"
@@ -63,6 +61,7 @@ std::vector<Option> searchOptions(bool findDups) {
                               QStringLiteral("Only files whose names fit the pattern (\"*.*\", every file, by "
                                              "default; ? stands for one character, * for any run).")));
   for (Option& option : outputOptions(true)) table.push_back(std::move(option));
+  table.push_back(quietOption());
   return table;
 }
 
@@ -155,10 +154,10 @@ std::optional<QList<WalkRoot>> folderRoots(const QStringList& paths) {
   return roots;
 }
 
-std::optional<int> runSearch(DuplicateSearch& search, const QStringList& folders) {
+std::optional<int> runSearch(DuplicateSearch& search, const QStringList& folders, const Arguments& arguments) {
   const std::optional<QList<WalkRoot>> roots = folderRoots(folders);
   if (!roots) return std::nullopt;
-  CliProgress progress;
+  CliProgress progress(arguments);
   search.scan(*roots, progress);
   if (progress.failed()) return std::nullopt;
   const QStringList unreadable = search.unreadableFiles();
@@ -173,7 +172,7 @@ int runSearchCommand(const Arguments& parser, bool findDups) {
   const std::optional<SearchArguments> parsed = parseSearchArguments(parser, findDups);
   if (!parsed) return kExitRefused;
   DuplicateSearch search(parsed->settings);
-  const std::optional<int> exitCode = runSearch(search, parsed->folders);
+  const std::optional<int> exitCode = runSearch(search, parsed->folders, parser);
   if (!exitCode) return kExitIncomplete;
   printFileListing(QStringLiteral("file-hogs"), search.table(), *output);
   return *exitCode;

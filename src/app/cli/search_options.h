@@ -34,7 +34,7 @@ std::optional<QList<WalkRoot>> folderRoots(const QStringList& paths);
 // Walks the folders and presents; a folder that cannot be opened, what could not be read and
 // "No files found." go to stderr. The exit code the results are to be printed with, or nullopt
 // when there is nothing to print (a folder could not be opened, the walk reported a failure).
-std::optional<int> runSearch(DuplicateSearch& search, const QStringList& folders);
+std::optional<int> runSearch(DuplicateSearch& search, const QStringList& folders, const Arguments& arguments);
 
 // The file-hogs subcommand: parse, search, print; the exit code.
 int runSearchCommand(const Arguments& parser, bool findDups);

@@ -216,6 +216,7 @@ std::vector<Option> optionTable() {
                   QStringLiteral("Only these file types (\"doc\", \".doc\" and \"*.doc\" name one type).")),
       valueOption(kExcludeOption, QStringLiteral("P,P..."), QStringLiteral("Every file type but these."))};
   for (Option& option : outputOptions(false)) table.push_back(std::move(option));
+  table.push_back(quietOption());
   return table;
 }
 
@@ -241,7 +242,7 @@ int runStats(const Arguments& parser) {
     printError(kNoCapacity);
     return kExitIncomplete;
   }
-  CliProgress progress;
+  CliProgress progress(parser);
   run.run(progress);
   if (progress.failed()) return kExitIncomplete;
   if (*output == OutputKind::Json) {

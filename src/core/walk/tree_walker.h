@@ -17,7 +17,7 @@ namespace tessaly {
 // upper level whose descriptor was given back is opened again, name by name, on return.
 class TreeWalker {
  public:
-  TreeWalker(const WalkRequest& request, WalkVisitor& visitor, Progress& progress);
+  TreeWalker(const WalkRequest& request, WalkVisitor& visitor, Progress& progress, WalkTally& tally);
   void run(platform::OpenFolder root, const platform::EntryStatus& rootStatus, const QString& rootPath);
 
  private:
@@ -49,6 +49,7 @@ class TreeWalker {
   const WalkRequest& request_;
   WalkVisitor& visitor_;
   Progress& progress_;
+  WalkTally& tally_;
   const bool everyName_;
   const int descriptorBudget_;
 
