@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev
   xvfb xauth imagemagick fonts-dejavu-core fonts-liberation
   zip unzip python3 time bc btrfs-progs poppler-utils
+  groff-base zsh fish
 )
 
 missing=()

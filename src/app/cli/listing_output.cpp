@@ -35,7 +35,7 @@ std::vector<quint32> groupOfRows(qsizetype rowCount, const std::vector<quint32>&
 std::vector<Option> outputOptions(bool listsPaths, bool hasNumbers) {
   std::vector<Option> table{
       switchOption(kJsonOption, QStringLiteral("Writes one JSON document instead of text: raw numbers, ISO 8601 "
-                                               "times, each file's identity (see OUTPUT in the manual page)."))};
+                                               "times, each file's identity (see OUTPUT in tessaly-cli(1))."))};
   if (listsPaths)
     table.push_back({kNullOption,
                      u'0',

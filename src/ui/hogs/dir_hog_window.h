@@ -52,6 +52,9 @@ class TfrmDirHog final : public QDialog {
   QList<QAction*> sortItems;  // in the order of FolderHogsSort
 
   void btTopClick() { scan(FolderHogsMode::MainFolders); }
+  // Opens on the folder: it is ticked alone in the drive list (added to it when it is not
+  // listed) and its main folders are measured as soon as the window shows.
+  void startOn(const QString& folder);
   void btAllClick() { scan(FolderHogsMode::AllFolders); }
   void btAbortClick();
   // "Clean?" and a double click: the chosen row's folder to the folder deletion window.
@@ -92,6 +95,7 @@ class TfrmDirHog final : public QDialog {
   ScanFrame frame_{{}};
   bool scanning_ = false;
   bool shownOnce_ = false;
+  bool scanWhenShown_ = false;
 };
 
 }  // namespace tessaly
