@@ -35,17 +35,7 @@ cases=(
   "2|--delete and --trash go with the text output only|duplicates --json --delete $tree"
   "2|Cannot delete the root folder!|clean-folder --delete /"
 )
-for entry in "${cases[@]}"; do
-  IFS='|' read -r expected message arguments <<<"$entry"
-  # shellcheck disable=SC2086
-  "$cli" $arguments >"$work/stdout" 2>"$work/stderr"
-  status=$?
-  check "exit status of tessaly-cli $arguments" "$expected" "$status"
-  if [[ -n $message ]]; then
-    check_that "tessaly-cli $arguments says: $message" grep -qF -- "$message" "$work/stderr"
-  fi
-  if [[ $expected == 2 ]]; then check_that "tessaly-cli $arguments writes nothing" test ! -s "$work/stdout"; fi
-done
+check_status_cases "$cli" "${cases[@]}"
 "$cli" duplicates --trash "$tree" >"$work/stdout" 2>"$work/stderr"
 check "a removal that would leave no copy is refused" 2 $?
 check_that "the refusal says so" grep -qF "Nothing was removed: every file of these duplicate groups would go" \

@@ -21,12 +21,6 @@ cases=(
   "2|Give one folder.|$work $work"
   "2|Can't open drive $work/nowhere|$work/nowhere"
 )
-for entry in "${cases[@]}"; do
-  IFS='|' read -r expected message arguments <<<"$entry"
-  # shellcheck disable=SC2086
-  "$tessaly" $arguments >"$work/stdout" 2>"$work/stderr"
-  check "exit status of tessaly $arguments" "$expected" $?
-  check_that "tessaly $arguments says: $message" grep -qF -- "$message" "$work/stderr"
-done
+check_status_cases "$tessaly" "${cases[@]}"
 
 finish

@@ -92,20 +92,25 @@ QString report(const StatisticsRun& run) {
 }
 
 // The document of a run: the same sections as the text, as numbers.
+
+// One class of a section: {"<labelKey>": its label, "bytes": N, "files": N}.
+void writeClass(JsonWriter& json, QStringView labelKey, const QString& label, qint64 bytes, qint64 files) {
+  json.beginObject();
+  json.key(labelKey);
+  json.string(label);
+  json.key(u"bytes");
+  json.number(bytes);
+  json.key(u"files");
+  json.number(files);
+  json.endObject();
+}
+
 void writeAgeClasses(JsonWriter& json, QStringView key, const std::array<qint64, kAgeClassCount>& count,
                      const std::array<qint64, kAgeClassCount>& bytes) {
   json.key(key);
   json.beginArray();
-  for (int ageClass = kAgeClassCount - 1; ageClass >= 0; --ageClass) {
-    json.beginObject();
-    json.key(u"age");
-    json.string(ageClassLabel(ageClass));
-    json.key(u"bytes");
-    json.number(bytes[size_t(ageClass)]);
-    json.key(u"files");
-    json.number(count[size_t(ageClass)]);
-    json.endObject();
-  }
+  for (int ageClass = kAgeClassCount - 1; ageClass >= 0; --ageClass)
+    writeClass(json, u"age", ageClassLabel(ageClass), bytes[size_t(ageClass)], count[size_t(ageClass)]);
   json.endArray();
 }
 
@@ -148,16 +153,9 @@ void writeReport(const StatisticsRun& run) {
 
   json.key(u"sizes");
   json.beginArray();
-  for (int sizeClass = kSizeClassCount; sizeClass >= 1; --sizeClass) {
-    json.beginObject();
-    json.key(u"size");
-    json.string(sizeClassLabel(sizeClass));
-    json.key(u"bytes");
-    json.number(record.sizeBytes[size_t(sizeClass)]);
-    json.key(u"files");
-    json.number(record.sizeCount[size_t(sizeClass)]);
-    json.endObject();
-  }
+  for (int sizeClass = kSizeClassCount; sizeClass >= 1; --sizeClass)
+    writeClass(json, u"size", sizeClassLabel(sizeClass), record.sizeBytes[size_t(sizeClass)],
+               record.sizeCount[size_t(sizeClass)]);
   json.endArray();
 
   writeAgeClasses(json, u"accessed", record.ageAccessedCount, record.ageAccessedBytes);
