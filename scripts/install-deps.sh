@@ -1,19 +1,40 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs every Debian package the build, the tests, the benchmarks and the screenshots need.
+# Installs the Debian packages of the named groups (all of them when none is named):
+#   build    building and running the program (scripts/run.sh)
+#   test     the tests, the benchmarks and the screenshots (scripts/test.sh)
+#   package  making and checking the .deb (scripts/package.sh)
 # Idempotent: packages that are already installed are skipped.
 set -euo pipefail
 
-packages=(
+build_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libxkbcommon-dev libgl-dev
   libzip-dev zlib1g-dev libglib2.0-dev libxxhash-dev
+  qt6-qpa-plugins libqt6svg6 fonts-dejavu-core fonts-liberation
+)
+test_packages=(
   libgtest-dev libgmock-dev
-  xvfb xauth imagemagick fonts-dejavu-core fonts-liberation
+  xvfb xauth x11-utils imagemagick
   zip unzip python3 time bc btrfs-progs poppler-utils
   groff-base zsh fish
 )
+package_packages=(
+  dpkg-dev file fakeroot lintian appstream desktop-file-utils
+)
+
+groups=("$@")
+if [ ${#groups[@]} -eq 0 ]; then groups=(build test package); fi
+packages=()
+for group in "${groups[@]}"; do
+  case "$group" in
+    build) packages+=("${build_packages[@]}") ;;
+    test) packages+=("${test_packages[@]}") ;;
+    package) packages+=("${package_packages[@]}") ;;
+    *) echo "install-deps.sh: unknown group '$group' (build, test or package)" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for package in "${packages[@]}"; do

@@ -19,6 +19,17 @@ check_that() {  # description, then a command that must succeed
   if ! "$@"; then echo "FAIL: $what"; failures=$((failures + 1)); fi
 }
 
+# Skips the test (CTest's SKIP_RETURN_CODE 77) unless every tool is installed.
+skip_without() {  # the install-deps.sh group that installs them, then the tools
+  local group=$1 tool; shift
+  for tool in "$@"; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "SKIP: $tool is not installed (scripts/install-deps.sh $group installs it)"
+      exit 77
+    fi
+  done
+}
+
 # Runs each case "STATUS|MESSAGE|ARGUMENTS" of the program: the exit status must be STATUS and
 # stderr must hold MESSAGE (when given); a refusal (2) writes nothing on stdout.
 check_status_cases() {  # program, cases...

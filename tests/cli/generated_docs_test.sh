@@ -54,12 +54,12 @@ fi
 
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for installed in share/man/man1/tessaly.1.gz share/man/man1/tessaly-cli.1.gz \
+for installed in share/man/man1/tessaly.1 share/man/man1/tessaly-cli.1 \
                  share/bash-completion/completions/tessaly-cli share/bash-completion/completions/tessaly \
                  share/zsh/vendor-completions/_tessaly-cli share/fish/vendor_completions.d/tessaly-cli.fish; do
   check_that "cmake --install puts $installed in place" test -s "$prefix/$installed"
 done
-check "the installed page is the generated one" "$(cat "$generated/man/tessaly-cli.1")" \
-  "$(gzip -dc "$prefix/share/man/man1/tessaly-cli.1.gz")"
+check_that "the installed page is the generated one" cmp -s "$generated/man/tessaly-cli.1" \
+  "$prefix/share/man/man1/tessaly-cli.1"
 
 finish

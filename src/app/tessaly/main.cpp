@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 
 #include "app/tessaly/gui_program.h"
@@ -32,7 +33,9 @@ int main(int argc, char** argv) {
   if (!folder) return kExitRefused;
   QApplication::setApplicationDisplayName(QStringLiteral("Tessaly 99"));
   // Lets the desktop match the windows with the installed desktop entry and its icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral("tessaly"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(TESSALY_APP_ID));
+  // Window managers that ignore the desktop entry take each window's own icon.
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/tessaly.svg")));
   tessaly::QtDialogs dialogs;
   tessaly::setDialogs(&dialogs);
   tessaly::setExtensionPicker(&tessaly::runExtensionPicker);
