@@ -69,7 +69,7 @@ CliCommand cleanFolderCommand() {
         switchOption(kZipOption, QStringLiteral("Zips the files into the archive folder, then deletes them.")),
         switchOption(kKeepOption, QStringLiteral("With --zip: leaves the files in place.")),
         switchOption(kYesOption, QStringLiteral("Answers Yes to the safe harbor warning and the questions."))},
-       {QStringLiteral("FOLDER"), QStringLiteral("The folder to clean."), Completion::Folder, false}},
+       {QStringLiteral("FOLDER"), QStringLiteral("The folder to clean."), Completion::Folder, true}},
       runCleanFolder};
 }
 

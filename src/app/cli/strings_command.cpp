@@ -43,7 +43,7 @@ CliCommand stringsCommand() {
            QStringLiteral("Runs of 6 to 101 letters, digits and blanks, as the viewer's \"Peek at "
                           "strings\" lists them."),
            {},
-           {QStringLiteral("FILE"), QStringLiteral("The file to read."), Completion::File, false}},
+           {QStringLiteral("FILE"), QStringLiteral("The file to read."), Completion::File, true}},
           runStrings};
 }
 
