@@ -20,7 +20,7 @@ output=$("$cli" quick-clean "$disk")
 check_that "quick-clean exits 0" test $? -eq 0
 check "the heading comes first" "$(printf 'Size\tModified\tTime\tAccess\tFileName\tType')" "$(head -n 1 <<<"$output")"
 check "quick clean's own types, largest first, hidden files too, no link, no hidden folder" \
-  "$(printf '3,000\t%s\n200\t%s\n10\t%s' "$disk/sub/big.BAK" "$disk/.hidden.old" "$disk/small.tmp")" \
+  "$(printf '3000\t%s\n200\t%s\n10\t%s' "$disk/sub/big.BAK" "$disk/.hidden.old" "$disk/small.tmp")" \
   "$(tail -n +2 <<<"$output" | cut -f1,5)"
 
 check "--patterns takes those types instead, over every PATH" \

@@ -3,6 +3,7 @@
 
 #include "app/cli/cli_command.h"
 #include "app/cli/cli_progress.h"
+#include "app/cli/listing_output.h"
 #include "app/cli/search_options.h"
 #include "core/clean/temporary_scan.h"
 #include "core/safeharbor/pattern_lines.h"
@@ -12,6 +13,16 @@ namespace tessaly::cli {
 namespace {
 
 const QString kPatternsOption = QStringLiteral("patterns");
+
+std::vector<Option> optionTable() {
+  std::vector<Option> table{
+      valueOption(kPatternsOption, QStringLiteral("P,P..."),
+                  QStringLiteral("The temporary file types to look for, such as \"*.tmp,*.bak\" (quick clean's "
+                                 "stored list by default)."))};
+  for (Option& option : outputOptions(true)) table.push_back(std::move(option));
+  table.push_back(quietOption());
+  return table;
+}
 
 // The pattern lines the search takes: those given, or every line quick clean shows.
 QStringList chosenPatternLines(const Arguments& parser) {
@@ -23,20 +34,22 @@ QStringList chosenPatternLines(const Arguments& parser) {
 }
 
 int runQuickClean(const Arguments& parser) {
+  const std::optional<OutputKind> output = outputKind(parser, true);
+  if (!output) return kExitRefused;
   const QStringList patterns = chosenPatternLines(parser);
   if (patterns.isEmpty()) return failUsage(QStringLiteral("Select at least one file extension"));
   if (parser.operands().isEmpty()) return failUsage(QStringLiteral("No folder given."));
   const std::optional<QList<WalkRoot>> roots = folderRoots(parser.operands());
-  if (!roots) return 2;
+  if (!roots) return kExitIncomplete;
 
-  CliProgress progress;
+  CliProgress progress(parser);
   TemporaryFileScan scan(patterns, progress);
   scan.run(*roots);
-  if (progress.failed()) return 1;
+  if (progress.failed()) return kExitIncomplete;
   const FileTable table = scan.table();
-  if (table.rowCount() == 0) fail(kNoFilesFound);
-  printGrid(table, false);
-  return 0;
+  if (table.rowCount() == 0) printError(kNoFilesFound);
+  printFileListing(QStringLiteral("quick-clean"), table, *output);
+  return kExitDone;
 }
 
 CliCommand quickCleanCommand() {
@@ -45,9 +58,7 @@ CliCommand quickCleanCommand() {
            QStringLiteral("The temporary files below each PATH, largest first."),
            QStringLiteral("The quick clean grid's rows, tab-separated after a heading line. Hidden folders and other "
                           "drives are not entered; hidden files are listed."),
-           {valueOption(kPatternsOption, QStringLiteral("P,P..."),
-                        QStringLiteral("The temporary file types to look for, such as \"*.tmp,*.bak\" (quick clean's "
-                                       "stored list by default)."))},
+           optionTable(),
            {QStringLiteral("PATH..."), QStringLiteral("The folders to search."), Completion::Folder, true}},
           runQuickClean};
 }
