@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The checks CI runs besides the GCC build and its tests: scripts/ci-checks.sh [STEP...]
+# The checks CI runs (.ci/run): scripts/ci-checks.sh [STEP...]
 #   format    clang-format and the SPDX lines (scripts/check-format.sh)
+#   gcc       the normal build (GCC) with warnings as errors, and the test suite (scripts/test.sh)
 #   sanitize  clang build with AddressSanitizer and UndefinedBehaviorSanitizer, warnings as
 #             errors, and the whole test suite under it (build-asan/)
 #   tsan      ThreadSanitizer build of the content search tests and their run (build-tsan/)
@@ -43,6 +44,10 @@ configure_clang() {
 
 step_format() {
   scripts/check-format.sh
+}
+
+step_gcc() {
+  TESSALY_WERROR=ON scripts/test.sh
 }
 
 step_sanitize() {
@@ -87,16 +92,17 @@ step_fuzz() {
 }
 
 steps=("$@")
-if [ ${#steps[@]} -eq 0 ]; then steps=(format sanitize tsan fuzz); fi
+if [ ${#steps[@]} -eq 0 ]; then steps=(format gcc sanitize tsan fuzz); fi
 declare -A titles=(
   [format]="Format check (clang-format, SPDX lines)"
+  [gcc]="GCC build with warnings as errors, and the test suite"
   [sanitize]="Clang build with AddressSanitizer and UndefinedBehaviorSanitizer, and the test suite under it"
   [tsan]="ThreadSanitizer build and run of the content search tests"
   [fuzz]="Fuzz runs (${fuzz_seconds}s per target)"
 )
 for step in "${steps[@]}"; do
   if [ -z "${titles[$step]:-}" ]; then
-    echo "Unknown step: $step (format, sanitize, tsan, fuzz)" >&2
+    echo "Unknown step: $step (format, gcc, sanitize, tsan, fuzz)" >&2
     exit 2
   fi
   echo

@@ -13,6 +13,9 @@ packages=(
   xvfb xauth imagemagick fonts-dejavu-core fonts-liberation
   zip unzip python3 time bc btrfs-progs poppler-utils
 )
+# The checks of scripts/ci-checks.sh: clang-format, clang with its sanitizer and libFuzzer
+# runtimes, and llvm-symbolizer for reports that name file and line.
+packages+=(clang-format-14 clang-14 libclang-rt-14-dev llvm-14)
 
 missing=()
 for package in "${packages[@]}"; do
