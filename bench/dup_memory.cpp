@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
   settings.matchMode = tessaly::MatchMode(mode);
   settings.limits = {tessaly::SizeCondition::LargerOrEqual, 0, 0};
   tessaly::DuplicateSearch search(settings);
+  tessaly::Progress silent;
   QElapsedTimer clock;
   clock.start();
   report("start", clock);
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
       fileCount, duplicatePercent,
       [&search](const QString& folder, const tessaly::WalkEntry& entry) { search.collection().add(folder, entry); });
   report("collected", clock);
-  search.present();
+  search.present(silent);
   report("grouped, grid rows built", clock);
   std::printf("files %lld, match mode %d, result rows %zu\n", fileCount, mode, search.table().rows.size());
   return 0;

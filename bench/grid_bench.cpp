@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
   settings.findDups = false;
   settings.limits = {tessaly::SizeCondition::LargerOrEqual, 0, 0};
   tessaly::DuplicateSearch search(settings);
+  tessaly::Progress silent;
   reportPeak("start");
   bench::makeSyntheticFiles(
       fileCount, kDuplicatePercent,
@@ -84,7 +85,7 @@ int main(int argc, char** argv) {
   tessaly::MarkedFiles marks;
   tessaly::FileGridModel hogs(marks);
   const Timing fill = timed([&] {
-    search.present();
+    search.present(silent);
     hogs.resetTable(search.table());
   });
   reportPeak("file hogs ordered, model filled");

@@ -10,6 +10,7 @@
 #include "core/common/date_texts.h"
 #include "core/grid/grid_text.h"
 #include "support/fake_host.h"
+#include "support/recording_progress.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
 
@@ -27,7 +28,7 @@ class TemporaryScanTest : public ::testing::Test {
 
   // The paths of the rows, in grid order.
   QStringList scan(const QStringList& patterns, const QList<WalkRoot>& roots) {
-    TemporaryFileScan scan(patterns);
+    TemporaryFileScan scan(patterns, progress);
     scan.run(roots);
     const FileTable table = scan.table();
     EXPECT_EQ(scan.tempFilesFound(), table.rowCount());
@@ -43,6 +44,7 @@ class TemporaryScanTest : public ::testing::Test {
   testkit::FakeDriveTable drives;
   testkit::FakeFileTypes types;
   testkit::ScriptedDialogs dialogs;
+  testkit::RecordingProgress progress;
   testkit::TempTree tree;
 };
 
@@ -68,6 +70,7 @@ TEST_F(TemporaryScanTest, FindsFilesOfTheChosenTypesAnywhereBelowTheRootsExceptI
   for (const Case& c : cases) EXPECT_EQ(found.contains(tree.path(QString::fromUtf8(c.path))), c.found) << c.path;
   EXPECT_FALSE(found.contains(tree.path("link.tmp")));
   EXPECT_EQ(found.size(), 3);
+  EXPECT_TRUE(progress.failures.isEmpty());
   EXPECT_TRUE(dialogs.texts().isEmpty());
 }
 
@@ -77,7 +80,7 @@ TEST_F(TemporaryScanTest, EachTickedRootIsWalkedInTurnAndOneThatCannotBeOpenedIs
   const QString gone = tree.path("gone");
   const QList<WalkRoot> roots = {root("one").first(), {gone, gone}, root("two").first()};
   EXPECT_EQ(scan(kTmpAndBak, roots), (QStringList{tree.path("one/x.tmp"), tree.path("two/y.bak")}));
-  EXPECT_EQ(dialogs.texts(MessageStyle::Error), QStringList{QStringLiteral("Can't open drive ") + gone});
+  EXPECT_EQ(progress.failures, QStringList{QStringLiteral("Can't open drive ") + gone});
 }
 
 TEST_F(TemporaryScanTest, TheRowsComeLargestFirstWithTheSixColumnsOfTheGrid) {
@@ -86,7 +89,7 @@ TEST_F(TemporaryScanTest, TheRowsComeLargestFirstWithTheSixColumnsOfTheGrid) {
   tree.file("large.tmp", 2000, 'x');
   tree.file("middle.bak", 300, 'x');
   tree.setTimes("large.tmp", kAccessed, kWritten);
-  TemporaryFileScan scan(kTmpAndBak);
+  TemporaryFileScan scan(kTmpAndBak, progress);
   scan.run(root());
   const FileTable table = scan.table();
   const QStringList lines = gridAsTabLines(table);

@@ -76,6 +76,8 @@ refused "no folder" --accessed --on-or-after 2024-01-01
 check "a missing folder fails" 1 $?
 check "a missing folder gets the program's message" "Can't open drive $work/nowhere" "$(cat "$work/stderr")"
 
-check_that "--help lists files-accessed" bash -c "\"$cli\" --help | grep -q 'files-accessed (--accessed'"
+check_that "--help lists files-accessed" bash -c "\"$cli\" --help | grep -q '^  files-accessed '"
+check_that "files-accessed --help gives the usage" \
+  bash -c "\"$cli\" files-accessed --help | grep -q '^Usage: tessaly-cli files-accessed (--accessed'"
 
 finish

@@ -42,6 +42,7 @@ check_that "a missing folder writes no page" test ! -e "$work/missing.htm"
 "$cli" folder-hogs --html >"$work/stdout" 2>"$work/stderr"
 check_that "--html without a file fails" test $? -ne 0
 
-check_that "--help lists folder-hogs" bash -c "\"$cli\" --help | grep -q 'folder-hogs \[--main|--all\]'"
+check_that "--help lists folder-hogs" bash -c "\"$cli\" --help | grep -q '^  folder-hogs '"
+check_that "folder-hogs --help tells --all" bash -c "\"$cli\" folder-hogs --help | grep -q '^  --all$'"
 
 finish

@@ -11,6 +11,7 @@
 #include "core/common/date_texts.h"
 #include "core/common/text_routines.h"
 #include "support/fake_host.h"
+#include "support/recording_progress.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
 
@@ -41,7 +42,7 @@ class FilesByDateFixture : public ::testing::Test {
   }
 
   FileTable search(const DateQuery& query, const QString& pattern = QStringLiteral("*.*")) {
-    FilesByDateSearch files(query, pattern);
+    FilesByDateSearch files(query, pattern, progress);
     files.run({{tree.root(), tree.root()}});
     EXPECT_EQ(files.foundCount(), files.table().rowCount());
     return files.table();
@@ -56,6 +57,7 @@ class FilesByDateFixture : public ::testing::Test {
   testkit::FakeDriveTable drives;
   testkit::FakeFileTypes types;
   testkit::ScriptedDialogs dialogs;
+  testkit::RecordingProgress progress;
   testkit::TempTree tree;
 };
 
@@ -77,6 +79,7 @@ TEST_F(FilesByDateFixture, EachKindAndRangeFindsTheFilesOfItsBoundaryDays) {
     EXPECT_EQ(names(search({c.kind, c.range, march1, march31})), c.found)
         << dateKindTitle(c.kind).toStdString() << ", range " << int(c.range);
   }
+  EXPECT_TRUE(progress.failures.isEmpty());
   EXPECT_TRUE(dialogs.texts().isEmpty());
 }
 
@@ -111,9 +114,10 @@ TEST_F(FilesByDateFixture, ARowShowsTheFilesNameDatesSizeFolderAndType) {
 }
 
 TEST_F(FilesByDateFixture, AFolderThatIsGoneIsReportedAndTheOthersAreStillSearched) {
-  FilesByDateSearch files({DateKind::Accessed, DateRange::OnOrAfter, QDate(1980, 1, 1), {}}, QStringLiteral("*.*"));
+  FilesByDateSearch files({DateKind::Accessed, DateRange::OnOrAfter, QDate(1980, 1, 1), {}}, QStringLiteral("*.*"),
+                          progress);
   files.run({{tree.path("gone"), tree.path("gone")}, {tree.path("Sub"), tree.path("Sub")}});
-  EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Can't open drive ") + tree.path("gone")});
+  EXPECT_EQ(progress.failures, QStringList{QStringLiteral("Can't open drive ") + tree.path("gone")});
   EXPECT_EQ(names(files.table()), (std::set<QString>{"Mar31.txt", "Apr01.dat"}));
 }
 

@@ -39,7 +39,8 @@ FileTable duplicateRows(std::initializer_list<RowFile> files, MatchMode mode,
     entry.inode = inode++;
     search->collection().add(QString::fromUtf8(f.folder), entry);
   }
-  search->present();
+  Progress silent;
+  search->present(silent);
   return search->table();
 }
 

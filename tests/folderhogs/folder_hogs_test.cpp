@@ -8,6 +8,7 @@
 #include "core/common/date_texts.h"
 #include "core/grid/grid_text.h"
 #include "support/fake_host.h"
+#include "support/recording_progress.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
 
@@ -37,7 +38,8 @@ class FolderHogsFixture : public ::testing::Test {
   }
 
   QList<QStringList> scan(FolderHogsMode mode) {
-    FolderHogsScan hogs(mode);
+    Progress progress;
+    FolderHogsScan hogs(mode, progress);
     hogs.run({{tree.root(), tree.root()}});
     QList<QStringList> rows;
     for (const ResultRow& row : hogs.table().rows) rows << row.cells;
@@ -92,12 +94,13 @@ TEST(FolderHogs, ARootHoldingOnlyFilesListsNothingInMainModeAndItselfInAllMode) 
   tree.file(QStringLiteral("one"), 3, 'x');
   tree.file(QStringLiteral("two"), 4, 'x');
 
-  FolderHogsScan main(FolderHogsMode::MainFolders);
+  Progress progress;
+  FolderHogsScan main(FolderHogsMode::MainFolders, progress);
   main.run({{tree.root(), tree.root()}});
   EXPECT_TRUE(main.lines().isEmpty());
   EXPECT_TRUE(main.nothingFound());
 
-  FolderHogsScan all(FolderHogsMode::AllFolders);
+  FolderHogsScan all(FolderHogsMode::AllFolders, progress);
   all.run({{tree.root(), tree.root()}});
   ASSERT_EQ(all.lines().size(), 1);
   EXPECT_TRUE(all.lines().first().startsWith(QStringLiteral("7\t")));
@@ -110,7 +113,8 @@ TEST(FolderHogs, ARootWithNothingButHiddenEntriesGetsNoLine) {
   drives.add(QStringLiteral("/"), platform::DriveKind::Fixed);
   TempTree tree;
   tree.file(QStringLiteral(".profile"), 3, 'x');
-  FolderHogsScan all(FolderHogsMode::AllFolders);
+  Progress progress;
+  FolderHogsScan all(FolderHogsMode::AllFolders, progress);
   all.run({{tree.root(), tree.root()}});
   EXPECT_TRUE(all.lines().isEmpty());
 }
@@ -122,7 +126,8 @@ TEST(FolderHogs, OrdersLinesByTheirSizeNotByTheirText) {
   tree.file(QStringLiteral("nine/f"), 9, 'x');
   tree.file(QStringLiteral("thousands/f"), 2000, 'x');
   tree.file(QStringLiteral("eighty/f"), 80, 'x');
-  FolderHogsScan main(FolderHogsMode::MainFolders);
+  Progress progress;
+  FolderHogsScan main(FolderHogsMode::MainFolders, progress);
   main.run({{tree.root(), tree.root()}});
   const ResultTable table = main.table();
   EXPECT_EQ(columnLines(table, 0), (QStringList{QStringLiteral("2,000"), QStringLiteral("80"), QStringLiteral("9")}));
@@ -139,25 +144,20 @@ TEST(FolderHogs, KeepsTheLinesFoundBeforeAnAbort) {
   TempTree tree;
   for (const char* name : {"a", "b", "c", "d"}) tree.file(QString::fromUtf8(name) + QStringLiteral("/f"), 1, 'x');
 
-  // A pacer that presses "Abort" once the second folder shows up in the status.
-  class AbortingPacer : public WalkPacer {
-   public:
-    FolderHogsScan* scan = nullptr;
-    int folders = 0;
-    void progress(const QString&) override {
-      if (++folders == 3) scan->walk().abort();
-    }
-  } pacer;
-  FolderHogsScan all(FolderHogsMode::AllFolders, &pacer);
-  pacer.scan = &all;
+  // "Abort" is pressed once the second folder shows up in the status.
+  testkit::RecordingProgress progress;
+  progress.onReport = [&progress](const ProgressStatus&) {
+    if (progress.reports.size() == 3) progress.cancel();
+  };
+  FolderHogsScan all(FolderHogsMode::AllFolders, progress);
   all.run({{tree.root(), tree.root()}});
-  EXPECT_TRUE(all.walk().aborted());
+  EXPECT_TRUE(progress.cancelled());
   EXPECT_EQ(all.lines().size(), 1);  // the first sub-folder's line; the root's scan never ran
 
   // The next scan starts afresh.
-  pacer.folders = 100;
+  progress.onReport = {};
   all.run({{tree.root(), tree.root()}});
-  EXPECT_FALSE(all.walk().aborted());
+  EXPECT_FALSE(progress.cancelled());
   EXPECT_EQ(all.lines().size(), 5);
 }
 

@@ -13,6 +13,7 @@
 
 #include "core/search/duplicate_search.h"
 #include "support/access_rights.h"
+#include "support/recording_progress.h"
 #include "support/temp_tree.h"
 
 namespace tessaly {
@@ -58,9 +59,10 @@ QList<QStringList> groupsOf(const DuplicateSearch& search, const testkit::TempTr
   return groups;
 }
 
-QList<QStringList> searchGroups(const testkit::TempTree& tree, WalkPacer* pacer = nullptr) {
+QList<QStringList> searchGroups(const testkit::TempTree& tree) {
   DuplicateSearch search(sameContents());
-  search.scan(rootOf(tree), pacer);
+  Progress progress;
+  search.scan(rootOf(tree), progress);
   return groupsOf(search, tree);
 }
 
@@ -137,7 +139,8 @@ TEST(SameContents, NeighbouringGroupsOfOneSizeGetDifferentShades) {
     tree.file(QString::fromUtf8(folder) + QStringLiteral("/three"), three);
   }
   DuplicateSearch search(sameContents());
-  search.scan(rootOf(tree));
+  Progress progress;
+  search.scan(rootOf(tree), progress);
   const FileTable& table = search.table();
   ASSERT_EQ(table.rowCount(), 6);
   ASSERT_EQ(search.groupStarts(), (std::vector<quint32>{0, 2, 4}));
@@ -173,7 +176,8 @@ TEST(SameContents, AnUnreadableFileLeavesItsSizeClassToTheOthersAndIsReportedOnc
   ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::WriteOwner));
 
   DuplicateSearch search(sameContents());
-  search.scan(rootOf(tree));
+  Progress progress;
+  search.scan(rootOf(tree), progress);
   EXPECT_EQ(groupsOf(search, tree), (QList<QStringList>{{"a/pair.bin", "b/pair.bin"}}));
   EXPECT_EQ(search.unreadableFiles(), QStringList{locked});
   EXPECT_EQ(search.statusText(), QStringLiteral("2 duplicates found, could not read ") + locked);
@@ -196,12 +200,12 @@ TEST(SameContents, ASparsePairOf3GBIsFoundAndADifferentByteInTheMiddleIsNot) {
   EXPECT_EQ(searchGroups(tree), (QList<QStringList>{{"a/one.img", "a/two.img"}}));
 }
 
-// Runs an action when the status line first shows a phase.
-class ActionAtPhase final : public WalkPacer {
+// Runs an action when the search first reports a phase.
+class ActionAtPhase final : public Progress {
  public:
   ActionAtPhase(QString phase, std::function<void()> action) : phase_(std::move(phase)), action_(std::move(action)) {}
-  void progress(const QString& text) override {
-    if (done_ || !text.startsWith(phase_)) return;
+  void report(const ProgressStatus& status) override {
+    if (done_ || status.phase != phase_) return;
     done_ = true;
     action_();
   }
@@ -239,44 +243,43 @@ TEST(SameContents, AFileChangedBetweenPhasesIsLeftOutOfItsGroup) {
     testkit::TempTree tree;
     for (const char* folder : {"a", "b", "c"}) tree.file(QString::fromUtf8(folder) + QStringLiteral("/f.bin"), bytes);
     const QString changed = tree.path(QStringLiteral("b/f.bin"));
-    ActionAtPhase pacer(QString::fromUtf8(change.phase), [&] { change.change(changed); });
+    ActionAtPhase progress(QString::fromUtf8(change.phase), [&] { change.change(changed); });
     DuplicateSearch search(sameContents());
-    search.scan(rootOf(tree), &pacer);
-    ASSERT_TRUE(pacer.done());
+    search.scan(rootOf(tree), progress);
+    ASSERT_TRUE(progress.done());
     EXPECT_EQ(groupsOf(search, tree), (QList<QStringList>{{"a/f.bin", "c/f.bin"}}));
     EXPECT_EQ(search.statusText(), QStringLiteral("2 duplicates found, 1 file changed while being compared"));
   }
 }
 
-// A window aborts through the search or through the walk it was given.
+// A window cancels the search's progress while the files are read.
 TEST(SameContents, AnAbortWhileReadingShowsNoUnprovenGroup) {
   testkit::TempTree tree;
   const QByteArray bytes = patterned(2 * kMegabyte, 7);
   for (const char* folder : {"a", "b", "c"}) tree.file(QString::fromUtf8(folder) + QStringLiteral("/f.bin"), bytes);
-  for (bool throughWalk : {false, true}) {
-    SCOPED_TRACE(throughWalk);
-    DuplicateSearch search(sameContents());
-    DirectoryWalk* walk = nullptr;
-    ActionAtPhase pacer(QStringLiteral("Comparing whole files"), [&] { throughWalk ? walk->abort() : search.abort(); });
-    search.scan(rootOf(tree), &pacer, [&](DirectoryWalk& started) { walk = &started; });
-    EXPECT_TRUE(pacer.done());
-    EXPECT_EQ(search.table().rowCount(), 0);
-  }
+  DuplicateSearch search(sameContents());
+  testkit::RecordingProgress progress;
+  progress.onReport = [&progress](const ProgressStatus& status) {
+    if (status.phase == QStringLiteral("Comparing whole files")) progress.cancel();
+  };
+  search.scan(rootOf(tree), progress);
+  EXPECT_TRUE(progress.cancelled());  // the phase was reached
+  EXPECT_EQ(search.table().rowCount(), 0);
 }
 
 // The phases as the status line gets them, and the bytes each of them reads.
-class PhaseRecorder final : public ContentPacer {
+class PhaseRecorder final : public Progress {
  public:
-  void progress(const ContentProgress& progress) override {
-    if (phases.empty() || phases.back() != progress.phase) {
-      phases.push_back(progress.phase);
-      bytesPlanned.push_back(progress.bytesTotal);
+  void report(const ProgressStatus& status) override {
+    if (phases.empty() || phases.back() != status.phase) {
+      phases.push_back(status.phase);
+      bytesPlanned.push_back(status.bytesTotal);
     }
-    bytesRead[progress.phase] = progress.bytesDone;
+    bytesRead[status.phase] = status.bytesDone;
   }
-  std::vector<ContentPhase> phases;
+  std::vector<QString> phases;
   std::vector<qint64> bytesPlanned;
-  std::map<ContentPhase, qint64> bytesRead;
+  std::map<QString, qint64> bytesRead;
 };
 
 TEST(SameContents, PhasesComeInOrderAndNoByteIsReadMoreThanTwice) {
@@ -287,26 +290,29 @@ TEST(SameContents, PhasesComeInOrderAndNoByteIsReadMoreThanTwice) {
     testkit::TempTree tree;
     for (int i = 0; i < copies; ++i) tree.file(QStringLiteral("d%1/f.bin").arg(i), bytes);
     DuplicateSearch walked(sameContents());
-    walked.scan(rootOf(tree));
+    Progress silent;
+    walked.scan(rootOf(tree), silent);
     PhaseRecorder recorder;
-    ContentSearch search(&recorder);
+    ContentSearch search(recorder);
     const ContentGroups found = search.run(walked.collection());
     ASSERT_EQ(found.groups.size(), 1u);
     EXPECT_EQ(found.groups.front().size(), size_t(copies));
-    EXPECT_EQ(recorder.phases,
-              (std::vector<ContentPhase>{ContentPhase::Sizes, ContentPhase::FirstBlocks, ContentPhase::LastBlocks,
-                                         ContentPhase::WholeFiles, ContentPhase::Bytes}));
+    std::vector<QString> inOrder;
+    for (ContentPhase phase : {ContentPhase::Sizes, ContentPhase::FirstBlocks, ContentPhase::LastBlocks,
+                               ContentPhase::WholeFiles, ContentPhase::Bytes})
+      inOrder.push_back(contentPhaseName(phase));
+    EXPECT_EQ(recorder.phases, inOrder);
     qint64 read = 0;
     for (const auto& [phase, done] : recorder.bytesRead) {
-      if (phase != ContentPhase::Sizes) read += done;
+      if (phase != contentPhaseName(ContentPhase::Sizes)) read += done;
     }
     EXPECT_LE(read, 2 * size * copies);
-    EXPECT_EQ(recorder.bytesRead[ContentPhase::Bytes], size * copies);
+    EXPECT_EQ(recorder.bytesRead[contentPhaseName(ContentPhase::Bytes)], size * copies);
   }
 }
 
 TEST(SameContents, ThePhaseTextTellsFilesAndBytes) {
-  EXPECT_EQ(contentProgressText({ContentPhase::FirstBlocks, 1200, 5000, 4915200, 20480000}),
+  EXPECT_EQ(contentProgressText(progressStatus({ContentPhase::FirstBlocks, 1200, 5000, 4915200, 20480000})),
             QStringLiteral("Comparing first blocks: 1,200 of 5,000 files, 4,915,200 of 20,480,000 bytes"));
 }
 

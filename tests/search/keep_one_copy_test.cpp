@@ -38,7 +38,8 @@ class KeepOneCopy : public ::testing::Test {
     settings.matchMode = MatchMode::SameContents;
     settings.limits = {SizeCondition::LargerOrEqual, 0, 0};
     search = std::make_unique<DuplicateSearch>(settings);
-    search->scan({WalkRoot{tree.root(), tree.root()}});
+    Progress silent;
+    search->scan({WalkRoot{tree.root(), tree.root()}}, silent);
   }
 
   QSet<QString> marked(const KeepChoice& keep) const {

@@ -8,6 +8,7 @@
 
 #include "core/search/duplicate_search.h"
 #include "core/search/file_crc.h"
+#include "support/recording_progress.h"
 #include "support/temp_tree.h"
 
 namespace tessaly {
@@ -53,49 +54,53 @@ TEST(SizeConditions, InBetweenIncludesBothBoundsAndRefusesASecondNumberBelowTheF
 
 TEST(DuplicateSearchWalk, TheDefaultSizeLimitCollectsOnlyFilesOf250KBAndMore) {
   testkit::TempTree tree;
+  Progress silent;
   tree.file(QStringLiteral("small.dat"), 255999, 'a');
   tree.file(QStringLiteral("large.dat"), 256000, 'b');
   SearchSettings settings;
   settings.findDups = false;
   DuplicateSearch search(settings);
-  search.scan(rootsOf({tree.root()}));
+  search.scan(rootsOf({tree.root()}), silent);
   EXPECT_EQ(pathColumn(search.table(), 4), QStringList{tree.path(QStringLiteral("large.dat"))});
   EXPECT_EQ(search.statusText(), QStringLiteral("1 file hogs found"));
 }
 
 TEST(DuplicateSearchWalk, AFileReachedThroughTwoRootsIsCollectedOnce) {
   testkit::TempTree tree;
+  Progress silent;
   tree.file(QStringLiteral("inner/same.txt"), 300000, 'x');
   DuplicateSearch dups(SearchSettings{});
-  dups.scan(rootsOf({tree.root(), tree.path(QStringLiteral("inner"))}));
+  dups.scan(rootsOf({tree.root(), tree.path(QStringLiteral("inner"))}), silent);
   EXPECT_TRUE(dups.table().rows.empty());
   EXPECT_TRUE(dups.statusText().isEmpty());
 
   DuplicateSearch hogs(hogsBetween(0, 1000000));
-  hogs.scan(rootsOf({tree.root(), tree.path(QStringLiteral("inner"))}));
+  hogs.scan(rootsOf({tree.root(), tree.path(QStringLiteral("inner"))}), silent);
   EXPECT_EQ(hogs.table().rows.size(), 1u);
 }
 
 TEST(DuplicateSearchWalk, TwoHardLinksOfOneFileAreOneFileButRealCopiesPair) {
   testkit::TempTree tree;
+  Progress silent;
   const QString original = tree.file(QStringLiteral("a/data.bin"), 300000, 'x');
   tree.folder(QStringLiteral("b"));
   ASSERT_EQ(::link(QFile::encodeName(original).constData(),
                    QFile::encodeName(tree.path(QStringLiteral("b/data.bin"))).constData()),
             0);
   DuplicateSearch linked(SearchSettings{});
-  linked.scan(rootsOf({tree.root()}));
+  linked.scan(rootsOf({tree.root()}), silent);
   EXPECT_TRUE(linked.table().rows.empty());
 
   tree.file(QStringLiteral("c/DATA.BIN"), 300000, 'y');
   DuplicateSearch copies(SearchSettings{});
-  copies.scan(rootsOf({tree.root()}));
+  copies.scan(rootsOf({tree.root()}), silent);
   EXPECT_EQ(copies.table().rows.size(), 2u);
   EXPECT_EQ(copies.statusText(), QStringLiteral("2 duplicates found"));
 }
 
 TEST(DuplicateSearchWalk, FileHogsListA3GBSparseFileFirstByItsRealSizeAndKeepPathCase) {
   testkit::TempTree tree;
+  Progress silent;
   QFile sparse(tree.path(QStringLiteral("Big/Sparse.IMG")));
   tree.folder(QStringLiteral("Big"));
   ASSERT_TRUE(sparse.open(QIODevice::WriteOnly));
@@ -107,7 +112,7 @@ TEST(DuplicateSearchWalk, FileHogsListA3GBSparseFileFirstByItsRealSizeAndKeepPat
   SearchSettings settings;
   settings.findDups = false;
   DuplicateSearch search(settings);
-  search.scan(rootsOf({tree.root()}));
+  search.scan(rootsOf({tree.root()}), silent);
   EXPECT_EQ(pathColumn(search.table(), 0), QStringList({"3,221,225,472", "400,000", "300,000"}));
   EXPECT_EQ(pathColumn(search.table(), 4),
             QStringList({tree.path(QStringLiteral("Big/Sparse.IMG")), tree.path(QStringLiteral("Big/Third.DAT")),
@@ -115,7 +120,7 @@ TEST(DuplicateSearchWalk, FileHogsListA3GBSparseFileFirstByItsRealSizeAndKeepPat
 
   // A 3 GB size never wraps into a small one.
   DuplicateSearch small(hogsBetween(0, 10000 * 1024));
-  small.scan(rootsOf({tree.root()}));
+  small.scan(rootsOf({tree.root()}), silent);
   EXPECT_EQ(small.table().rows.size(), 2u);
 }
 
@@ -125,15 +130,12 @@ TEST(DuplicateSearchWalk, AbortKeepsTheGroupsOfTheFilesCollectedSoFar) {
     tree.file(QString::fromUtf8(folder) + QStringLiteral("/same.txt"), 300000, 'z');
   SearchSettings settings;
   DuplicateSearch search(settings);
-  struct AbortAfterTwo final : WalkPacer {
-    DuplicateSearch* search = nullptr;
-    void pump() override {
-      if (search->collection().files().size() == 2) search->abort();
-    }
-  } pacer;
-  pacer.search = &search;
-  search.scan(rootsOf({tree.root()}), &pacer);
-  EXPECT_TRUE(search.aborted());
+  testkit::RecordingProgress progress;
+  progress.onPump = [&] {
+    if (search.collection().files().size() == 2) progress.cancel();
+  };
+  search.scan(rootsOf({tree.root()}), progress);
+  EXPECT_TRUE(progress.cancelled());
   EXPECT_EQ(search.table().rows.size(), 2u);
 }
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/scripted_dialogs.h"
+#include "support/recording_progress.h"
 #include "support/temp_tree.h"
 
 namespace tessaly {
@@ -20,7 +20,8 @@ TEST(StatisticsRunWalk, CountsHiddenFilesAndEachFileOnceAcrossOverlappingEntries
       {{tree.root(), QStringLiteral("first")}, {tree.path(QStringLiteral("sub")), QStringLiteral("second")}},
       TypeFilter(TypeChoice::Include, {QStringLiteral("*.doc\tWord")}));
   EXPECT_GT(run.computePickListTotal(), 0);
-  run.run();
+  Progress progress;
+  run.run(progress);
   const StatisticsRecord& record = run.record();
   EXPECT_EQ(record.filesProcessed, 3);
   EXPECT_EQ(record.filesSelected, 1);
@@ -35,7 +36,8 @@ TEST(StatisticsRunWalk, OneEntryAccumulatesOverhangAndCountsHiddenFiles) {
   tree.file(QStringLiteral(".hidden"), 10, 'h');
   tree.file(QStringLiteral("deep/er/a.doc"), 4097, 'a');
   StatisticsRun run({{tree.root(), tree.root()}}, TypeFilter());
-  run.run();
+  Progress progress;
+  run.run(progress);
   EXPECT_TRUE(run.overhangEnabled());
   EXPECT_EQ(run.record().hiddenCount, 1);
   EXPECT_EQ(run.record().waste4K, 4086 + 4095);
@@ -50,12 +52,9 @@ TEST(StatisticsRunWalk, AbortDuringTheFirstEntryLeavesTheSecondUnscanned) {
   StatisticsRun run({{tree.path(QStringLiteral("one")), QStringLiteral("one")},
                      {tree.path(QStringLiteral("two")), QStringLiteral("two")}},
                     TypeFilter());
-  struct AbortAtOnce final : WalkPacer {
-    StatisticsRun* run = nullptr;
-    void pump() override { run->abort(); }
-  } pacer;
-  pacer.run = &run;
-  run.run(&pacer);
+  testkit::RecordingProgress progress;
+  progress.onPump = [&progress] { progress.cancel(); };
+  run.run(progress);
   EXPECT_TRUE(run.scanAborted());
   EXPECT_LT(run.record().filesProcessed, 2);
   EXPECT_EQ(run.caption(), QStringLiteral("Statistics for drive(s) incomplete ... aborted."));
@@ -66,18 +65,18 @@ TEST(StatisticsRunWalk, AnAddedFolderThatIsGoneGetsCantOpenDriveAndTheRunGoesOn)
   testkit::TempTree tree;
   tree.file(QStringLiteral("kept/a.txt"), 10, 'a');
   // The system's drive table: a folder that is gone answers no free-space query of its own.
-  testkit::ScriptedDialogs dialogs;
   const QString gone = tree.path(QStringLiteral("gone"));
   // As the only entry it still has its drive's size, so the run is not refused.
   StatisticsRun alone({{gone, gone}}, TypeFilter());
   EXPECT_GT(alone.computePickListTotal(), 0);
-  alone.run();
-  EXPECT_EQ(dialogs.texts(MessageStyle::Error), QStringList{QStringLiteral("Can't open drive ") + gone});
+  testkit::RecordingProgress progress;
+  alone.run(progress);
+  EXPECT_EQ(progress.failures, QStringList{QStringLiteral("Can't open drive ") + gone});
 
-  dialogs.clear();
+  progress.failures.clear();
   StatisticsRun both({{gone, gone}, {tree.path(QStringLiteral("kept")), QStringLiteral("kept")}}, TypeFilter());
-  both.run();
-  EXPECT_EQ(dialogs.texts(MessageStyle::Error), QStringList{QStringLiteral("Can't open drive ") + gone});
+  both.run(progress);
+  EXPECT_EQ(progress.failures, QStringList{QStringLiteral("Can't open drive ") + gone});
   EXPECT_EQ(both.record().filesProcessed, 1);
   EXPECT_EQ(both.caption(), QStringLiteral("Stats done for ") + gone + QStringLiteral(" kept "));
 }

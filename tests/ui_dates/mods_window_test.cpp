@@ -44,10 +44,10 @@ const QDate kMarch1(2024, 3, 1);
 const QDate kMarch31(2024, 3, 31);
 
 // Acts on the window each time the walk reaches a folder.
-class ActingPacer final : public WalkPacer {
+class ActingProgress final : public Progress {
  public:
-  explicit ActingPacer(std::function<void(const QString& folder)> act) : act_(std::move(act)) {}
-  void progress(const QString& folder) override { act_(folder); }
+  explicit ActingProgress(std::function<void(const QString& folder)> act) : act_(std::move(act)) {}
+  void report(const ProgressStatus& status) override { act_(status.item); }
 
  private:
   std::function<void(const QString&)> act_;
@@ -300,10 +300,10 @@ TEST_F(ModsTest, MarkedFilesAreHandedToTheDeletionWindowWithTheirTag) {
 
 TEST_F(ModsTest, AbortKeepsTheFilesFoundSoFarWithAPlainMessage) {
   TfrmMods& mods = open();
-  ActingPacer pacer([&](const QString& folder) {
+  ActingProgress progress([&](const QString& folder) {
     if (folder == tree.path("Sub")) mods.btAbort->click();
   });
-  mods.pacer = &pacer;
+  mods.scanProgress = &progress;
   search(mods.rbAccessed, mods.rbOnOrAfter, QDate(1980, 1, 1), QDate(1980, 1, 1));
   EXPECT_EQ(dialogs.texts(MessageStyle::Information).value(0), QStringLiteral("LIST INCOMPLETE ... ABORTED BY USER"));
   // The root's own files come after its folders: the walk never reached them.
@@ -315,7 +315,7 @@ TEST_F(ModsTest, AbortKeepsTheFilesFoundSoFarWithAPlainMessage) {
 TEST_F(ModsTest, DuringASearchTheQueryCannotChangeAndClosingStopsTheSearch) {
   TfrmMods& mods = open();
   QStringList usable;
-  ActingPacer pacer([&](const QString&) {
+  ActingProgress progress([&](const QString&) {
     if (!usable.isEmpty()) return;
     const QList<QWidget*> query = {mods.btOK,   mods.btClose, mods.pckDrive, mods.rgWhat,
                                    mods.rgWhen, mods.dtStart, mods.dtEnd,    mods.cbWildCard};
@@ -325,7 +325,7 @@ TEST_F(ModsTest, DuringASearchTheQueryCannotChangeAndClosingStopsTheSearch) {
     usable.append(QStringLiteral("abort shown: ") + (mods.btAbort->isVisible() ? "yes" : "no"));
     mods.close();
   });
-  mods.pacer = &pacer;
+  mods.scanProgress = &progress;
   search(mods.rbAccessed, mods.rbOnOrAfter, QDate(1980, 1, 1), QDate(1980, 1, 1));
   EXPECT_EQ(usable, QStringList{"abort shown: yes"});
   // The close stopped the search quietly; the window stays with what was found.

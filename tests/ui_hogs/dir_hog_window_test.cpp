@@ -34,11 +34,11 @@ namespace {
 using testkit::TempTree;
 
 // Presses "&Abort" when the walk reaches the folder.
-class AbortingPacer final : public WalkPacer {
+class AbortingProgress final : public Progress {
  public:
-  AbortingPacer(TfrmDirHog& window, QString at) : window_(window), at_(std::move(at)) {}
-  void progress(const QString& folder) override {
-    if (folder == at_) window_.btAbort->click();
+  AbortingProgress(TfrmDirHog& window, QString at) : window_(window), at_(std::move(at)) {}
+  void report(const ProgressStatus& status) override {
+    if (status.item == at_) window_.btAbort->click();
   }
 
  private:
@@ -332,8 +332,8 @@ TEST_F(DirHogTest, CleanHandsTheFolderToTheFolderDeletionWindowWhichRemovesIt) {
 
 TEST_F(DirHogTest, AbortKeepsTheFoldersFoundSoFar) {
   TfrmDirHog& hogs = open();
-  AbortingPacer pacer(hogs, tree.path("small"));
-  hogs.pacer = &pacer;
+  AbortingProgress progress(hogs, tree.path("small"));
+  hogs.scanProgress = &progress;
   hogs.btAll->click();
   EXPECT_EQ(dialogs.texts(MessageStyle::Warning), QStringList{"LIST INCOMPLETE ... ABORTED BY USER"});
   EXPECT_FALSE(names().contains(tree.root()));

@@ -13,8 +13,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "core/common/progress.h"
 #include "core/common/settings_store.h"
-#include "core/walk/directory_walk.h"
 #include "core/walk/drive_list.h"
 #include "support/fake_host.h"
 #include "support/scripted_dialogs.h"
@@ -286,11 +286,8 @@ TEST(ScanFrame, DisablesTheWindowDuringAWalkAndReportsAnAbortAndAnEmptyResult) {
   window.show();
   ScanFrame frame({{start}, close, {option}, {result}, abort, grid});
 
-  class Visitor : public WalkVisitor {
-    void entryFound(const QString&, const WalkEntry&) override {}
-  } visitor;
-  DirectoryWalk walk(WalkRequest{}, visitor);
-  frame.begin(walk);
+  Progress progress;
+  frame.begin(progress);
   EXPECT_FALSE(start->isEnabled());
   EXPECT_FALSE(close->isEnabled());
   EXPECT_FALSE(option->isEnabled());
@@ -299,7 +296,7 @@ TEST(ScanFrame, DisablesTheWindowDuringAWalkAndReportsAnAbortAndAnEmptyResult) {
   EXPECT_EQ(grid->cursor().shape(), Qt::WaitCursor);
 
   frame.abortClicked();
-  EXPECT_TRUE(walk.aborted());
+  EXPECT_TRUE(progress.cancelled());
   EXPECT_FALSE(abort->isVisible());
   EXPECT_EQ(dialogs.texts(MessageStyle::Warning), QStringList{QStringLiteral("LIST INCOMPLETE ... ABORTED BY USER")});
 
@@ -310,7 +307,7 @@ TEST(ScanFrame, DisablesTheWindowDuringAWalkAndReportsAnAbortAndAnEmptyResult) {
   EXPECT_EQ(grid->cursor().shape(), Qt::ArrowCursor);
   EXPECT_EQ(dialogs.texts(MessageStyle::Information), QStringList{QStringLiteral("No files found.")});
 
-  frame.begin(walk);
+  frame.begin(progress);
   frame.finish(true);
   EXPECT_TRUE(result->isVisible());
   EXPECT_EQ(dialogs.texts(MessageStyle::Information).size(), 1);

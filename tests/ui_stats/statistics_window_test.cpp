@@ -31,7 +31,7 @@ namespace {
 using testkit::StatsWindowTest;
 
 // Closes a window as the walk meets its first entry.
-struct CloseAtFirstEntry final : WalkPacer {
+struct CloseAtFirstEntry final : Progress {
   explicit CloseAtFirstEntry(QWidget& target) : target(target) {}
   void pump() override {
     if (++pumps == 1) target.close();
@@ -156,7 +156,7 @@ TEST_F(StatsWindowTest, EscapeDuringAWalkAbortsItAndTheWindowStaysWithItsControl
   tree.file(QStringLiteral("two/g"), 10, 'g');
   window.show();
   showPage(kSizesPage);
-  struct Watch final : WalkPacer {
+  struct Watch final : Progress {
     explicit Watch(TfrmStatistics& window) : window(window) {}
     void pump() override {
       if (++pumps != 2) return;
@@ -172,7 +172,7 @@ TEST_F(StatsWindowTest, EscapeDuringAWalkAbortsItAndTheWindowStaysWithItsControl
     bool abortShown = false;
     QString panelText;
   } watch(window);
-  window.setWalkPacer(&watch);
+  window.setScanProgress(&watch);
   collect({root(QStringLiteral("one"), QStringLiteral("one")), root(QStringLiteral("two"), QStringLiteral("two"))});
 
   EXPECT_TRUE(watch.disabledDuringWalk);
@@ -191,12 +191,12 @@ TEST_F(StatsWindowTest, TheCloseBoxDuringAWalkAbortsAndCloseAfterwardsHidesKeepi
   for (int i = 0; i < 5; ++i) tree.file(QStringLiteral("f%1").arg(i), 10, 'f');
   window.show();
   CloseAtFirstEntry closeBox(window);
-  window.setWalkPacer(&closeBox);
+  window.setScanProgress(&closeBox);
   collect({root(QString(), QStringLiteral("tree"))});
   EXPECT_TRUE(window.isVisible());
   EXPECT_TRUE(window.lastRun()->scanAborted());
 
-  window.setWalkPacer(nullptr);
+  window.setScanProgress(nullptr);
   collect({root(QString(), QStringLiteral("tree"))});
   ASSERT_EQ(window.lastRun()->record().filesProcessed, 5);
   QTest::keyClick(&window, Qt::Key_Escape);
@@ -213,7 +213,7 @@ TEST_F(StatsWindowTest, AWalkStopsWhenTheMainWindowCloses) {
   QWidget main;
   TfrmStatistics owned(&main, [this](QWidget*) { return choice; });
   CloseAtFirstEntry closeMain(main);
-  owned.setWalkPacer(&closeMain);
+  owned.setScanProgress(&closeMain);
   choice = StatisticsChoice{{root(QString(), QStringLiteral("tree"))}, TypeFilter()};
   owned.btOKClick();
   ASSERT_NE(owned.lastRun(), nullptr);

@@ -15,6 +15,7 @@
 #include "platform/host_path.h"
 #include "support/access_rights.h"
 #include "support/fake_host.h"
+#include "support/recording_progress.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
 #include "support/test_mounts.h"
@@ -61,7 +62,8 @@ QStringList walkNames(const QString& root, quint8 mask, const QString& pattern =
   WalkRequest request;
   request.fileMask = mask;
   request.pattern = pattern;
-  DirectoryWalk walk(request, visitor);
+  Progress progress;
+  DirectoryWalk walk(request, visitor, progress);
   EXPECT_TRUE(walk.walk(root));
   return visitor.relativeFound(root);
 }
@@ -130,7 +132,8 @@ TEST(DirectoryWalk, WalksSubFoldersBeforeTheFolderOwnFilesAndFoldersOnlyWithThei
   tree.file(QStringLiteral("a.txt"), "1");
   tree.file(QStringLiteral("sub/b.txt"), "22");
   RecordingVisitor visitor;
-  DirectoryWalk walk(WalkRequest{}, visitor);
+  Progress progress;
+  DirectoryWalk walk(WalkRequest{}, visitor, progress);
   ASSERT_TRUE(walk.walk(tree.root()));
   const QString r = tree.root();
   EXPECT_EQ(visitor.events,
@@ -155,7 +158,8 @@ TEST(DirectoryWalk, HandsOverSizesAttributesAndStampsOfEachEntry) {
   RecordingVisitor visitor;
   WalkRequest request;
   request.fileMask = kAllEntriesMask;
-  DirectoryWalk walk(request, visitor);
+  Progress progress;
+  DirectoryWalk walk(request, visitor, progress);
   ASSERT_TRUE(walk.walk(tree.root() + QStringLiteral("/")));
 
   const WalkEntry* data = visitor.entryNamed(QStringLiteral("data.bin"));
@@ -184,7 +188,8 @@ TEST(DirectoryWalk, NeverFollowsALinkNeitherInALoopNorOutOfTheTree) {
   RecordingVisitor visitor;
   WalkRequest request;
   request.fileMask = kAllEntriesMask;
-  DirectoryWalk walk(request, visitor);
+  Progress progress;
+  DirectoryWalk walk(request, visitor, progress);
   ASSERT_TRUE(walk.walk(tree.root()));
   EXPECT_EQ(visitor.relativeFound(tree.root()), (QStringList{QStringLiteral("loop"), QStringLiteral("loop/back"),
                                                              QStringLiteral("loop/file.txt"), QStringLiteral("out")}));
@@ -242,7 +247,8 @@ TEST(DirectoryWalk, SkipsAFolderItCannotEnterAndWalksItsSiblings) {
 
 TEST(DirectoryWalk, RefusesARootOnAPseudoFileSystem) {
   RecordingVisitor visitor;
-  DirectoryWalk walk(WalkRequest{}, visitor);
+  Progress progress;
+  DirectoryWalk walk(WalkRequest{}, visitor, progress);
   EXPECT_FALSE(walk.walk(QStringLiteral("/proc")));
   EXPECT_TRUE(visitor.events.isEmpty());
 }
@@ -255,11 +261,12 @@ TEST(DirectoryWalk, AbortUnwindsEveryOpenLevelAtOnceAndKeepsWhatWasFound) {
   tree.file(QStringLiteral("z/other.txt"), "x");
   tree.file(QStringLiteral("top.txt"), "x");
   RecordingVisitor visitor;
-  DirectoryWalk walk(WalkRequest{}, visitor);
-  visitor.afterEntry = [&walk] { walk.abort(); };
+  Progress progress;
+  DirectoryWalk walk(WalkRequest{}, visitor, progress);
+  visitor.afterEntry = [&progress] { progress.cancel(); };
   ASSERT_TRUE(walk.walk(tree.root()));
 
-  EXPECT_TRUE(walk.aborted());
+  EXPECT_TRUE(progress.cancelled());
   ASSERT_EQ(visitor.found.size(), 1);  // the first file found, nothing after the abort
   const QStringList leaves = visitor.events.filter(QStringLiteral("leave "));
   EXPECT_EQ(leaves.size(), visitor.events.filter(QStringLiteral("enter ")).size());
@@ -270,27 +277,19 @@ TEST(DirectoryWalk, AbortUnwindsEveryOpenLevelAtOnceAndKeepsWhatWasFound) {
     EXPECT_TRUE(visitor.events[i].startsWith(QStringLiteral("leave "))) << visitor.events[i].toStdString();
 }
 
-// Progress once per folder (and again when a folder's files follow its sub-folders),
-// a pump after each entry.
-class CountingPacer : public WalkPacer {
- public:
-  QStringList progressTexts;
-  int pumps = 0;
-  void progress(const QString& folder) override { progressTexts << folder; }
-  void pump() override { ++pumps; }
-};
-
+// A report once per folder (and again when a folder's files follow its sub-folders), a pump
+// after each entry.
 TEST(DirectoryWalk, ShowsEachFolderAsProgressAndPumpsAfterEveryEntry) {
   TempTree tree;
   tree.file(QStringLiteral("sub/one.txt"), "x");
   tree.file(QStringLiteral("sub/two.txt"), "x");
   tree.file(QStringLiteral("three.txt"), "x");
   RecordingVisitor visitor;
-  CountingPacer pacer;
-  DirectoryWalk walk(WalkRequest{}, visitor, &pacer);
+  testkit::RecordingProgress progress;
+  DirectoryWalk walk(WalkRequest{}, visitor, progress);
   ASSERT_TRUE(walk.walk(tree.root()));
-  EXPECT_EQ(pacer.progressTexts, (QStringList{tree.root(), tree.path(QStringLiteral("sub")), tree.root()}));
-  EXPECT_GE(pacer.pumps, 3);
+  EXPECT_EQ(progress.items(), (QStringList{tree.root(), tree.path(QStringLiteral("sub")), tree.root()}));
+  EXPECT_GE(progress.pumps, 3);
 }
 
 TEST(DirectoryWalk, WalksRootsInOrderSkippingNotReadyDrivesSilentlyAndReportingMissingFolders) {
@@ -307,16 +306,15 @@ TEST(DirectoryWalk, WalksRootsInOrderSkippingNotReadyDrivesSilentlyAndReportingM
   const QString missing = ready.path(QStringLiteral("gone"));
   RecordingVisitor visitor;
   QStringList perRoot;
-  DirectoryWalk walk(WalkRequest{}, visitor);
+  testkit::RecordingProgress progress;
+  DirectoryWalk walk(WalkRequest{}, visitor, progress);
   walk.walkRoots({{notReady.root(), notReady.root() + u' '}, {missing, missing}, {ready.root(), ready.root() + u' '}},
                  [&perRoot](const WalkRoot& root) { perRoot << root.path; });
 
   EXPECT_EQ(perRoot, QStringList{ready.root()});
   EXPECT_EQ(visitor.found, QStringList{ready.path(QStringLiteral("r.txt"))});
-  ASSERT_EQ(dialogs.shown().size(), 1);
-  EXPECT_EQ(dialogs.shown().first().style, MessageStyle::Error);
-  EXPECT_EQ(dialogs.shown().first().text, QStringLiteral("Can't open drive ") + missing);
-  EXPECT_TRUE(dialogs.shown().first().quiet);  // an error box without the error sound
+  EXPECT_EQ(progress.failures, QStringList{QStringLiteral("Can't open drive ") + missing});
+  EXPECT_TRUE(dialogs.shown().isEmpty());  // the progress shows the failure, in its own way
 }
 
 TEST(DirectoryWalk, AfterAnAbortTheLaterRootsAreNeitherOpenedNorReported) {
@@ -324,16 +322,16 @@ TEST(DirectoryWalk, AfterAnAbortTheLaterRootsAreNeitherOpenedNorReported) {
   first.file(QStringLiteral("a.txt"), "x");
   later.file(QStringLiteral("b.txt"), "x");
   const QString missing = later.path(QStringLiteral("gone"));
-  testkit::ScriptedDialogs dialogs;
   RecordingVisitor visitor;
   QStringList perRoot;
-  DirectoryWalk walk(WalkRequest{}, visitor);
-  visitor.afterEntry = [&walk] { walk.abort(); };
+  testkit::RecordingProgress progress;
+  DirectoryWalk walk(WalkRequest{}, visitor, progress);
+  visitor.afterEntry = [&progress] { progress.cancel(); };
   walk.walkRoots({{first.root(), first.root()}, {missing, missing}, {later.root(), later.root()}},
                  [&perRoot](const WalkRoot& root) { perRoot << root.path; });
   EXPECT_EQ(perRoot, QStringList{first.root()});
   EXPECT_EQ(visitor.events.filter(QStringLiteral("enter ")), QStringList{QStringLiteral("enter ") + first.root()});
-  EXPECT_TRUE(dialogs.shown().isEmpty());
+  EXPECT_TRUE(progress.failures.isEmpty());
 }
 
 TEST(DriveBoundary, TheMountTellsAnotherDriveAndTheDeviceOnlyWithoutMountIds) {
@@ -383,7 +381,8 @@ TEST(DirectoryWalk, ANameThatIsNotUtf8IsHandedOverWithItsOwnBytes) {
   tree.file(QStringLiteral("d/") + latin + QStringLiteral("/") + latin + QStringLiteral(".txt"), "latin");
   tree.file(QStringLiteral("d/") + marked + QStringLiteral(".txt"), "marked");
   RecordingVisitor visitor;
-  DirectoryWalk walk(WalkRequest{}, visitor);
+  Progress progress;
+  DirectoryWalk walk(WalkRequest{}, visitor, progress);
   ASSERT_TRUE(walk.walk(tree.root()));
   QStringList found = visitor.found;
   found.sort();
@@ -405,14 +404,15 @@ TEST(DirectoryWalk, GivesARootWhoseListingIsEmptyNoFileScanWhenAsked) {
   WalkRequest request;
   request.fileMask = kAllEntriesMask;
   request.skipFilesWhenListingIsEmpty = true;
-  DirectoryWalk walk(request, visitor);
+  Progress progress;
+  DirectoryWalk walk(request, visitor, progress);
   ASSERT_TRUE(walk.walk(tree.root()));
   EXPECT_EQ(visitor.events,
             (QStringList{QStringLiteral("enter ") + tree.root(), QStringLiteral("leave ") + tree.root()}));
 
   tree.file(QStringLiteral("plain.txt"), "x");  // a root holding only files is scanned
   RecordingVisitor second;
-  DirectoryWalk again(request, second);
+  DirectoryWalk again(request, second, progress);
   ASSERT_TRUE(again.walk(tree.root()));
   EXPECT_EQ(second.found.size(), 2);
 }
@@ -446,7 +446,8 @@ TEST(DirectoryWalk, WalksATreeDeeperThanTheOpenFileLimit) {
   RecordingVisitor visitor;
   WalkRequest request;
   request.fileMask = kAllEntriesMask;
-  DirectoryWalk walk(request, visitor);
+  Progress progress;
+  DirectoryWalk walk(request, visitor, progress);
   ASSERT_TRUE(walk.walk(tree.root()));
   EXPECT_EQ(visitor.events.filter(QStringLiteral("enter ")).size(), kDepth + 2);
   int files = 0;

@@ -11,27 +11,20 @@
 namespace tessaly::cli {
 namespace {
 
-const QString kUsage = QStringLiteral("zip-delete --tag TAG --folder DIR [--comment TEXT] FILE...");
 const QString kTagOption = QStringLiteral("tag");
 const QString kFolderOption = QStringLiteral("folder");
 const QString kCommentOption = QStringLiteral("comment");
 
-void declareOptions(QCommandLineParser& parser) {
-  parser.addOption(
-      valueOption(kTagOption, QStringLiteral("TAG"), QStringLiteral("The tool's part of the archive name.")));
-  parser.addOption(valueOption(kFolderOption, QStringLiteral("DIR"), QStringLiteral("The archive folder.")));
-  parser.addOption(valueOption(kCommentOption, QStringLiteral("TEXT"), QStringLiteral("The archive's comment.")));
-}
-
-int runZipDelete(const QCommandLineParser& parser) {
+int runZipDelete(const Arguments& parser) {
   ArchiveRunOptions options;
   options.when = QDateTime::currentDateTime();
   options.tag = parser.value(kTagOption);
   options.folder = parser.value(kFolderOption);
   options.comment = parser.value(kCommentOption);
   QStringList files;
-  for (const QString& argument : parser.positionalArguments()) files.append(platform::absolutePath(argument));
-  if (options.folder.isEmpty() || files.isEmpty()) return fail(QStringLiteral("Usage: tessaly-cli ") + kUsage);
+  for (const QString& argument : parser.operands()) files.append(platform::absolutePath(argument));
+  if (options.folder.isEmpty()) return failUsage(QStringLiteral("Give the archive folder with --folder."));
+  if (files.isEmpty()) return failUsage(QStringLiteral("No file given."));
   MessagesToStderr messages;
   QuietRun observer;
   const RunOutcome outcome =
@@ -47,9 +40,21 @@ int runZipDelete(const QCommandLineParser& parser) {
   return outcome.removedFiles == files.size() ? 0 : 1;
 }
 
-const bool registered = registerCommand(
-    {QStringLiteral("zip-delete"), kUsage,
-     QStringLiteral("archive the files into the run's zip archive, then delete them"), declareOptions, runZipDelete});
+CliCommand zipDeleteCommand() {
+  return {
+      {QStringLiteral("zip-delete"),
+       QStringLiteral("--tag TAG --folder DIR [--comment TEXT] FILE..."),
+       QStringLiteral("Archives the files into the run's zip archive, then deletes them."),
+       QStringLiteral("The archive is named as the windows name it: the folder, the tag, the date and time. A file the "
+                      "safe harbor protects is reported on standard error and neither archived nor deleted."),
+       {valueOption(kTagOption, QStringLiteral("TAG"), QStringLiteral("The tool's part of the archive name.")),
+        valueOption(kFolderOption, QStringLiteral("DIR"), QStringLiteral("The archive folder."), Completion::Folder),
+        valueOption(kCommentOption, QStringLiteral("TEXT"), QStringLiteral("The archive's comment."))},
+       {QStringLiteral("FILE..."), QStringLiteral("The files to archive and delete."), Completion::File, true}},
+      runZipDelete};
+}
+
+const bool registered = registerCommand(zipDeleteCommand);
 
 }  // namespace
 }  // namespace tessaly::cli

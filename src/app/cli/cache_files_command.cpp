@@ -10,26 +10,19 @@
 namespace tessaly::cli {
 namespace {
 
-const QString kUsage = QStringLiteral("cache-files [--days N] FOLDER...");
 const QString kDaysOption = QStringLiteral("days");
 
-void declareOptions(QCommandLineParser& parser) {
-  parser.addOption(valueOption(kDaysOption, QStringLiteral("N"),
-                               QStringLiteral("Only files not accessed for N days or more (0 to 100; 0, every file, "
-                                              "by default).")));
-}
-
-int runCacheFiles(const QCommandLineParser& parser) {
+int runCacheFiles(const Arguments& parser) {
   int days = 0;
   if (parser.isSet(kDaysOption)) {
     bool number = false;
     days = parser.value(kDaysOption).toInt(&number);
     if (!number || days < 0 || days > kMostCacheAgeDays)
-      return failUsage(QStringLiteral("The days must be a whole number from 0 to %1.").arg(kMostCacheAgeDays), kUsage);
+      return failUsage(QStringLiteral("The days must be a whole number from 0 to %1.").arg(kMostCacheAgeDays));
   }
   QStringList folders;
-  for (const QString& argument : parser.positionalArguments()) folders.append(platform::absolutePath(argument));
-  if (folders.isEmpty()) return failUsage(QStringLiteral("No folder given."), kUsage);
+  for (const QString& argument : parser.operands()) folders.append(platform::absolutePath(argument));
+  if (folders.isEmpty()) return failUsage(QStringLiteral("No folder given."));
 
   MessagesToStderr messages;
   const CacheCollection collection = collectCacheFolders(folders, days, QDate::currentDate());
@@ -44,12 +37,22 @@ int runCacheFiles(const QCommandLineParser& parser) {
   return 0;
 }
 
-const bool registered = registerCommand({QStringLiteral("cache-files"), kUsage,
-                                         QStringLiteral("The files \"Clear internet cache\" would collect from the "
-                                                        "cache FOLDERs (their own files, hidden ones too, not those "
-                                                        "of sub-folders), as tab-separated lines of size in bytes, "
-                                                        "last access date and path."),
-                                         declareOptions, runCacheFiles});
+CliCommand cacheFilesCommand() {
+  return {
+      {QStringLiteral("cache-files"),
+       {},
+       QStringLiteral("The files \"Clear internet cache\" would collect from the cache folders."),
+       QStringLiteral("Each FOLDER's own files, hidden ones too, not those of its sub-folders, as tab-separated lines "
+                      "of size in bytes, last access date and path, after a heading line. Nothing to collect is "
+                      "\"No files found to clear\" on standard error."),
+       {valueOption(kDaysOption, QStringLiteral("N"),
+                    QStringLiteral("Only files not accessed for N days or more (0 to 100; 0, every file, by "
+                                   "default)."))},
+       {QStringLiteral("FOLDER..."), QStringLiteral("The cache folders."), Completion::Folder, true}},
+      runCacheFiles};
+}
+
+const bool registered = registerCommand(cacheFilesCommand);
 
 }  // namespace
 }  // namespace tessaly::cli

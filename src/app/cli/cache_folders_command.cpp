@@ -7,23 +7,25 @@
 namespace tessaly::cli {
 namespace {
 
-const QString kUsage = QStringLiteral("cache-folders");
-
-int runCacheFolders(const QCommandLineParser& parser) {
-  if (!parser.positionalArguments().isEmpty()) return failUsage(QStringLiteral("No arguments are taken."), kUsage);
+int runCacheFolders(const Arguments& parser) {
+  if (!parser.operands().isEmpty()) return failUsage(QStringLiteral("No arguments are taken."));
   QString lines;
   for (const QString& folder : platform::browserCacheFolders()) lines += folder + u'\n';
   printOut(lines);
   return 0;
 }
 
-const bool registered = registerCommand({QStringLiteral("cache-folders"),
-                                         kUsage,
-                                         QStringLiteral("The cache folders of the web browsers installed for the "
-                                                        "user, one a line, as \"Initialize\" in the internet cache "
-                                                        "window adds them."),
-                                         {},
-                                         runCacheFolders});
+CliCommand cacheFoldersCommand() {
+  return {{QStringLiteral("cache-folders"),
+           {},
+           QStringLiteral("The cache folders of the web browsers installed for the user."),
+           QStringLiteral("One folder a line, as \"Initialize\" in the internet cache window adds them."),
+           {},
+           {}},
+          runCacheFolders};
+}
+
+const bool registered = registerCommand(cacheFoldersCommand);
 
 }  // namespace
 }  // namespace tessaly::cli

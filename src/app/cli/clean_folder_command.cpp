@@ -13,7 +13,6 @@
 namespace tessaly::cli {
 namespace {
 
-const QString kUsage = QStringLiteral("clean-folder (--delete | --trash | --zip [--keep-files]) [--yes] FOLDER");
 const QString kDeleteOption = QStringLiteral("delete");
 const QString kTrashOption = QStringLiteral("trash");
 const QString kZipOption = QStringLiteral("zip");
@@ -29,26 +28,15 @@ class QuietFolderRun final : public FolderRunObserver {
   bool abortRequested() override { return false; }
 };
 
-void declareOptions(QCommandLineParser& parser) {
-  parser.addOptions({
-      {kDeleteOption, QStringLiteral("Delete every file and folder.")},
-      {kTrashOption, QStringLiteral("Send the files to the trash and remove the emptied folders.")},
-      {kZipOption, QStringLiteral("Zip the files into the archive folder, then delete them.")},
-      {kKeepOption, QStringLiteral("With --zip: leave the files in place.")},
-      {kYesOption, QStringLiteral("Answer Yes to the safe harbor warning and the questions.")},
-  });
-  parser.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("The folder to clean."));
-}
-
-int runCleanFolder(const QCommandLineParser& parser) {
+int runCleanFolder(const Arguments& parser) {
   const int kinds = int(parser.isSet(kDeleteOption)) + int(parser.isSet(kTrashOption)) + int(parser.isSet(kZipOption));
-  if (kinds != 1) return failUsage(QStringLiteral("Give one of --delete, --trash and --zip."), kUsage);
+  if (kinds != 1) return failUsage(QStringLiteral("Give one of --delete, --trash and --zip."));
   if (parser.isSet(kKeepOption) && !parser.isSet(kZipOption))
-    return failUsage(QStringLiteral("--keep-files goes with --zip."), kUsage);
-  if (parser.positionalArguments().size() != 1) return failUsage(QStringLiteral("Give one folder."), kUsage);
+    return failUsage(QStringLiteral("--keep-files goes with --zip."));
+  if (parser.operands().size() != 1) return failUsage(QStringLiteral("Give one folder."));
 
   FolderRunRequest request;
-  request.folder = platform::absolutePath(parser.positionalArguments().first());
+  request.folder = platform::absolutePath(parser.operands().first());
   const QString refusal = folderDeletionRefusal(request.folder);
   if (!refusal.isEmpty()) return fail(refusal);
   request.kind = parser.isSet(kDeleteOption)  ? FolderRunKind::Delete
@@ -67,9 +55,25 @@ int runCleanFolder(const QCommandLineParser& parser) {
   return report.complete() && !messages.failed() ? 0 : 1;
 }
 
-const bool registered = registerCommand(
-    {QStringLiteral("clean-folder"), kUsage,
-     QStringLiteral("delete a folder tree, send its files to the trash, or zip them"), declareOptions, runCleanFolder});
+CliCommand cleanFolderCommand() {
+  return {
+      {QStringLiteral("clean-folder"),
+       QStringLiteral("(--delete | --trash | --zip [--keep-files]) [--yes] FOLDER"),
+       QStringLiteral("Deletes a folder tree, sends its files to the trash, or zips them."),
+       QStringLiteral("Each question of the folder deletion window is printed on standard error with the answer "
+                      "given: No (or Cancel) unless --yes is given. The report goes to standard output. A root "
+                      "folder, a system folder or the home folder is refused. The stored archive folder and comment "
+                      "are used."),
+       {switchOption(kDeleteOption, QStringLiteral("Deletes every file and folder.")),
+        switchOption(kTrashOption, QStringLiteral("Sends the files to the trash and removes the emptied folders.")),
+        switchOption(kZipOption, QStringLiteral("Zips the files into the archive folder, then deletes them.")),
+        switchOption(kKeepOption, QStringLiteral("With --zip: leaves the files in place.")),
+        switchOption(kYesOption, QStringLiteral("Answers Yes to the safe harbor warning and the questions."))},
+       {QStringLiteral("FOLDER"), QStringLiteral("The folder to clean."), Completion::Folder, false}},
+      runCleanFolder};
+}
+
+const bool registered = registerCommand(cleanFolderCommand);
 
 }  // namespace
 }  // namespace tessaly::cli

@@ -3,77 +3,93 @@
 
 #include "app/cli/cli_command.h"
 
+#include <algorithm>
 #include <cstdio>
 
+#include "app/cli/cli_program.h"
+#include "core/options/help_text.h"
 #include "platform/host_path.h"
 
 namespace tessaly::cli {
 namespace {
 
-std::vector<CliCommand>& registry() {
-  static std::vector<CliCommand> all;
-  return all;
+std::vector<CliCommand (*)()>& registry() {
+  static std::vector<CliCommand (*)()> makers;
+  return makers;
 }
 
-// The parser's own texts name options without their dashes and in its own quotes; the
-// program names them as they are typed.
-QString parserProblem(const QCommandLineParser& parser) {
-  const QStringList unknown = parser.unknownOptionNames();
-  if (!unknown.isEmpty()) {
-    const QString& name = unknown.first();
-    return QStringLiteral("Unknown option \"%1%2\".")
-        .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name);
-  }
-  return parser.errorText();
-}
+// The subcommand whose usage a refused command line is shown.
+const CliCommand* running = nullptr;
 
 }  // namespace
 
-bool registerCommand(CliCommand command) {
-  registry().push_back(std::move(command));
+bool registerCommand(CliCommand (*make)()) {
+  registry().push_back(make);
   return true;
 }
 
-const std::vector<CliCommand>& commands() { return registry(); }
+const std::vector<CliCommand>& commands() {
+  static const std::vector<CliCommand> all = [] {
+    std::vector<CliCommand> made;
+    for (CliCommand (*make)() : registry()) {
+      made.push_back(make());
+      made.back().spec.options.push_back(options::helpOption());
+    }
+    return made;
+  }();
+  return all;
+}
+
+options::Program cliProgram() {
+  options::Program program = programTexts();
+  for (const CliCommand& command : commands()) program.commands.push_back(command.spec);
+  std::sort(program.commands.begin(), program.commands.end(),
+            [](const options::Command& a, const options::Command& b) { return a.name < b.name; });
+  return program;
+}
 
 int runCommand(const CliCommand& command, const QStringList& arguments) {
-  QCommandLineParser parser;
-  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                                QStringLiteral("Shows what the command does."));
-  parser.addOption(help);
-  if (command.declareOptions) command.declareOptions(parser);
-  // The parser skips its first argument, the program's name.
-  if (!parser.parse(QStringList{QStringLiteral("tessaly-cli")} + arguments))
-    return failUsage(parserProblem(parser), command.usage);
-  if (parser.isSet(help)) {
-    printOut(QStringLiteral("Usage: tessaly-cli %1\n\n%2\n").arg(command.usage, command.summary));
-    return 0;
+  running = &command;
+  QString problem;
+  const std::optional<Arguments> parsed = options::parseArguments(command.spec.options, arguments, &problem);
+  if (!parsed) return failUsage(problem);
+  if (parsed->isSet(options::helpOption().name)) {
+    printOut(options::commandHelp(cliProgram(), command.spec));
+    return kExitDone;
   }
-  return command.run(parser);
+  return command.run(*parsed);
+}
+
+void printError(const QString& message) {
+  std::fputs(platform::encodePath(message).constData(), stderr);
+  std::fputc('\n', stderr);
 }
 
 int fail(const QString& message) {
-  std::fputs(platform::encodePath(message).constData(), stderr);
-  std::fputc('\n', stderr);
-  return 2;
+  printError(message);
+  return kExitRefused;
 }
 
-int failUsage(const QString& message, const QString& usage) {
-  return fail(message + QStringLiteral(" Usage: tessaly-cli ") + usage);
+int failUsage(const QString& message) {
+  const options::Program program = cliProgram();
+  const QString usage = running ? options::usageLine(program, running->spec).trimmed()
+                                : QStringLiteral("Usage: ") + program.main.name + u' ' + program.synopsis;
+  return fail(message + u' ' + usage);
 }
 
 void printOut(const QString& text) { std::fputs(platform::encodePath(text).constData(), stdout); }
 
-QCommandLineOption valueOption(const QString& name, const QString& valueName, const QString& description) {
-  return QCommandLineOption(name, description, valueName);
+Option valueOption(const QString& name, const QString& valueName, const QString& help, Completion completion) {
+  return {name, {}, {valueName}, help, completion, {}};
 }
+
+Option switchOption(const QString& name, const QString& help) { return {name, {}, {}, help, Completion::Nothing, {}}; }
 
 MessagesToStderr::MessagesToStderr(bool answerYes) : answerYes_(answerYes) { setDialogs(this); }
 MessagesToStderr::~MessagesToStderr() { setDialogs(nullptr); }
 
 void MessagesToStderr::message(MessageStyle style, const QString& text) {
-  fail(text);
+  printError(text);
   if (style == MessageStyle::Error || style == MessageStyle::Warning) failed_ = true;
 }
 
@@ -83,7 +99,7 @@ Answer MessagesToStderr::ask(MessageStyle style, const QString& caption, const Q
   const QString said = answer == Answer::Yes  ? QStringLiteral("Yes")
                        : answer == Answer::No ? QStringLiteral("No")
                                               : QStringLiteral("Cancel");
-  fail(text + QStringLiteral("\nAnswered ") + said + u'.');
+  printError(text + QStringLiteral("\nAnswered ") + said + u'.');
   return answer;
 }
 

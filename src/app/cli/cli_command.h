@@ -3,44 +3,59 @@
 
 #pragma once
 
-#include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <vector>
 
 #include "core/common/dialogs.h"
+#include "core/options/command_line.h"
+#include "core/options/option_table.h"
 
 namespace tessaly::cli {
 
-// One subcommand of tessaly-cli. declareOptions adds the subcommand's options to its parser;
-// run gets the parsed arguments and returns the exit code; messages go to stderr, results to
-// stdout.
+using options::Arguments;
+using options::Completion;
+using options::Option;
+
+// The exit codes of every subcommand.
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitIncomplete = 1;  // it ran, but something failed or was left
+inline constexpr int kExitRefused = 2;     // a wrong command line or a refusal: nothing was done
+
+// One subcommand of tessaly-cli: its option table and what it runs. run gets the arguments the
+// table allowed and returns the exit code; messages go to stderr, results to stdout.
 struct CliCommand {
-  QString name;
-  QString usage;    // "folder-hogs [--main|--all] [--html FILE] PATH..."
-  QString summary;  // one line for --help
-  std::function<void(QCommandLineParser& parser)> declareOptions;
-  std::function<int(const QCommandLineParser& parser)> run;
+  options::Command spec;
+  std::function<int(const Arguments& arguments)> run;
 };
 
-// Called from a static initialiser in each subcommand's file.
-bool registerCommand(CliCommand command);
+// Called from a static initialiser in each subcommand's file with the function that makes the
+// command; it is made on first use, when the constants of every file are there.
+bool registerCommand(CliCommand (*make)());
+// Every subcommand, with --help added to each table.
 const std::vector<CliCommand>& commands();
+// The whole program's table: its own options, every subcommand by name, the man page's sections.
+options::Program cliProgram();
 
-// Parses the arguments after the subcommand's name and runs it; a bad option is explained
-// on stderr with the usage, and nothing runs.
+// Reads the arguments after the subcommand's name by its table and runs it; a line that does
+// not fit the table is explained on stderr with the usage, and nothing runs.
 int runCommand(const CliCommand& command, const QStringList& arguments);
 
-// Prints the program's message on stderr and returns the exit code for a failed run.
+// Prints the message on stderr.
+void printError(const QString& message);
+// A refusal: prints the message and returns kExitRefused.
 int fail(const QString& message);
-// A refused command line: the message followed by the subcommand's usage.
-int failUsage(const QString& message, const QString& usage);
+// A refused command line: the message followed by the running subcommand's usage; kExitRefused.
+int failUsage(const QString& message);
 // Writes text to stdout as UTF-8, file names as their own bytes.
 void printOut(const QString& text);
 
-// An option with a value: "--html FILE".
-QCommandLineOption valueOption(const QString& name, const QString& valueName, const QString& description);
+// An option with one value: "--html FILE".
+Option valueOption(const QString& name, const QString& valueName, const QString& help,
+                   Completion completion = Completion::Nothing);
+// A switch: "--all".
+Option switchOption(const QString& name, const QString& help);
 
 // While it lives, the program's boxes become lines on stderr and every question gets the
 // refusing answer (or Yes, when the user said so on the command line) and is printed with it;

@@ -9,11 +9,9 @@
 namespace tessaly::cli {
 namespace {
 
-const QString kUsage = QStringLiteral("crc FILE...");
-
-int runCrc(const QCommandLineParser& parser) {
-  const QStringList arguments = parser.positionalArguments();
-  if (arguments.isEmpty()) return failUsage(QStringLiteral("No file given."), kUsage);
+int runCrc(const Arguments& parser) {
+  const QStringList arguments = parser.operands();
+  if (arguments.isEmpty()) return failUsage(QStringLiteral("No file given."));
   // Every file is checked before any line is written, so a failed run prints nothing.
   for (const QString& path : arguments) {
     const QFileInfo info(path);
@@ -25,12 +23,19 @@ int runCrc(const QCommandLineParser& parser) {
   return 0;
 }
 
-const bool registered = registerCommand(
-    {QStringLiteral("crc"),
-     kUsage,
-     QStringLiteral("Each file's checksum (the sum of the CRC-32 of its 2048-byte blocks) and its path."),
-     {},
-     runCrc});
+CliCommand crcCommand() {
+  return {
+      {QStringLiteral("crc"),
+       {},
+       QStringLiteral("Each file's checksum and its path."),
+       QStringLiteral("The checksum is the sum of the CRC-32 of the file's 2048-byte blocks, as the pair comparison "
+                      "window shows it, in hexadecimal; a tab parts it from the path."),
+       {},
+       {QStringLiteral("FILE..."), QStringLiteral("The files to read."), Completion::File, true}},
+      runCrc};
+}
+
+const bool registered = registerCommand(crcCommand);
 
 }  // namespace
 }  // namespace tessaly::cli

@@ -11,11 +11,9 @@
 namespace tessaly::cli {
 namespace {
 
-const QString kUsage = QStringLiteral("details FILE...");
-
-int runDetails(const QCommandLineParser& parser) {
-  const QStringList files = parser.positionalArguments();
-  if (files.isEmpty()) return failUsage(QStringLiteral("No file given."), kUsage);
+int runDetails(const Arguments& parser) {
+  const QStringList files = parser.operands();
+  if (files.isEmpty()) return failUsage(QStringLiteral("No file given."));
   // Every file is looked at before any line is written, so a failed run prints nothing.
   QList<FileDetails> described;
   for (const QString& file : files) {
@@ -35,16 +33,19 @@ int runDetails(const QCommandLineParser& parser) {
   return 0;
 }
 
-const bool registered = registerCommand(
-    {QStringLiteral("details"), kUsage,
-     QStringLiteral("What the details window shows of each file, as label<TAB>value lines: name, type, size, "
-                    "clusters, the three dates, attributes and the version items of a Windows program; "
-                    "an empty line between files."),
-     [](QCommandLineParser& parser) {
-       parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The files to describe."),
-                                    QStringLiteral("FILE..."));
-     },
-     runDetails});
+CliCommand detailsCommand() {
+  return {
+      {QStringLiteral("details"),
+       {},
+       QStringLiteral("What the details window shows of each file."),
+       QStringLiteral("Lines of a label, a tab and a value: name, type, size, clusters, the three dates, attributes "
+                      "and the version items of a Windows program; an empty line between files."),
+       {},
+       {QStringLiteral("FILE..."), QStringLiteral("The files to describe."), Completion::File, true}},
+      runDetails};
+}
+
+const bool registered = registerCommand(detailsCommand);
 
 }  // namespace
 }  // namespace tessaly::cli

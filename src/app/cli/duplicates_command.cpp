@@ -15,9 +15,6 @@
 namespace tessaly::cli {
 namespace {
 
-const QString kUsage = QStringLiteral(
-    "duplicates [--match 0..7] [--larger N | --smaller N | --between N M] [--unit bytes|KB] [--pattern P] "
-    "[--keep first|newest|oldest|in:FOLDER] [--delete | --trash [--all-copies]] PATH...");
 const QString kKeepOption = QStringLiteral("keep");
 const QString kDeleteOption = QStringLiteral("delete");
 const QString kTrashOption = QStringLiteral("trash");
@@ -33,14 +30,24 @@ struct DuplicateArguments {
   bool allCopies = false;
 };
 
-void declareOptions(QCommandLineParser& parser) {
-  declareSearchOptions(parser, true);
-  parser.addOption(valueOption(kKeepOption, QStringLiteral("RULE"),
-                               QStringLiteral("Marks all but one file of each group: the first listed, the newest, "
-                                              "the oldest or the one in FOLDER.")));
-  parser.addOption(QCommandLineOption(kDeleteOption, QStringLiteral("Deletes the marked files.")));
-  parser.addOption(QCommandLineOption(kTrashOption, QStringLiteral("Moves the marked files to the trash.")));
-  parser.addOption(QCommandLineOption(kAllCopiesOption, QStringLiteral("Removes every file of a group all the same.")));
+std::vector<Option> duplicateOptions() {
+  std::vector<Option> table = searchOptions(true);
+  table.push_back({kKeepOption,
+                   {},
+                   {QStringLiteral("RULE")},
+                   QStringLiteral("Marks all but one file of each group: every file but the first listed (first), "
+                                  "the one with the latest modification date and time (newest), the earliest "
+                                  "(oldest), or the first listed inside FOLDER or below it (in:FOLDER; a group "
+                                  "without a file there stays unmarked). Adds a last column, marked or unmarked."),
+                   Completion::Choice,
+                   {QStringLiteral("first"), QStringLiteral("newest"), QStringLiteral("oldest"), kInFolderPrefix}});
+  table.push_back(switchOption(kDeleteOption, QStringLiteral("Deletes the marked files (every listed file without "
+                                                             "--keep).")));
+  table.push_back(switchOption(kTrashOption, QStringLiteral("Moves the marked files to the trash (every listed "
+                                                            "file without --keep).")));
+  table.push_back(switchOption(kAllCopiesOption, QStringLiteral("Removes files all the same when every file of a "
+                                                                "group would go.")));
+  return table;
 }
 
 std::optional<KeepChoice> parseKeep(const QString& text) {
@@ -54,7 +61,7 @@ std::optional<KeepChoice> parseKeep(const QString& text) {
   return std::nullopt;
 }
 
-std::optional<DuplicateArguments> parseArguments(const QCommandLineParser& parser) {
+std::optional<DuplicateArguments> parseArguments(const Arguments& parser) {
   DuplicateArguments parsed;
   if (parser.isSet(kKeepOption)) {
     const QString rule = parser.value(kKeepOption);
@@ -62,20 +69,19 @@ std::optional<DuplicateArguments> parseArguments(const QCommandLineParser& parse
     if (!parsed.keep) {
       failUsage(rule.startsWith(kInFolderPrefix)
                     ? QStringLiteral("--keep in: needs a folder that exists.")
-                    : QStringLiteral("--keep is first, newest, oldest or in: followed by a folder."),
-                kUsage);
+                    : QStringLiteral("--keep is first, newest, oldest or in: followed by a folder."));
       return std::nullopt;
     }
   }
   if (parser.isSet(kDeleteOption) && parser.isSet(kTrashOption)) {
-    failUsage(QStringLiteral("Give one of --delete and --trash."), kUsage);
+    failUsage(QStringLiteral("Give one of --delete and --trash."));
     return std::nullopt;
   }
   parsed.removal = parser.isSet(kDeleteOption)  ? Removal::Delete
                    : parser.isSet(kTrashOption) ? Removal::Trash
                                                 : Removal::None;
   parsed.allCopies = parser.isSet(kAllCopiesOption);
-  std::optional<SearchArguments> search = parseSearchArguments(parser, true, kUsage);
+  std::optional<SearchArguments> search = parseSearchArguments(parser, true);
   if (!search) return std::nullopt;
   parsed.search = *search;
   return parsed;
@@ -122,7 +128,7 @@ int removeMarked(const DuplicateSearch& search, const std::vector<bool>& marks, 
   return outcome.removedFiles == marked.size() ? 0 : 1;
 }
 
-int runDuplicates(const QCommandLineParser& parser) {
+int runDuplicates(const Arguments& parser) {
   const std::optional<DuplicateArguments> arguments = parseArguments(parser);
   if (!arguments) return 2;
   DuplicateSearch search(arguments->search.settings);
@@ -133,16 +139,21 @@ int runDuplicates(const QCommandLineParser& parser) {
   return removeMarked(search, marks, *arguments);
 }
 
-const bool registered = registerCommand(
-    {QStringLiteral("duplicates"), kUsage,
-     QStringLiteral("Duplicate files by the match mode (0 filename, 1 and size, 2 and date/time, 3 size, 4 size and "
-                    "date/time, 5 size and type, 6 type and date/time, 7 same contents), in groups, each row ending in "
-                    "its shade (shaded or plain). --keep adds a last column, marked or unmarked, marking all but the "
-                    "kept file of each group (a group without a file in the FOLDER of in:FOLDER stays unmarked). "
-                    "--delete or --trash then removes the marked files (every listed file without --keep); a file "
-                    "the safe harbor protects stays, and a run that would leave a group without any file is refused "
-                    "unless --all-copies is given. Defaults: --match 0 --larger 250 --unit KB --pattern \"*.*\"."),
-     declareOptions, runDuplicates});
+CliCommand duplicatesCommand() {
+  return {
+      {QStringLiteral("duplicates"),
+       {},
+       QStringLiteral("Duplicate files, in groups, by the match mode."),
+       QStringLiteral("Tab-separated lines after a heading line, each row ending in its group's shade (shaded or "
+                      "plain). Without a size condition the files of 250 KB and more are compared.\n\n"
+                      "--delete or --trash removes the marked files; a file the safe harbor protects stays, and a run "
+                      "that would leave a group without any file is refused unless --all-copies is given."),
+       duplicateOptions(),
+       searchOperands()},
+      runDuplicates};
+}
+
+const bool registered = registerCommand(duplicatesCommand);
 
 }  // namespace
 }  // namespace tessaly::cli

@@ -7,16 +7,20 @@
 namespace tessaly::cli {
 namespace {
 
-const QString kUsage =
-    QStringLiteral("file-hogs [--larger N | --smaller N | --between N M] [--unit bytes|KB] [--pattern P] PATH...");
+int runFileHogs(const Arguments& parser) { return runSearchCommand(parser, false); }
 
-int runFileHogs(const QCommandLineParser& parser) { return runSearchCommand(parser, false, kUsage); }
+CliCommand fileHogsCommand() {
+  return {{QStringLiteral("file-hogs"),
+           {},
+           QStringLiteral("The largest files: those that pass the size condition, largest first."),
+           QStringLiteral("Tab-separated lines after a heading line. Without a size condition the "
+                          "files of 250 KB and more are listed."),
+           searchOptions(false),
+           searchOperands()},
+          runFileHogs};
+}
 
-const bool registered =
-    registerCommand({QStringLiteral("file-hogs"), kUsage,
-                     QStringLiteral("The files that pass the size condition, largest first, as tab-separated lines. "
-                                    "Defaults: --larger 250 --unit KB --pattern \"*.*\"."),
-                     [](QCommandLineParser& parser) { declareSearchOptions(parser, false); }, runFileHogs});
+const bool registered = registerCommand(fileHogsCommand);
 
 }  // namespace
 }  // namespace tessaly::cli

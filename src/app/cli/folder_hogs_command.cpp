@@ -4,42 +4,34 @@
 #include <QFileInfo>
 
 #include "app/cli/cli_command.h"
+#include "app/cli/cli_progress.h"
 #include "core/folderhogs/folder_hogs.h"
 #include "core/grid/grid_text.h"
 
 namespace tessaly::cli {
 namespace {
 
-const QString kUsage = QStringLiteral("folder-hogs [--main|--all] [--html FILE] PATH...");
-
 const QString kMainOption = QStringLiteral("main");
 const QString kAllOption = QStringLiteral("all");
 const QString kHtmlOption = QStringLiteral("html");
 
-void declareOptions(QCommandLineParser& parser) {
-  parser.addOption({kMainOption, QStringLiteral("Main folders only (the default).")});
-  parser.addOption({kAllOption, QStringLiteral("Every folder.")});
-  parser.addOption(
-      valueOption(kHtmlOption, QStringLiteral("FILE"), QStringLiteral("Also writes the grid as a web page.")));
-}
-
-int runFolderHogs(const QCommandLineParser& parser) {
+int runFolderHogs(const Arguments& parser) {
   if (parser.isSet(kMainOption) && parser.isSet(kAllOption))
-    return failUsage(QStringLiteral("Give one of --main and --all."), kUsage);
+    return failUsage(QStringLiteral("Give one of --main and --all."));
   const FolderHogsMode mode = parser.isSet(kAllOption) ? FolderHogsMode::AllFolders : FolderHogsMode::MainFolders;
   const QString htmlFile = parser.value(kHtmlOption);
   QList<WalkRoot> roots;
-  for (const QString& argument : parser.positionalArguments()) {
+  for (const QString& argument : parser.operands()) {
     // An added folder is stored as its full path, so a relative one is made absolute.
     const QString path = QFileInfo(argument).absoluteFilePath();
     roots.append({path, path});
   }
-  if (roots.isEmpty()) return failUsage(QStringLiteral("No folder given."), kUsage);
+  if (roots.isEmpty()) return failUsage(QStringLiteral("No folder given."));
 
-  MessagesToStderr messages;
-  FolderHogsScan scan(mode);
+  CliProgress progress;
+  FolderHogsScan scan(mode, progress);
   scan.run(roots);
-  if (messages.failed()) return 1;
+  if (progress.failed()) return 1;
 
   const ResultTable table = scan.table();
   if (!htmlFile.isEmpty()) {
@@ -51,11 +43,22 @@ int runFolderHogs(const QCommandLineParser& parser) {
   return 0;
 }
 
-const bool registered = registerCommand({QStringLiteral("folder-hogs"), kUsage,
-                                         QStringLiteral("The folders that take the most space, largest first, "
-                                                        "as tab-separated lines (--main: folders below each PATH "
-                                                        "with their whole subtree, the default; --all: every folder)."),
-                                         declareOptions, runFolderHogs});
+CliCommand folderHogsCommand() {
+  return {{QStringLiteral("folder-hogs"),
+           {},
+           QStringLiteral("The folders that take the most space, largest first."),
+           QStringLiteral("Tab-separated lines after a heading line: size, share of the drive, files, sub-folders, the "
+                          "newest access date and the folder."),
+           {switchOption(kMainOption, QStringLiteral("The folders directly below each PATH, each with its whole "
+                                                     "subtree (the default).")),
+            switchOption(kAllOption, QStringLiteral("Every folder, each with its own files only.")),
+            valueOption(kHtmlOption, QStringLiteral("FILE"),
+                        QStringLiteral("Writes the grid as a web page into FILE instead."), Completion::File)},
+           {QStringLiteral("PATH..."), QStringLiteral("The folders to measure."), Completion::Folder, true}},
+          runFolderHogs};
+}
+
+const bool registered = registerCommand(folderHogsCommand);
 
 }  // namespace
 }  // namespace tessaly::cli

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/cli/cli_command.h"
+#include "app/cli/cli_progress.h"
 #include "app/cli/search_options.h"
 #include "core/clean/temporary_scan.h"
 #include "core/safeharbor/pattern_lines.h"
@@ -10,17 +11,10 @@
 namespace tessaly::cli {
 namespace {
 
-const QString kUsage = QStringLiteral("quick-clean [--patterns P,P...] PATH...");
 const QString kPatternsOption = QStringLiteral("patterns");
 
-void declareOptions(QCommandLineParser& parser) {
-  parser.addOption(valueOption(kPatternsOption, QStringLiteral("P,P..."),
-                               QStringLiteral("The temporary file types to look for, such as \"*.tmp,*.bak\" "
-                                              "(quick clean's stored list by default).")));
-}
-
 // The pattern lines the search takes: those given, or every line quick clean shows.
-QStringList chosenPatternLines(const QCommandLineParser& parser) {
+QStringList chosenPatternLines(const Arguments& parser) {
   if (!parser.isSet(kPatternsOption)) return readQuickCleanPatternLines();
   QStringList lines;
   for (const QString& pattern : parser.value(kPatternsOption).split(u',', Qt::SkipEmptyParts))
@@ -28,28 +22,37 @@ QStringList chosenPatternLines(const QCommandLineParser& parser) {
   return lines;
 }
 
-int runQuickClean(const QCommandLineParser& parser) {
+int runQuickClean(const Arguments& parser) {
   const QStringList patterns = chosenPatternLines(parser);
-  if (patterns.isEmpty()) return failUsage(QStringLiteral("Select at least one file extension"), kUsage);
-  if (parser.positionalArguments().isEmpty()) return failUsage(QStringLiteral("No folder given."), kUsage);
-  const std::optional<QList<WalkRoot>> roots = folderRoots(parser.positionalArguments());
+  if (patterns.isEmpty()) return failUsage(QStringLiteral("Select at least one file extension"));
+  if (parser.operands().isEmpty()) return failUsage(QStringLiteral("No folder given."));
+  const std::optional<QList<WalkRoot>> roots = folderRoots(parser.operands());
   if (!roots) return 2;
 
-  MessagesToStderr messages;
-  TemporaryFileScan scan(patterns);
+  CliProgress progress;
+  TemporaryFileScan scan(patterns, progress);
   scan.run(*roots);
-  if (messages.failed()) return 1;
+  if (progress.failed()) return 1;
   const FileTable table = scan.table();
   if (table.rowCount() == 0) fail(kNoFilesFound);
   printGrid(table, false);
   return 0;
 }
 
-const bool registered = registerCommand({QStringLiteral("quick-clean"), kUsage,
-                                         QStringLiteral("The temporary files below each PATH (hidden folders and "
-                                                        "other drives aside), largest first, as the quick clean "
-                                                        "grid's tab-separated rows, heading first."),
-                                         declareOptions, runQuickClean});
+CliCommand quickCleanCommand() {
+  return {{QStringLiteral("quick-clean"),
+           {},
+           QStringLiteral("The temporary files below each PATH, largest first."),
+           QStringLiteral("The quick clean grid's rows, tab-separated after a heading line. Hidden folders and other "
+                          "drives are not entered; hidden files are listed."),
+           {valueOption(kPatternsOption, QStringLiteral("P,P..."),
+                        QStringLiteral("The temporary file types to look for, such as \"*.tmp,*.bak\" (quick clean's "
+                                       "stored list by default)."))},
+           {QStringLiteral("PATH..."), QStringLiteral("The folders to search."), Completion::Folder, true}},
+          runQuickClean};
+}
+
+const bool registered = registerCommand(quickCleanCommand);
 
 }  // namespace
 }  // namespace tessaly::cli

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "app/cli/cli_command.h"
+#include "app/cli/cli_progress.h"
 #include "core/common/date_texts.h"
 #include "core/grid/grid_text.h"
 #include "core/grid/stamp_texts.h"
@@ -31,25 +32,52 @@ std::optional<int> sizeNumber(const QString& text) {
 
 }  // namespace
 
-void declareSearchOptions(QCommandLineParser& parser, bool findDups) {
-  if (findDups) parser.addOption(valueOption(kMatchOption, QStringLiteral("MODE"), QStringLiteral("The match mode.")));
-  parser.addOption(valueOption(kLargerOption, QStringLiteral("N"), QStringLiteral("Files of at least N units.")));
-  parser.addOption(valueOption(kSmallerOption, QStringLiteral("N"), QStringLiteral("Files of at most N units.")));
-  // The upper bound of --between is the first argument after it: "--between N M".
-  parser.addOption(valueOption(kBetweenOption, QStringLiteral("N"), QStringLiteral("Files of N to M units.")));
-  parser.addOption(valueOption(kUnitOption, QStringLiteral("UNIT"), QStringLiteral("bytes or KB.")));
-  parser.addOption(valueOption(kPatternOption, QStringLiteral("P"), QStringLiteral("The file pattern.")));
+std::vector<Option> searchOptions(bool findDups) {
+  std::vector<Option> table;
+  if (findDups) {
+    Option match = valueOption(
+        kMatchOption, QStringLiteral("MODE"),
+        QStringLiteral("The match mode: 0 the same file name (the default), 1 name and size, 2 name, size and "
+                       "modification date and time, 3 size, 4 size and modification date and time, 5 size and "
+                       "type, 6 type and modification date and time, 7 the same contents, byte for byte."),
+        Completion::Choice);
+    for (int mode = 0; mode < kMatchModeCount; ++mode) match.choices.append(QString::number(mode));
+    table.push_back(match);
+  }
+  table.push_back(valueOption(kLargerOption, QStringLiteral("N"),
+                              QStringLiteral("Files of at least N units (0 to 10000; the default is --larger 250).")));
+  table.push_back(valueOption(kSmallerOption, QStringLiteral("N"), QStringLiteral("Files of at most N units.")));
+  table.push_back({kBetweenOption,
+                   {},
+                   {QStringLiteral("N"), QStringLiteral("M")},
+                   QStringLiteral("Files of N to M units."),
+                   Completion::Nothing,
+                   {}});
+  table.push_back({kUnitOption,
+                   {},
+                   {QStringLiteral("UNIT")},
+                   QStringLiteral("The unit of the sizes: bytes or KB (the default; 1024 bytes)."),
+                   Completion::Choice,
+                   {QStringLiteral("bytes"), QStringLiteral("KB")}});
+  table.push_back(valueOption(kPatternOption, QStringLiteral("P"),
+                              QStringLiteral("Only files whose names fit the pattern (\"*.*\", every file, by "
+                                             "default; ? stands for one character, * for any run).")));
+  return table;
 }
 
-std::optional<SearchArguments> parseSearchArguments(const QCommandLineParser& parser, bool findDups,
-                                                    const QString& usage) {
+options::Operands searchOperands() {
+  return {QStringLiteral("PATH..."), QStringLiteral("The folders to search, each with its sub-folders."),
+          Completion::Folder, true};
+}
+
+std::optional<SearchArguments> parseSearchArguments(const Arguments& parser, bool findDups) {
   SearchArguments parsed;
   parsed.settings.findDups = findDups;
-  const auto refuse = [&usage](const QString& text) -> std::optional<SearchArguments> {
-    failUsage(text, usage);
+  const auto refuse = [](const QString& text) -> std::optional<SearchArguments> {
+    failUsage(text);
     return std::nullopt;
   };
-  QStringList paths = parser.positionalArguments();
+  const QStringList paths = parser.operands();
 
   if (findDups && parser.isSet(kMatchOption)) {
     bool ok = false;
@@ -66,8 +94,9 @@ std::optional<SearchArguments> parseSearchArguments(const QCommandLineParser& pa
   int first = kDefaultSizeNumber;
   int second = kDefaultSizeNumber;
   if (parser.isSet(kBetweenOption)) {
-    const std::optional<int> low = sizeNumber(parser.value(kBetweenOption));
-    const std::optional<int> high = paths.isEmpty() ? std::nullopt : sizeNumber(paths.takeFirst());
+    const QStringList bounds = parser.values(kBetweenOption);
+    const std::optional<int> low = sizeNumber(bounds[0]);
+    const std::optional<int> high = sizeNumber(bounds[1]);
     if (!low || !high) return refuse(QStringLiteral("--between needs two numbers from 0 to 10000."));
     condition = SizeCondition::Between;
     first = *low;
@@ -145,17 +174,17 @@ void printGrid(const GridTable& table, bool withShade, const std::vector<bool>& 
 }
 
 bool runSearch(DuplicateSearch& search, const QList<WalkRoot>& roots) {
-  MessagesToStderr messages;
-  search.scan(roots);
-  if (messages.failed()) return false;
+  CliProgress progress;
+  search.scan(roots, progress);
+  if (progress.failed()) return false;
   for (const QString& path : search.unreadableFiles())
     fail(QStringLiteral("Could not read ") + platform::displayPath(path));
   if (search.table().rows.empty()) fail(kNoFilesFound);
   return true;
 }
 
-int runSearchCommand(const QCommandLineParser& parser, bool findDups, const QString& usage) {
-  const std::optional<SearchArguments> parsed = parseSearchArguments(parser, findDups, usage);
+int runSearchCommand(const Arguments& parser, bool findDups) {
+  const std::optional<SearchArguments> parsed = parseSearchArguments(parser, findDups);
   if (!parsed) return 2;
   DuplicateSearch search(parsed->settings);
   if (!runSearch(search, parsed->roots)) return 1;

@@ -3,12 +3,12 @@
 
 #pragma once
 
-#include <QCommandLineParser>
 #include <QList>
 #include <QStringList>
 #include <optional>
 #include <vector>
 
+#include "app/cli/cli_command.h"
 #include "core/search/duplicate_search.h"
 
 namespace tessaly::cli {
@@ -20,10 +20,11 @@ struct SearchArguments {
 };
 
 // The options of the duplicates and file-hogs subcommands.
-void declareSearchOptions(QCommandLineParser& parser, bool findDups);
+std::vector<Option> searchOptions(bool findDups);
+// The folders both search.
+options::Operands searchOperands();
 // The parsed arguments, or nullopt after the message has been printed on stderr.
-std::optional<SearchArguments> parseSearchArguments(const QCommandLineParser& parser, bool findDups,
-                                                    const QString& usage);
+std::optional<SearchArguments> parseSearchArguments(const Arguments& parser, bool findDups);
 
 // Each PATH as a ticked added folder: its absolute path. A path that is no folder is
 // refused with the walk's own message, before anything is walked.
@@ -39,6 +40,6 @@ void printGrid(const GridTable& table, bool withShade, const std::vector<bool>& 
 bool runSearch(DuplicateSearch& search, const QList<WalkRoot>& roots);
 
 // The duplicates and file-hogs subcommands: parse, search, print; the exit code.
-int runSearchCommand(const QCommandLineParser& parser, bool findDups, const QString& usage);
+int runSearchCommand(const Arguments& parser, bool findDups);
 
 }  // namespace tessaly::cli

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/cli/cli_command.h"
+#include "app/cli/cli_progress.h"
 #include "app/cli/search_options.h"
 #include "core/common/file_types.h"
 #include "core/common/text_routines.h"
@@ -11,8 +12,6 @@
 
 namespace tessaly::cli {
 namespace {
-
-const QString kUsage = QStringLiteral("stats [--include P,P...|--exclude P,P...] PATH...");
 
 // "doc", ".doc" and "*.doc" all name the picker's entry "*.doc" + tab + description.
 QStringList typeEntries(const QString& patterns) {
@@ -91,14 +90,9 @@ QString report(const StatisticsRun& run) {
 const QString kIncludeOption = QStringLiteral("include");
 const QString kExcludeOption = QStringLiteral("exclude");
 
-void declareOptions(QCommandLineParser& parser) {
-  parser.addOption(valueOption(kIncludeOption, QStringLiteral("P,P..."), QStringLiteral("Only these file types.")));
-  parser.addOption(valueOption(kExcludeOption, QStringLiteral("P,P..."), QStringLiteral("Every type but these.")));
-}
-
-int runStats(const QCommandLineParser& parser) {
+int runStats(const Arguments& parser) {
   if (parser.isSet(kIncludeOption) && parser.isSet(kExcludeOption))
-    return failUsage(QStringLiteral("Give --include or --exclude once."), kUsage);
+    return failUsage(QStringLiteral("Give --include or --exclude once."));
   TypeChoice choice = TypeChoice::All;
   QStringList pickList2;
   for (const QString& option : {kIncludeOption, kExcludeOption}) {
@@ -106,25 +100,35 @@ int runStats(const QCommandLineParser& parser) {
     choice = option == kIncludeOption ? TypeChoice::Include : TypeChoice::Exclude;
     pickList2 = typeEntries(parser.value(option));
   }
-  const QStringList paths = parser.positionalArguments();
-  if (paths.isEmpty()) return failUsage(QStringLiteral("No folder given."), kUsage);
+  const QStringList paths = parser.operands();
+  if (paths.isEmpty()) return failUsage(QStringLiteral("No folder given."));
   const std::optional<QList<WalkRoot>> roots = folderRoots(paths);
   if (!roots) return 2;
 
   StatisticsRun run(*roots, TypeFilter(choice, pickList2));
   if (run.computePickListTotal() <= 0) return fail(kNoCapacity);
-  MessagesToStderr messages;
-  run.run();
-  if (messages.failed()) return 1;
+  CliProgress progress;
+  run.run(progress);
+  if (progress.failed()) return 1;
   printOut(report(run));
   return 0;
 }
 
-const bool registered = registerCommand(
-    {QStringLiteral("stats"), kUsage,
-     QStringLiteral("File statistics of the folders: types, sizes, the three dates, attributes, times of day and, "
-                    "for one folder, cluster overhang, as labelled tab-separated sections."),
-     declareOptions, runStats});
+CliCommand statsCommand() {
+  return {{QStringLiteral("stats"),
+           {},
+           QStringLiteral("File statistics of the folders."),
+           QStringLiteral("Types, sizes, the three dates, attributes, times of day and, for one folder, cluster "
+                          "overhang, as tab-separated sections, each after a line with its title in brackets and a "
+                          "heading line."),
+           {valueOption(kIncludeOption, QStringLiteral("P,P..."),
+                        QStringLiteral("Only these file types (\"doc\", \".doc\" and \"*.doc\" name one type).")),
+            valueOption(kExcludeOption, QStringLiteral("P,P..."), QStringLiteral("Every file type but these."))},
+           {QStringLiteral("PATH..."), QStringLiteral("The folders to count."), Completion::Folder, true}},
+          runStats};
+}
+
+const bool registered = registerCommand(statsCommand);
 
 }  // namespace
 }  // namespace tessaly::cli

@@ -1,8 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <QCommandLineParser>
-
 #include "app/cli/cli_command.h"
 #include "core/archive/zip_reader.h"
 #include "platform/host_files.h"
@@ -10,8 +8,6 @@
 
 namespace tessaly::cli {
 namespace {
-
-const QString kUsage = QStringLiteral("unzip ARCHIVE DESTINATION [--list]");
 
 // Failures become lines on stderr, as the window shows them in boxes; no password is asked.
 class ScriptExtraction final : public ExtractionObserver {
@@ -27,17 +23,11 @@ class ScriptExtraction final : public ExtractionObserver {
 
 const QString kListOption = QStringLiteral("list");
 
-void declareOptions(QCommandLineParser& parser) {
-  parser.addOption(QCommandLineOption(
-      kListOption,
-      QStringLiteral("List the entries, one a line, instead of restoring them; DESTINATION may be left out.")));
-}
-
-int runUnzip(const QCommandLineParser& parser) {
-  const QStringList positional = parser.positionalArguments();
+int runUnzip(const Arguments& parser) {
+  const QStringList positional = parser.operands();
   const bool listing = parser.isSet(kListOption);
   if (positional.size() != 2 && !(listing && positional.size() == 1))
-    return failUsage(QStringLiteral("An archive and a destination folder."), kUsage);
+    return failUsage(QStringLiteral("An archive and a destination folder."));
 
   const QString archivePath = platform::absolutePath(positional[0]);
   ZipReader reader;
@@ -56,11 +46,20 @@ int runUnzip(const QCommandLineParser& parser) {
   return summary.complete() ? 0 : 1;
 }
 
-const bool registered = registerCommand(
-    {QStringLiteral("unzip"), kUsage,
-     QStringLiteral(
-         "restore an archive's files below DESTINATION (\"/\" puts them back where they were), or list its entries"),
-     declareOptions, runUnzip});
+CliCommand unzipCommand() {
+  return {{QStringLiteral("unzip"),
+           QStringLiteral("ARCHIVE DESTINATION | --list ARCHIVE"),
+           QStringLiteral("Restores an archive's files below DESTINATION, or lists its entries."),
+           QStringLiteral("\"/\" as DESTINATION puts the files back where they were. The closing words go to standard "
+                          "output, each entry that could not be restored to standard error."),
+           {switchOption(kListOption, QStringLiteral("Lists the entries, one a line, as their stored bytes, instead of "
+                                                     "restoring them; DESTINATION is left out."))},
+           {QStringLiteral("ARCHIVE DESTINATION"), QStringLiteral("The archive, and the folder to restore into."),
+            Completion::File, false}},
+          runUnzip};
+}
+
+const bool registered = registerCommand(unzipCommand);
 
 }  // namespace
 }  // namespace tessaly::cli

@@ -30,10 +30,16 @@ std::vector<FileColumn> quickCleanColumns() {
           {QStringLiteral("Type"), FileValue::Type}};
 }
 
-TemporaryFileScan::TemporaryFileScan(const QStringList& selectedLines, WalkPacer* pacer)
-    : matcher_(selectedLines), walk_(quickCleanRequest(), *this, pacer), files_(std::make_shared<FoundFiles>()) {}
+TemporaryFileScan::TemporaryFileScan(const QStringList& selectedLines, Progress& progress)
+    : matcher_(selectedLines),
+      progress_(progress),
+      walk_(quickCleanRequest(), *this, progress),
+      files_(std::make_shared<FoundFiles>()) {}
 
-void TemporaryFileScan::run(const QList<WalkRoot>& roots) { walk_.walkRoots(roots); }
+void TemporaryFileScan::run(const QList<WalkRoot>& roots) {
+  progress_.resetCancel();
+  walk_.walkRoots(roots);
+}
 
 void TemporaryFileScan::entryFound(const QString& folder, const WalkEntry& entry) {
   if (!matcher_.isThisFileTemporary(entry.name)) return;

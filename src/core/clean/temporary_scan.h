@@ -23,11 +23,10 @@ std::vector<FileColumn> quickCleanColumns();
 // mounted drives are never looked at).
 class TemporaryFileScan final : private WalkVisitor {
  public:
-  explicit TemporaryFileScan(const QStringList& selectedLines, WalkPacer* pacer = nullptr);
+  TemporaryFileScan(const QStringList& selectedLines, Progress& progress);
 
+  // Starts uncancelled; a cancel keeps what was found.
   void run(const QList<WalkRoot>& roots);
-  // The running walk, for the abort button.
-  DirectoryWalk& walk() { return walk_; }
 
   qint64 tempFilesFound() const { return qint64(files_->files().size()); }
   // The grid of what was found, largest first (equal sizes in the order found).
@@ -37,6 +36,7 @@ class TemporaryFileScan final : private WalkVisitor {
   void entryFound(const QString& folder, const WalkEntry& entry) override;
 
   TemporaryFileMatcher matcher_;
+  Progress& progress_;
   DirectoryWalk walk_;
   std::shared_ptr<FoundFiles> files_;
 };

@@ -45,10 +45,16 @@ SortDirections& filesByDateSortDirections() {
 
 QString foundCountText(qint64 found) { return QStringLiteral("Found : ") + QString::number(found); }
 
-FilesByDateSearch::FilesByDateSearch(const DateQuery& query, const QString& pattern, WalkPacer* pacer)
-    : query_(query), walk_(requestFor(pattern), *this, pacer), files_(std::make_shared<FoundFiles>()) {}
+FilesByDateSearch::FilesByDateSearch(const DateQuery& query, const QString& pattern, Progress& progress)
+    : query_(query),
+      progress_(progress),
+      walk_(requestFor(pattern), *this, progress),
+      files_(std::make_shared<FoundFiles>()) {}
 
-void FilesByDateSearch::run(const QList<WalkRoot>& roots) { walk_.walkRoots(roots); }
+void FilesByDateSearch::run(const QList<WalkRoot>& roots) {
+  progress_.resetCancel();
+  walk_.walkRoots(roots);
+}
 
 FileTable FilesByDateSearch::table(const std::vector<FileColumn>& columns) const {
   std::vector<ResultEntry> rows(files_->files().size());

@@ -30,11 +30,10 @@ QString foundCountText(qint64 found);
 // meets them. The query is fixed for the whole search.
 class FilesByDateSearch final : private WalkVisitor {
  public:
-  FilesByDateSearch(const DateQuery& query, const QString& pattern, WalkPacer* pacer = nullptr);
+  FilesByDateSearch(const DateQuery& query, const QString& pattern, Progress& progress);
 
+  // Starts uncancelled; a cancel keeps what was found.
   void run(const QList<WalkRoot>& roots);
-  // The running walk, for the abort button.
-  DirectoryWalk& walk() { return walk_; }
 
   qint64 foundCount() const { return qint64(files_->files().size()); }
   // The grid: one row per file found, in the order found.
@@ -44,6 +43,7 @@ class FilesByDateSearch final : private WalkVisitor {
   void entryFound(const QString& folder, const WalkEntry& entry) override;
 
   DateQuery query_;
+  Progress& progress_;
   DirectoryWalk walk_;
   std::shared_ptr<FoundFiles> files_;
 };

@@ -81,10 +81,11 @@ std::optional<FolderHogsSort> sortOfColumn(int column) {
   return std::nullopt;
 }
 
-FolderHogsScan::FolderHogsScan(FolderHogsMode mode, WalkPacer* pacer)
-    : mode_(mode), walk_(requestFor(mode), *this, pacer) {}
+FolderHogsScan::FolderHogsScan(FolderHogsMode mode, Progress& progress)
+    : mode_(mode), progress_(progress), walk_(requestFor(mode), *this, progress) {}
 
 void FolderHogsScan::run(const QList<WalkRoot>& roots) {
+  progress_.resetCancel();
   walk_.walkRoots(roots, [this](const WalkRoot& root) { driveTotal_ = getDiskSpace(root.path).totalBytes; });
   // Collected in text order and handed out last to first, then largest first.
   std::sort(collected_.begin(), collected_.end(), [](const Line& a, const Line& b) { return a.text > b.text; });

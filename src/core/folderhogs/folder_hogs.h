@@ -38,11 +38,10 @@ QString folderCountText(int folders);
 // One scan of the folder hogs tool over the ticked roots.
 class FolderHogsScan final : private WalkVisitor {
  public:
-  explicit FolderHogsScan(FolderHogsMode mode, WalkPacer* pacer = nullptr);
+  FolderHogsScan(FolderHogsMode mode, Progress& progress);
 
+  // Starts uncancelled; a cancel keeps the lines of the folders already left.
   void run(const QList<WalkRoot>& roots);
-  // The running walk, for the abort button.
-  DirectoryWalk& walk() { return walk_; }
 
   // The result lines, largest first (equal sizes in descending text order).
   const QStringList& lines() const { return lines_; }
@@ -63,6 +62,7 @@ class FolderHogsScan final : private WalkVisitor {
   void folderLeft(const QString& path, int depth) override;
 
   FolderHogsMode mode_;
+  Progress& progress_;
   DirectoryWalk walk_;
   double driveTotal_ = 0;
   int depth_ = 0;                   // the level whose entries come in

@@ -18,10 +18,20 @@ QString contentPhaseName(ContentPhase phase) {
   return {};
 }
 
-QString contentProgressText(const ContentProgress& progress) {
+ProgressStatus progressStatus(const ContentProgress& progress) {
+  ProgressStatus status;
+  status.phase = contentPhaseName(progress.phase);
+  status.itemsDone = progress.filesDone;
+  status.itemsTotal = progress.filesTotal;
+  status.bytesDone = progress.bytesDone;
+  status.bytesTotal = progress.bytesTotal;
+  return status;
+}
+
+QString contentProgressText(const ProgressStatus& status) {
   return QStringLiteral("%1: %2 of %3 files, %4 of %5 bytes")
-      .arg(contentPhaseName(progress.phase), formatThousands(progress.filesDone), formatThousands(progress.filesTotal),
-           formatThousands(progress.bytesDone), formatThousands(progress.bytesTotal));
+      .arg(status.phase, formatThousands(status.itemsDone), formatThousands(status.itemsTotal),
+           formatThousands(status.bytesDone), formatThousands(status.bytesTotal));
 }
 
 }  // namespace tessaly

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "core/common/progress.h"
+
 namespace tessaly {
 
 // The stages of the "Same contents" search, in the order they narrow the candidates.
@@ -17,7 +19,7 @@ enum class ContentPhase {
   Bytes,        // every byte compared before a group is shown
 };
 
-// How far one phase has come.
+// How far one phase has come, in the search's own terms.
 struct ContentProgress {
   ContentPhase phase = ContentPhase::Sizes;
   qint64 filesDone = 0;
@@ -28,18 +30,10 @@ struct ContentProgress {
 
 // "Comparing first blocks".
 QString contentPhaseName(ContentPhase phase);
-// The status line of a phase: "Comparing first blocks: 1,200 of 5,000 files, 4,915,200 of
-// 20,480,000 bytes".
-QString contentProgressText(const ContentProgress& progress);
-
-// Keeps a window alive while the files are read on other threads. Both calls come on the
-// thread that runs the search: progress once when a phase begins, before any of its reading,
-// and then every few milliseconds; pump as often.
-class ContentPacer {
- public:
-  virtual ~ContentPacer() = default;
-  virtual void progress(const ContentProgress& progress) { Q_UNUSED(progress) }
-  virtual void pump() {}
-};
+// As a report of the program's progress: the phase's name, the files as items, the bytes.
+ProgressStatus progressStatus(const ContentProgress& progress);
+// The status line of a phase's report: "Comparing first blocks: 1,200 of 5,000 files,
+// 4,915,200 of 20,480,000 bytes".
+QString contentProgressText(const ProgressStatus& status);
 
 }  // namespace tessaly

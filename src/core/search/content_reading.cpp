@@ -87,7 +87,7 @@ bool hashPart(ContentCandidate& candidate, const platform::ReadOnlyFile& file, q
   if (qint64(buffer.size()) < blockLength) buffer.resize(size_t(blockLength));
   XXH3_64bits_reset(state.get());
   for (qint64 offset = from; offset < to; offset += kLargeBlockSize) {
-    if (runner.aborted()) return false;
+    if (runner.cancelled()) return false;
     ReadBlock block;
     if (!readBlock(candidate, file, offset, std::min(kLargeBlockSize, to - offset), buffer.data(), &block))
       return false;

@@ -19,15 +19,13 @@ unsigned readerCount(size_t jobs) {
 
 }  // namespace
 
-PhaseRunner::PhaseRunner(ContentPacer* pacer) : pacer_(pacer) {}
-
 void PhaseRunner::run(ContentPhase phase, size_t jobs, qint64 files, qint64 bytes,
                       const std::function<void(size_t)>& job) {
   filesDone_ = 0;
   bytesDone_ = 0;
   const auto progressNow = [&] { return ContentProgress{phase, filesDone_.load(), files, bytesDone_.load(), bytes}; };
   reportProgress(progressNow());
-  if (jobs == 0 || aborted()) return;
+  if (jobs == 0 || cancelled()) return;
 
   std::atomic<size_t> next{0};
   std::mutex mutex;
@@ -38,7 +36,7 @@ void PhaseRunner::run(ContentPhase phase, size_t jobs, qint64 files, qint64 byte
   readers.reserve(running);
   for (unsigned r = 0, count = running; r < count; ++r) {
     readers.emplace_back([&] {
-      for (size_t i = next++; i < jobs && !aborted(); i = next++) job(i);
+      for (size_t i = next++; i < jobs && !cancelled(); i = next++) job(i);
       const std::lock_guard<std::mutex> lock(mutex);
       if (--running == 0) finished.notify_one();
     });
@@ -48,7 +46,7 @@ void PhaseRunner::run(ContentPhase phase, size_t jobs, qint64 files, qint64 byte
     while (!finished.wait_for(lock, kReportInterval, [&] { return running == 0; })) {
       lock.unlock();
       reportProgress(progressNow());
-      if (pacer_) pacer_->pump();
+      progress_.pump();
       lock.lock();
     }
   }
@@ -61,9 +59,7 @@ void PhaseRunner::counted(qint64 files, qint64 bytes) {
   bytesDone_.fetch_add(bytes, std::memory_order_relaxed);
 }
 
-void PhaseRunner::reportProgress(const ContentProgress& progress) {
-  if (pacer_) pacer_->progress(progress);
-}
+void PhaseRunner::reportProgress(const ContentProgress& progress) { progress_.report(progressStatus(progress)); }
 
 void PhaseRunner::settle(std::vector<CandidateGroup>& groups) {
   for (CandidateGroup& group : groups) {

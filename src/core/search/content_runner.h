@@ -13,9 +13,10 @@
 
 namespace tessaly {
 
-// What the phases of the "Same contents" search share: a few reader threads, the abort flag,
-// the progress of the running phase and the files left out so far. The walk and the grouping
-// stay on the calling thread; only the reading runs elsewhere, so a window stays live.
+// What the phases of the "Same contents" search share: a few reader threads, the progress
+// (reports, pumps and the cancel), the counts of the running phase and the files left out so
+// far. The walk and the grouping stay on the calling thread; only the reading runs elsewhere,
+// so a window stays live.
 class PhaseRunner {
  public:
   // How often the calling thread reports while the readers work.
@@ -24,16 +25,15 @@ class PhaseRunner {
   static constexpr unsigned kMostReaders = 4;
   static constexpr unsigned kFewestReaders = 2;
 
-  explicit PhaseRunner(ContentPacer* pacer = nullptr);
-  void setPacer(ContentPacer* pacer) { pacer_ = pacer; }
+  explicit PhaseRunner(Progress& progress) : progress_(progress) {}
 
-  // Safe from any thread; the readers stop after the block they are reading.
-  void abort() { aborted_.store(true, std::memory_order_relaxed); }
-  bool aborted() const { return aborted_.load(std::memory_order_relaxed); }
+  // Safe from any thread: the readers stop after the block they are reading.
+  bool cancelled() const { return progress_.cancelled(); }
 
   // Runs job(i) for every i below jobs on the reader threads, each i once, and returns when
-  // all have ended. Meanwhile the calling thread shows the phase's progress against these
-  // totals. Jobs test aborted() themselves.
+  // all have ended. Meanwhile the calling thread reports the phase's progress against these
+  // totals, once before any reading and then every few milliseconds, and pumps as often.
+  // Jobs test cancelled() themselves.
   void run(ContentPhase phase, size_t jobs, qint64 files, qint64 bytes, const std::function<void(size_t)>& job);
   // Jobs tell what they have read.
   void counted(qint64 files, qint64 bytes);
@@ -47,8 +47,7 @@ class PhaseRunner {
   const std::vector<quint32>& changed() const { return changed_; }
 
  private:
-  ContentPacer* pacer_;
-  std::atomic<bool> aborted_{false};
+  Progress& progress_;
   std::atomic<qint64> filesDone_{0};
   std::atomic<qint64> bytesDone_{0};
   std::vector<quint32> unreadable_;

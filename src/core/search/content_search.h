@@ -22,18 +22,14 @@ struct ContentGroups {
 
 // Files are duplicates only when their bytes are equal: the phases narrow the collection's
 // files from equal sizes to equal bytes, and nothing is called equal on a hash alone. The
-// reading runs on a few threads of its own; the calling thread reports progress to the pacer.
+// reading runs on a few threads of its own; the calling thread reports each phase to the
+// progress. A cancel, from any thread, stops the search after the blocks being read, and the
+// groups proven so far are its result.
 class ContentSearch {
  public:
-  explicit ContentSearch(ContentPacer* pacer = nullptr) : runner_(pacer) {}
-  // A pacer that needs the search itself is given after it is made.
-  void setPacer(ContentPacer* pacer) { runner_.setPacer(pacer); }
+  explicit ContentSearch(Progress& progress) : runner_(progress) {}
 
   ContentGroups run(const FileCollection& collection);
-  // Safe from any thread, also from the pacer's calls: the search stops after the blocks
-  // being read, and the groups proven so far are its result.
-  void abort() { runner_.abort(); }
-  bool aborted() const { return runner_.aborted(); }
 
  private:
   PhaseRunner runner_;

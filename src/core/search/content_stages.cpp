@@ -48,7 +48,7 @@ std::vector<CandidateGroup> narrowByPart(std::vector<CandidateGroup> groups, Pha
     if (openCandidate(candidate, file)) hashPart(candidate, file, part.from, part.to, runner, &candidate.hash);
     runner.counted(1, 0);
   });
-  if (runner.aborted()) return {};
+  if (runner.cancelled()) return {};
   runner.settle(reading);
   std::vector<CandidateGroup> narrowed = splitByHash(std::move(reading));
   std::move(passing.begin(), passing.end(), std::back_inserter(narrowed));
@@ -75,7 +75,7 @@ class GroupComparison {
   std::vector<std::vector<size_t>> run() {
     const qint64 size = group_.front().size;
     for (qint64 offset = 0; offset < size && anyClassOfTwo(); offset += kLargeBlockSize) {
-      if (runner_.aborted()) return {};
+      if (runner_.cancelled()) return {};
       compareBlock(offset, std::min(kLargeBlockSize, size - offset), offset + kLargeBlockSize >= size);
     }
     std::vector<std::vector<size_t>> equal(classes_.size());
@@ -112,7 +112,7 @@ class GroupComparison {
     const size_t splitsFrom = classes_.size();
     for (size_t m = 0; m < members_.size(); ++m) {
       // A block of a large group is many reads: an abort must not wait for all of them.
-      if (runner_.aborted()) return;
+      if (runner_.cancelled()) return;
       Member& member = members_[m];
       if (!member.live) continue;
       if (classes_[size_t(member.cls)].members < 2) {
@@ -260,7 +260,7 @@ std::vector<CandidateGroup> confirmByBytes(std::vector<CandidateGroup> groups, P
   const qint64 openBudget = platform::folderDescriptorBudget() / PhaseRunner::kMostReaders;
   runner.run(ContentPhase::Bytes, groups.size(), files, bytes, [&](size_t g) {
     equal[g] = GroupComparison(groups[g], runner, openBudget).run();
-    finished[g] = !runner.aborted();
+    finished[g] = !runner.cancelled();
     runner.counted(qint64(groups[g].size()), 0);
   });
   std::vector<CandidateGroup> proven;

@@ -14,7 +14,7 @@ namespace tessaly {
 // The phases of the "Same contents" search, each a narrowing of the groups before it: a file
 // stays with the others of its group only while everything read so far is equal. Files that
 // cannot be read or change on the way are left out (the runner notes them); the rest of their
-// group goes on. After an abort a phase returns at once with nothing proven.
+// group goes on. After a cancel a phase returns at once with nothing proven.
 
 // The collection's files (each collected once) in groups of one size, two or more to a
 // size. Empty files are apart: they are equal without reading.
@@ -33,7 +33,7 @@ std::vector<CandidateGroup> narrowByLastBlock(std::vector<CandidateGroup> groups
 // byte comparison, which reads its middle once instead of twice.
 std::vector<CandidateGroup> narrowByWholeFile(std::vector<CandidateGroup> groups, PhaseRunner& runner);
 // Every byte of every file, the files of a group read side by side: only files equal to the
-// last byte stay together. Groups finished before an abort stay proven.
+// last byte stay together. Groups finished before a cancel stay proven.
 std::vector<CandidateGroup> confirmByBytes(std::vector<CandidateGroup> groups, PhaseRunner& runner);
 
 }  // namespace tessaly

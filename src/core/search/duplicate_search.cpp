@@ -10,31 +10,6 @@
 namespace tessaly {
 namespace {
 
-// The phases of "Same contents" show in the status line as the walk's folders do, and an
-// abort given to the walk meanwhile stops the reading.
-class PhaseTexts final : public ContentPacer {
- public:
-  PhaseTexts(WalkPacer* pacer, const DirectoryWalk* walk, ContentSearch& search)
-      : pacer_(pacer), walk_(walk), search_(search) {}
-  void progress(const ContentProgress& progress) override {
-    if (pacer_) pacer_->progress(contentProgressText(progress));
-    followWalk();
-  }
-  void pump() override {
-    if (pacer_) pacer_->pump();
-    followWalk();
-  }
-
- private:
-  void followWalk() {
-    if (walk_ && walk_->aborted()) search_.abort();
-  }
-
-  WalkPacer* pacer_;
-  const DirectoryWalk* walk_;
-  ContentSearch& search_;
-};
-
 QString filesCount(qsizetype count) {
   return formatThousands(count) + (count == 1 ? QStringLiteral(" file") : QStringLiteral(" files"));
 }
@@ -45,13 +20,7 @@ void CollectingVisitor::entryFound(const QString& folder, const WalkEntry& entry
   if (!entry.isFolder() && limits_.accepts(entry.size)) collection_.add(folder, entry);
 }
 
-void DuplicateSearch::abort() {
-  aborted_ = true;
-  if (walk_) walk_->abort();
-  if (contentSearch_) contentSearch_->abort();
-}
-
-void DuplicateSearch::present(WalkPacer* pacer) {
+void DuplicateSearch::present(Progress& progress) {
   groupStarts_.clear();
   contentGroups_ = {};
   if (!settings_.findDups) {
@@ -60,7 +29,7 @@ void DuplicateSearch::present(WalkPacer* pacer) {
   }
   sortCollection(collection_, settings_.matchMode);
   if (settings_.matchMode == MatchMode::SameContents) {
-    presentSameContents(pacer);
+    presentSameContents(progress);
     return;
   }
   std::vector<ResultEntry> rows = addDups(collection_, settings_.matchMode);
@@ -69,15 +38,8 @@ void DuplicateSearch::present(WalkPacer* pacer) {
 }
 
 // No column tells two groups of one size apart, so every group takes the other shade.
-void DuplicateSearch::presentSameContents(WalkPacer* pacer) {
-  if (!aborted_ && !(walk_ && walk_->aborted())) {
-    ContentSearch search;
-    PhaseTexts texts(pacer, walk_, search);
-    search.setPacer(&texts);
-    contentSearch_ = &search;
-    contentGroups_ = search.run(collection_);
-    contentSearch_ = nullptr;
-  }
+void DuplicateSearch::presentSameContents(Progress& progress) {
+  if (!progress.cancelled()) contentGroups_ = ContentSearch(progress).run(collection_);
   std::vector<ResultEntry> rows;
   bool shaded = true;
   for (const std::vector<quint32>& group : contentGroups_.groups) {

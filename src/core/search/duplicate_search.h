@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QList>
-#include <functional>
 #include <memory>
 
 #include "core/grid/file_table.h"
@@ -42,20 +41,15 @@ class DuplicateSearch {
   explicit DuplicateSearch(SearchSettings settings) : settings_(std::move(settings)) {}
 
   // Walks every root in order (a ticked drive or added folder) and presents what it found;
-  // after abort() the files collected so far are presented. started gets the walk before it
-  // begins, so a window can give its abort button the walk. "Same contents" then reads the
-  // files on threads of its own, and the pacer's progress gets the text of each phase for the
-  // status line; an abort during the walk or the reading presents only the groups proven.
-  void scan(const QList<WalkRoot>& roots, WalkPacer* pacer = nullptr,
-            const std::function<void(DirectoryWalk&)>& started = {});
-  // Also from the pacer's calls.
-  void abort();
-  bool aborted() const { return aborted_; }
+  // after a cancel the files collected so far are presented. "Same contents" then reads the
+  // files on threads of its own and reports each phase to the progress; a cancel during the
+  // walk or the reading presents only the groups proven. The run starts uncancelled.
+  void scan(const QList<WalkRoot>& roots, Progress& progress);
 
   // For a collection filled without a walk: groups (addDups, or the reading of "Same
   // contents") or orders (reSort) it into the grid's rows.
   FileCollection& collection() { return collection_; }
-  void present(WalkPacer* pacer = nullptr);
+  void present(Progress& progress);
 
   // The rows refer to the collection's files; the grid can share them.
   const FileTable& table() const { return table_; }
@@ -68,16 +62,13 @@ class DuplicateSearch {
   QStringList unreadableFiles() const;
 
  private:
-  void presentSameContents(WalkPacer* pacer);
+  void presentSameContents(Progress& progress);
 
   SearchSettings settings_;
   FileCollection collection_;
   FileTable table_;
   std::vector<quint32> groupStarts_;
   ContentGroups contentGroups_;
-  DirectoryWalk* walk_ = nullptr;
-  ContentSearch* contentSearch_ = nullptr;
-  bool aborted_ = false;
 };
 
 }  // namespace tessaly

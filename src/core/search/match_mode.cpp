@@ -21,6 +21,11 @@ constexpr std::array<F, 2> kSizeTypeKey{F::Size, F::Type};
 constexpr std::array<F, 3> kTypeDateKey{F::Type, F::Modified, F::Time};
 constexpr std::array<F, 2> kTypeTimeColour{F::Type, F::Time};
 
+// In the order of MatchMode.
+constexpr std::array<const char16_t*, kMatchModeCount> kModeNames{
+    u"filename-only", u"filename-and-size", u"filename-size-and-date", u"size-only",
+    u"size-and-date", u"size-and-type",     u"type-and-date",          u"same-contents"};
+
 }  // namespace
 
 QStringList matchModeItems() {
@@ -32,6 +37,15 @@ QStringList matchModeItems() {
           QStringLiteral("Size and type"),
           QStringLiteral("Type and modify date/time"),
           QStringLiteral("Same contents")};
+}
+
+QString matchModeName(MatchMode mode) { return QString::fromUtf16(kModeNames[size_t(mode)]); }
+
+std::optional<MatchMode> matchModeNamed(QStringView name) {
+  for (int mode = 0; mode < kMatchModeCount; ++mode) {
+    if (name == QStringView(kModeNames[size_t(mode)])) return MatchMode(mode);
+  }
+  return std::nullopt;
 }
 
 std::span<const LineField> lineFields(MatchMode mode) {

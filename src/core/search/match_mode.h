@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <span>
 
 namespace tessaly {
@@ -23,6 +24,10 @@ enum class MatchMode {
 inline constexpr int kMatchModeCount = 8;
 
 QStringList matchModeItems();
+// The mode's name in scripts and in the JSON listing: "filename-only" ... "same-contents".
+QString matchModeName(MatchMode mode);
+// The mode of such a name, or nullopt.
+std::optional<MatchMode> matchModeNamed(QStringView name);
 
 // The fields of a file line.
 enum class LineField { Filename, Size, Modified, Time, Access, Folder, Type };

@@ -55,7 +55,8 @@ QString StatisticsRun::startMessage() const {
              "Abort or pressing ESC.");
 }
 
-void StatisticsRun::run(WalkPacer* pacer, const DriveHooks& hooks) {
+void StatisticsRun::run(Progress& progress, const DriveHooks& hooks) {
+  progress.resetCancel();
   scanAborted_ = false;
   driveListText_.clear();
   record_.clearVariables();
@@ -67,24 +68,19 @@ void StatisticsRun::run(WalkPacer* pacer, const DriveHooks& hooks) {
   };
   WalkRequest request;
   request.fileMask = kAllEntriesMask;
-  DirectoryWalk walk(request, collector, pacer);
-  walk_ = &walk;
+  DirectoryWalk walk(request, collector, progress);
   for (const WalkRoot& entry : pickList1_) {
-    if (scanAborted_) break;
+    if (progress.cancelled()) break;
     currentDrive_ = entry.text;
     driveListText_ += entry.text + u' ';
     if (!rootDriveReady(entry.path)) continue;
     clusterSize_ = computeClusterSize(entry.path);
     if (hooks.starting) hooks.starting();
     walk.walkRoots({entry});
+    scanAborted_ = progress.cancelled();
     if (hooks.finished) hooks.finished();
   }
-  walk_ = nullptr;
-}
-
-void StatisticsRun::abort() {
-  scanAborted_ = true;
-  if (walk_) walk_->abort();
+  scanAborted_ = progress.cancelled();
 }
 
 QString StatisticsRun::caption() const {

@@ -57,9 +57,9 @@ class StatisticsRun {
     std::function<void()> finished;  // the walk has ended (the window refreshes its pages)
   };
 
-  // Clears the record and walks every entry in order until aborted.
-  void run(WalkPacer* pacer = nullptr, const DriveHooks& hooks = {});
-  void abort();
+  // Clears the record and walks every entry in order until the progress is cancelled; the
+  // run starts uncancelled.
+  void run(Progress& progress, const DriveHooks& hooks = {});
 
   const StatisticsRecord& record() const { return record_; }
   const TypeFilter& filter() const { return filter_; }
@@ -83,7 +83,6 @@ class StatisticsRun {
   QString driveListText_;
   qint64 clusterSize_ = 0;
   bool scanAborted_ = false;
-  DirectoryWalk* walk_ = nullptr;
 };
 
 }  // namespace tessaly

@@ -3,7 +3,6 @@
 
 #include "core/walk/directory_walk.h"
 
-#include "core/common/dialogs.h"
 #include "core/common/file_types.h"
 #include "core/walk/tree_walker.h"
 #include "platform/directory_reader.h"
@@ -30,19 +29,18 @@ bool rootDriveReady(const QString& root) {
   return mountPoint.isEmpty() || pathDriveReady(mountPoint);
 }
 
-DirectoryWalk::DirectoryWalk(WalkRequest request, WalkVisitor& visitor, WalkPacer* pacer)
-    : request_(std::move(request)), visitor_(visitor), pacer_(pacer) {}
+DirectoryWalk::DirectoryWalk(WalkRequest request, WalkVisitor& visitor, Progress& progress)
+    : request_(std::move(request)), visitor_(visitor), progress_(progress) {}
 
 void DirectoryWalk::walkRoots(const QList<WalkRoot>& roots, const std::function<void(const WalkRoot&)>& perRoot) {
-  aborted_ = false;  // each call is a new scan; an earlier abort must not end it
   for (const WalkRoot& root : roots) {
-    // After an abort the later roots return at once, without being opened.
-    if (aborted_) return;
+    // After a cancel the later roots return at once, without being opened.
+    if (progress_.cancelled()) return;
     if (!rootDriveReady(root.path)) continue;
     const bool entered = walkRoot(root.path, [&] {
       if (perRoot) perRoot(root);
     });
-    if (!entered) dialogs().quietMessage(MessageStyle::Error, QStringLiteral("Can't open drive ") + root.text);
+    if (!entered) progress_.failure(QStringLiteral("Can't open drive ") + root.text);
   }
 }
 
@@ -54,7 +52,7 @@ bool DirectoryWalk::walkRoot(const QString& root, const std::function<void()>& b
   platform::EntryStatus status;
   if (!folder.isOpen() || !folder.status(&status)) return false;
   if (beforeWalk) beforeWalk();
-  TreeWalker walker(request_, visitor_, pacer_, aborted_);
+  TreeWalker walker(request_, visitor_, progress_);
   walker.run(std::move(folder), status, path);
   return true;
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "core/common/dos_time.h"
+#include "core/common/progress.h"
 #include "platform/file_snapshot.h"
 
 namespace tessaly {
@@ -59,27 +60,17 @@ class WalkVisitor {
   // here only when the mask holds the directory bit.
   virtual void entryFound(const QString& folder, const WalkEntry& entry) = 0;
   // The folder's file scan begins (after its sub-folders). A folder left before this
-  // (abort, or a root whose listing is empty under skipFilesWhenListingIsEmpty) had none.
+  // (a cancel, or a root whose listing is empty under skipFilesWhenListingIsEmpty) had none.
   virtual void fileScanBegins(const QString& path, int depth) {
     Q_UNUSED(path)
     Q_UNUSED(depth)
   }
-  // The folder and everything below it are done; also called for every open level when an
-  // abort unwinds the walk.
+  // The folder and everything below it are done; also called for every open level when a
+  // cancel unwinds the walk.
   virtual void folderLeft(const QString& path, int depth) {
     Q_UNUSED(path)
     Q_UNUSED(depth)
   }
-};
-
-// Keeps a window alive during a walk. The walk calls progress() once per folder and
-// pump() after each entry; a window handles its pending events there, at most every few
-// milliseconds. Command-line runs pass none.
-class WalkPacer {
- public:
-  virtual ~WalkPacer() = default;
-  virtual void progress(const QString& folder) { Q_UNUSED(folder) }
-  virtual void pump() {}
 };
 
 struct WalkRequest {
@@ -99,29 +90,26 @@ struct WalkRoot {
 // The one directory walk of the program: depth first, sub-folders before files, never
 // following a link, never leaving the root's file system, never entering pseudo file
 // systems; memory grows with depth only.
+// The walk reports each folder it enters (and again when a folder's files follow its
+// sub-folders) as the progress's item, pumps after every entry, and tests the progress's
+// cancel before each step: a cancel unwinds every open level at once, and what was found stays.
 class DirectoryWalk {
  public:
-  DirectoryWalk(WalkRequest request, WalkVisitor& visitor, WalkPacer* pacer = nullptr);
+  DirectoryWalk(WalkRequest request, WalkVisitor& visitor, Progress& progress);
 
   // Walks each root in order: a root whose drive is not ready is skipped silently, one that
-  // cannot be entered gets "Can't open drive " and its text (an error box without the error
-  // sound). perRoot runs before each walk. The abort flag is cleared first; once it is set,
-  // the later roots are not opened.
+  // cannot be entered is the failure "Can't open drive " and its text. perRoot runs before
+  // each walk. Once the progress is cancelled, the later roots are not opened.
   void walkRoots(const QList<WalkRoot>& roots, const std::function<void(const WalkRoot&)>& perRoot = {});
   // Walks one root; false when it cannot be entered.
   bool walk(const QString& root);
-
-  // Unwinds every open level at its next test; what was found stays.
-  void abort() { aborted_ = true; }
-  bool aborted() const { return aborted_; }
 
  private:
   bool walkRoot(const QString& root, const std::function<void()>& beforeWalk);
 
   WalkRequest request_;
   WalkVisitor& visitor_;
-  WalkPacer* pacer_;
-  bool aborted_ = false;
+  Progress& progress_;
 };
 
 // The readiness of the drive holding a root, not of the root itself: an added folder that is

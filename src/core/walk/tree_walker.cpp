@@ -18,11 +18,10 @@ void decodeName(const char* name, QString* into) { platform::decodePathInto(name
 
 }  // namespace
 
-TreeWalker::TreeWalker(const WalkRequest& request, WalkVisitor& visitor, WalkPacer* pacer, const bool& aborted)
+TreeWalker::TreeWalker(const WalkRequest& request, WalkVisitor& visitor, Progress& progress)
     : request_(request),
       visitor_(visitor),
-      pacer_(pacer),
-      aborted_(aborted),
+      progress_(progress),
       everyName_(request.pattern == QStringLiteral("*.*") || request.pattern == QStringLiteral("*")),
       descriptorBudget_(platform::folderDescriptorBudget()) {}
 
@@ -38,7 +37,7 @@ void TreeWalker::run(OpenFolder root, const EntryStatus& rootStatus, const QStri
   enter(0);
   int depth = 0;
   while (depth >= 0) {
-    if (aborted_) {
+    if (progress_.cancelled()) {
       unwind(depth);
       return;
     }
@@ -65,7 +64,7 @@ void TreeWalker::enter(int depth) {
   level.listedAnything = false;
   level.enteredSubFolder = false;
   visitor_.folderEntered(path_, depth);
-  if (pacer_) pacer_->progress(path_);
+  reportFolder();
   level.listing.read(level.folder);  // a folder that stops answering keeps what it listed
   level.next = level.listing.begin();
 }
@@ -75,10 +74,10 @@ void TreeWalker::enter(int depth) {
 bool TreeWalker::enterNextSubFolder(int depth) {
   Level& level = levels_[size_t(depth)];
   const auto end = level.listing.end();
-  while (level.next != end && !aborted_) {
+  while (level.next != end && !progress_.cancelled()) {
     const platform::FolderListing::Entry listed = *level.next;
     ++level.next;
-    if (pacer_) pacer_->pump();
+    progress_.pump();
     // Hidden folders are never entered; links, devices and the like are never looked into.
     if (isHiddenName(listed.name) || listed.type == ListedType::Other) continue;
     if (listed.type == ListedType::File) {
@@ -112,7 +111,7 @@ bool TreeWalker::enterNextSubFolder(int depth) {
     enter(childDepth);
     return true;
   }
-  if (aborted_) return false;
+  if (progress_.cancelled()) return false;
   const bool skipFiles = depth == 0 && request_.skipFilesWhenListingIsEmpty && !level.listedAnything;
   level.phase = skipFiles ? Phase::Done : Phase::Files;
   return false;
@@ -123,11 +122,11 @@ void TreeWalker::scanFiles(int depth) {
   pathTo(depth);
   visitor_.fileScanBegins(path_, depth);
   // The status showed the last sub-folder; it names this folder again for its files.
-  if (level.enteredSubFolder && pacer_) pacer_->progress(path_);
+  if (level.enteredSubFolder) reportFolder();
   if (!ensureOpen(depth)) return;
   const quint8 mask = request_.fileMask;
   for (const platform::FolderListing::Entry listed : level.listing) {
-    if (aborted_) return;
+    if (progress_.cancelled()) return;
     // The listing alone refuses most entries the mask leaves out, before any look at them.
     const quint8 known =
         (isHiddenName(listed.name) ? HiddenAttribute : 0) | (listed.type == ListedType::Folder  ? DirectoryAttribute
@@ -146,7 +145,7 @@ void TreeWalker::scanFiles(int depth) {
     entry_.attributes = attributes;
     fillEntry(status);
     visitor_.entryFound(path_, entry_);
-    if (pacer_) pacer_->pump();
+    progress_.pump();
   }
 }
 
@@ -190,6 +189,12 @@ bool TreeWalker::ensureOpen(int depth) {
 void TreeWalker::giveBackDescriptors(int depth) {
   lowestOpen_ = qMin(lowestOpen_, depth);
   while (depth - lowestOpen_ + 1 > descriptorBudget_) levels_[size_t(lowestOpen_++)].folder.close();
+}
+
+void TreeWalker::reportFolder() {
+  ProgressStatus status;
+  status.item = path_;
+  progress_.report(status);
 }
 
 void TreeWalker::pathTo(int depth) { path_.truncate(levels_[size_t(depth)].pathLength); }

@@ -17,7 +17,7 @@ namespace tessaly {
 // upper level whose descriptor was given back is opened again, name by name, on return.
 class TreeWalker {
  public:
-  TreeWalker(const WalkRequest& request, WalkVisitor& visitor, WalkPacer* pacer, const bool& aborted);
+  TreeWalker(const WalkRequest& request, WalkVisitor& visitor, Progress& progress);
   void run(platform::OpenFolder root, const platform::EntryStatus& rootStatus, const QString& rootPath);
 
  private:
@@ -42,13 +42,13 @@ class TreeWalker {
   void unwind(int depth);
   bool ensureOpen(int depth);
   void giveBackDescriptors(int depth);
+  void reportFolder();
   void pathTo(int depth);
   void fillEntry(const platform::EntryStatus& status);
 
   const WalkRequest& request_;
   WalkVisitor& visitor_;
-  WalkPacer* pacer_;
-  const bool& aborted_;
+  Progress& progress_;
   const bool everyName_;
   const int descriptorBudget_;
 

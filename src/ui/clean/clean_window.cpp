@@ -27,7 +27,7 @@
 #include "ui/lists/pattern_list_window.h"
 #include "ui/scan/add_new_folder_window.h"
 #include "ui/scan/drive_check_list.h"
-#include "ui/scan/gui_walk_pacer.h"
+#include "ui/scan/window_progress.h"
 
 namespace tessaly {
 namespace {
@@ -252,9 +252,10 @@ void TfrmClean::btScanClick() {
   ClearGrid();
   tempFilesFound_ = 0;
   grid->setFocus();
-  GuiWalkPacer pacer([this](const QString& folder) { pnlSel->setText(platform::displayPath(folder)); });
-  TemporaryFileScan scan(patterns, &pacer);
-  scanFrame_->begin(scan.walk());
+  WindowProgress progress(
+      [this](const ProgressStatus& status) { pnlSel->setText(platform::displayPath(status.item)); });
+  TemporaryFileScan scan(patterns, progress);
+  scanFrame_->begin(progress);
   scan.run(pckDrive->tickedRoots());
   tempFilesFound_ = scan.tempFilesFound();
   if (tempFilesFound_ > 0) {

@@ -31,7 +31,7 @@
 #include "ui/grid/window_sizing.h"
 #include "ui/scan/add_new_folder_window.h"
 #include "ui/scan/drive_check_list.h"
-#include "ui/scan/gui_walk_pacer.h"
+#include "ui/scan/window_progress.h"
 
 namespace tessaly {
 namespace {
@@ -284,9 +284,11 @@ void TfrmMods::btOKClick() {
   if (!query) return;
   ClearGrid();
   searching_ = true;
-  GuiWalkPacer ownPacer([this](const QString& folder) { pnlScan->setText(platform::displayPath(folder)); });
-  FilesByDateSearch search(*query, cbWildCard->currentText(), pacer ? pacer : &ownPacer);
-  frame_.begin(search.walk());
+  WindowProgress ownProgress(
+      [this](const ProgressStatus& status) { pnlScan->setText(platform::displayPath(status.item)); });
+  Progress& progress = scanProgress ? *scanProgress : ownProgress;
+  FilesByDateSearch search(*query, cbWildCard->currentText(), progress);
+  frame_.begin(progress);
   search.run(pckDrive->tickedRoots());
   grid->showTable(search.table(gridColumns()));
   pnlScan->setText(foundCountText(search.foundCount()));

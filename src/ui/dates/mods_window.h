@@ -27,7 +27,7 @@ namespace tessaly {
 class DateBox;
 class DriveCheckList;
 class MarkedGrid;
-class WalkPacer;
+class Progress;
 
 // "Files in a range of dates": the files whose last access, creation or last modification lies
 // on or before a day, between two days or on or after a day, on the ticked drives and folders
@@ -82,7 +82,7 @@ class TfrmMods final : public QDialog {
   // The browse window on the folder with the file selected; tests put their own in place.
   std::function<void(const QString& folder, const QString& file)> browseFile;
   // Keeps the window live during a search; tests put their own in place.
-  WalkPacer* pacer = nullptr;
+  Progress* scanProgress = nullptr;
 
   void reject() override;
 

@@ -34,8 +34,8 @@
 #include "ui/main/app_state.h"
 #include "ui/scan/add_new_folder_window.h"
 #include "ui/scan/drive_check_list.h"
-#include "ui/scan/gui_walk_pacer.h"
 #include "ui/scan/scan_frame.h"
+#include "ui/scan/window_progress.h"
 
 namespace tessaly {
 namespace {
@@ -397,8 +397,12 @@ void TfrmDup::scan() {
   settings.limits = sizeLimits(sizeCondition(), num1->value(), num2->value(), sizeUnit());
   settings.pattern = cbWildCard->currentText();
   DuplicateSearch search(settings);
-  GuiWalkPacer pacer([this](const QString& folder) { pnlSel->setText(platform::displayPath(folder)); });
-  search.scan(pckDrive->tickedRoots(), &pacer, [this](DirectoryWalk& walk) { frame_->begin(walk); });
+  // The walk's folders, then the phases of "Same contents".
+  WindowProgress progress([this](const ProgressStatus& status) {
+    pnlSel->setText(status.phase.isEmpty() ? platform::displayPath(status.item) : contentProgressText(status));
+  });
+  frame_->begin(progress);
+  search.scan(pckDrive->tickedRoots(), progress);
   grid->showTable(search.table().rows.empty() ? emptyResults(findDups_) : search.table());
   groupStarts_ = search.groupStarts();
   if (!findDups_) {

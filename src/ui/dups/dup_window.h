@@ -26,7 +26,6 @@ class QSpinBox;
 
 namespace tessaly {
 
-class DirectoryWalk;
 class DriveCheckList;
 class MarkedGrid;
 class ScanFrame;

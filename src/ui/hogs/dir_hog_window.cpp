@@ -31,7 +31,7 @@
 #include "ui/hogs/folder_grid.h"
 #include "ui/scan/add_new_folder_window.h"
 #include "ui/scan/drive_check_list.h"
-#include "ui/scan/gui_walk_pacer.h"
+#include "ui/scan/window_progress.h"
 
 namespace tessaly {
 namespace {
@@ -197,9 +197,11 @@ void TfrmDirHog::scan(FolderHogsMode mode) {
   if (scanning_) return;
   clearGrid();
   scanning_ = true;
-  GuiWalkPacer ownPacer([this](const QString& folder) { pnlScan->setText(platform::displayPath(folder)); });
-  FolderHogsScan hogs(mode, pacer ? pacer : &ownPacer);
-  frame_.begin(hogs.walk());
+  WindowProgress ownProgress(
+      [this](const ProgressStatus& status) { pnlScan->setText(platform::displayPath(status.item)); });
+  Progress& progress = scanProgress ? *scanProgress : ownProgress;
+  FolderHogsScan hogs(mode, progress);
+  frame_.begin(progress);
   hogs.run(pckDrive->tickedRoots());
   grid->model()->resetTable(hogs.table());
   grid->forgetChoice();

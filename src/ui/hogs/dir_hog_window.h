@@ -24,7 +24,6 @@ class DriveCheckList;
 class FolderGrid;
 class ReportCommands;
 class TopPanelActions;
-class WalkPacer;
 
 // "Folder Hogs": the folders that take the most space on the ticked drives and folders, either
 // the main folders below each one with their whole subtree or every folder with its own files,
@@ -70,7 +69,7 @@ class TfrmDirHog final : public QDialog {
   std::function<void(const QString& folder)> browseFolder;
   ProtectionCheck* protection = nullptr;  // the program's safe harbor when null
   // Keeps the window live during a scan; tests put their own in place.
-  WalkPacer* pacer = nullptr;
+  Progress* scanProgress = nullptr;
 
   void reject() override;
 

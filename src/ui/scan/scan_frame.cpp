@@ -5,21 +5,19 @@
 
 #include <QWidget>
 
-#include "core/walk/directory_walk.h"
-
 namespace tessaly {
 
 ScanFrame::ScanFrame(Controls controls, MessageStyle abortStyle)
     : controls_(std::move(controls)), abortStyle_(abortStyle) {}
 
-void ScanFrame::begin(DirectoryWalk& walk) {
-  walk_ = &walk;
+void ScanFrame::begin(Progress& progress) {
+  progress_ = &progress;
   for (QWidget* button : controls_.resultButtons) button->hide();
   setScanning(true);
 }
 
 void ScanFrame::finish(bool found) {
-  walk_ = nullptr;
+  progress_ = nullptr;
   setScanning(false);
   if (!found) {
     showInfo(QStringLiteral("No files found."));
@@ -29,14 +27,14 @@ void ScanFrame::finish(bool found) {
 }
 
 void ScanFrame::abortClicked() {
-  if (!walk_) return;
-  walk_->abort();
+  if (!progress_) return;
+  progress_->cancel();
   if (controls_.abortButton) controls_.abortButton->hide();
   dialogs().message(abortStyle_, QStringLiteral("LIST INCOMPLETE ... ABORTED BY USER"));
 }
 
 void ScanFrame::stop() {
-  if (walk_) walk_->abort();
+  if (progress_) progress_->cancel();
 }
 
 void ScanFrame::setScanning(bool scanning) {

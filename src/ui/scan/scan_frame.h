@@ -6,12 +6,11 @@
 #include <QList>
 
 #include "core/common/dialogs.h"
+#include "core/common/progress.h"
 
 class QWidget;
 
 namespace tessaly {
-
-class DirectoryWalk;
 
 // The frame every tool window puts around a walk: while it runs, the start buttons, "Close"
 // and the option controls are disabled, the result buttons hidden, "&Abort" shown and the
@@ -29,20 +28,21 @@ class ScanFrame {
 
   explicit ScanFrame(Controls controls, MessageStyle abortStyle = MessageStyle::Warning);
 
-  void begin(DirectoryWalk& walk);
+  // The scan reports to the progress and stops when it is cancelled.
+  void begin(Progress& progress);
   // Restores the window; "No files found." when nothing was found, else the result buttons.
   void finish(bool found);
-  // The "&Abort" button: the walk stops at its next test, the box says the list is incomplete.
+  // The "&Abort" button: the scan stops at its next test, the box says the list is incomplete.
   void abortClicked();
-  // Stops the walk at its next test without a box: the user is leaving the window.
+  // Stops the scan at its next test without a box: the user is leaving the window.
   void stop();
-  bool running() const { return walk_ != nullptr; }
+  bool running() const { return progress_ != nullptr; }
 
  private:
   void setScanning(bool scanning);
   Controls controls_;
   MessageStyle abortStyle_;
-  DirectoryWalk* walk_ = nullptr;
+  Progress* progress_ = nullptr;
 };
 
 }  // namespace tessaly

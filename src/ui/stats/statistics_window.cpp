@@ -18,7 +18,7 @@
 #include "ui/common/help_topic.h"
 #include "ui/common/wait_cursor.h"
 #include "ui/grid/grid_view.h"
-#include "ui/scan/gui_walk_pacer.h"
+#include "ui/scan/window_progress.h"
 #include "ui/stats/attribute_page.h"
 #include "ui/stats/chart_builders.h"
 #include "ui/stats/chart_preview_window.h"
@@ -273,8 +273,11 @@ void TfrmStatistics::collect(StatisticsRun& run) {
     collecting_ = false;
     setWindowTitle(run.caption());
   };
-  GuiWalkPacer ownPacer;
-  run.run(pacer_ ? pacer_ : &ownPacer, hooks);
+  WindowProgress ownProgress;
+  Progress& progress = scanProgress_ ? *scanProgress_ : ownProgress;
+  running_ = &progress;
+  run.run(progress, hooks);
+  running_ = nullptr;
   pnlNotYet->showCollecting(false);
   updateNotYetPanel();
 }
@@ -301,7 +304,7 @@ void TfrmStatistics::disenable(bool enabled) {
 }
 
 void TfrmStatistics::btAbortClick() {
-  if (collecting_ && run_) run_->abort();
+  if (collecting_ && running_) running_->cancel();
 }
 
 void TfrmStatistics::btCancelClick() {

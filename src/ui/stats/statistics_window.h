@@ -72,8 +72,8 @@ class TfrmStatistics final : public QDialog {
   QPrinter& printer() { return printer_; }
   // The title of a printed chart or window page.
   QString printTitle() const;
-  // Paces the walks instead of the window's own pacer (nullptr gives it back).
-  void setWalkPacer(WalkPacer* pacer) { pacer_ = pacer; }
+  // Paces the walks instead of the window's own progress (nullptr gives it back).
+  void setScanProgress(Progress* progress) { scanProgress_ = progress; }
 
   QTabWidget* OvcNotebook1;
   QPushButton* btOK;
@@ -121,7 +121,8 @@ class TfrmStatistics final : public QDialog {
   std::unique_ptr<StatisticsRun> run_;
   StatisticsRecord record_;  // what the pages show: the last run's numbers so far
   QPrinter printer_;
-  WalkPacer* pacer_ = nullptr;
+  Progress* scanProgress_ = nullptr;
+  Progress* running_ = nullptr;  // the progress of the walk under way
   bool collecting_ = false;
   bool statsCollected_ = false;
 };
