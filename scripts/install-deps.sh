@@ -15,7 +15,8 @@ packages=(
 )
 # The checks of scripts/ci-checks.sh: clang-format, clang with its sanitizer and libFuzzer
 # runtimes, and llvm-symbolizer for reports that name file and line.
-packages+=(clang-format-14 clang-14 libclang-rt-14-dev llvm-14)
+check_packages=(clang-format-14 clang-14 libclang-rt-14-dev llvm-14)
+packages+=("${check_packages[@]}")
 
 missing=()
 for package in "${packages[@]}"; do
