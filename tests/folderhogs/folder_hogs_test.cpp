@@ -105,8 +105,8 @@ TEST_F(FolderHogsFixture, EachLinesFolderCarriesItsTotalsAndTheSpaceItsFilesTake
   EXPECT_EQ(big.totals.subFolders, 3);
   qint64 diskBytes = 0;
   // As du counts it: the folders' own blocks too, and a hidden folder left unwalked by its own.
-  for (const char* file : {"big", "big/f1", "big/.hfile", "big/.hid", "big/l1", "big/l1/l2", "big/l1/l2/l3",
-                           "big/l1/l2/l3/f"}) {
+  for (const char* file :
+       {"big", "big/f1", "big/.hfile", "big/.hid", "big/l1", "big/l1/l2", "big/l1/l2/l3", "big/l1/l2/l3/f"}) {
     platform::EntryStatus status;
     ASSERT_TRUE(platform::pathStatus(path(file), &status));
     diskBytes += status.allocatedBytes;

@@ -33,9 +33,9 @@
 #include "ui/hogs/dir_hog_window.h"
 #include "ui/hogs/folder_grid.h"
 #include "ui/hogs/folder_grid_model.h"
-#include "ui/scan/drive_check_list.h"
 #include "ui/main/app_state.h"
 #include "ui/safeharbor/no_delete_window.h"
+#include "ui/scan/drive_check_list.h"
 
 namespace tessaly {
 namespace {

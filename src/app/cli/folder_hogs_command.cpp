@@ -3,8 +3,8 @@
 
 #include "app/cli/cli_command.h"
 #include "app/cli/cli_progress.h"
-#include "app/cli/search_options.h"
 #include "app/cli/listing_output.h"
+#include "app/cli/search_options.h"
 #include "core/folderhogs/folder_hogs.h"
 #include "core/grid/grid_text.h"
 #include "core/plan/listing_json.h"
@@ -24,8 +24,9 @@ std::vector<Option> optionTable() {
       switchOption(kMainOption,
                    QStringLiteral("The folders directly below each PATH, each with its whole subtree (the default).")),
       switchOption(kAllOption, QStringLiteral("Every folder, each with its own files only.")),
-      switchOption(kApparentOption, QStringLiteral("Orders and shares the folders by their files' length instead of the "
-                                                   "space they take on the disk; the disk bytes go to the last column.")),
+      switchOption(kApparentOption,
+                   QStringLiteral("Orders and shares the folders by their files' length instead of the "
+                                  "space they take on the disk; the disk bytes go to the last column.")),
       switchOption(kNoHiddenOption, QStringLiteral("Leaves hidden folders out (hidden files still count).")),
       valueOption(kHtmlOption, QStringLiteral("FILE"),
                   QStringLiteral("Writes the grid as a web page into FILE instead."), Completion::File)};

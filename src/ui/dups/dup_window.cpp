@@ -276,7 +276,7 @@ void TfrmDup::buildMenu() {
                                                         {"Keep the one in a f&older...", KeepRule::InFolder}};
   for (const auto& [caption, rule] : keepItems)
     connect(keepOne->addAction(QString::fromUtf8(caption)), &QAction::triggered, this,
-            [this, rule] { markAllButOne(rule); });
+            [this, rule = rule] { markAllButOne(rule); });
   QMenu* resize = PopupMenu1->addMenu(QStringLiteral("Resize"));
   resize->addAction(grid->topPanel()->shrinkAction());
   resize->addAction(grid->topPanel()->restoreAction());

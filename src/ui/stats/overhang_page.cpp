@@ -57,16 +57,17 @@ class ArrowMark final : public QWidget {
   }
 };
 
-// The page's explanation, one paragraph per stored group of lines.
+// The page's explanation, one paragraph per stored group of lines. The parentheses tell the
+// compiler that each paragraph is several literals on purpose, not a missing comma.
 const char* const kExplanation[] = {
-    "This page is an illustration of the amount of disk space wasted due to 'cluster overhang.'  This is the smallest "
-    "amount of space a file will actually use.   The arrow points to your actual cluster size, the other numbers are "
-    "hypothetical.",
-    "Due to the design of Linux file systems the hard disk is divided into clusters.  Files are stored in clusters. "
-    "A file of one byte will take an entire cluster and a file that's one byte larger than a cluster will take two "
-    "clusters.  The larger the partition, the more overhang or waste is involved.",
-    "Solutions are to either repartition your hard disk or use disk compression.  Drives formatted with FAT32 use 4K "
-    "cluster sizes for drives up to 8GB in size and 8K clusters for up to 16GB.",
+    ("This page is an illustration of the amount of disk space wasted due to 'cluster overhang.'  This is the smallest "
+     "amount of space a file will actually use.   The arrow points to your actual cluster size, the other numbers are "
+     "hypothetical."),
+    ("Due to the design of Linux file systems the hard disk is divided into clusters.  Files are stored in clusters. "
+     "A file of one byte will take an entire cluster and a file that's one byte larger than a cluster will take two "
+     "clusters.  The larger the partition, the more overhang or waste is involved."),
+    ("Solutions are to either repartition your hard disk or use disk compression.  Drives formatted with FAT32 use 4K "
+     "cluster sizes for drives up to 8GB in size and 8K clusters for up to 16GB."),
 };
 
 }  // namespace
