@@ -25,7 +25,7 @@ namespace {
 
 constexpr int kChildFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
 constexpr unsigned kStatusMask = STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_INO | STATX_ATIME | STATX_MTIME |
-                                 STATX_BTIME | STATX_MNT_ID | STATX_UID | STATX_BLOCKS;
+                                 STATX_BTIME | STATX_MNT_ID | STATX_UID | STATX_BLOCKS | STATX_NLINK;
 
 // The kernel's own file systems, which hold no files of the user (same list as the drive table).
 bool isPseudoFileSystem(int fd) {
@@ -72,6 +72,7 @@ void fill(const struct statx& st, EntryStatus* status) {
   status->owner = st.stx_uid;
   // stat's blocks are 512 bytes whatever the file system's block size.
   status->allocatedBytes = (st.stx_mask & STATX_BLOCKS) ? qint64(st.stx_blocks) * 512 : 0;
+  status->linkCount = (st.stx_mask & STATX_NLINK) ? st.stx_nlink : 1;
 }
 
 bool statusAt(int fd, const char* name, int flags, EntryStatus* status) {

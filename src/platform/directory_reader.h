@@ -31,6 +31,7 @@ struct EntryStatus {
   quint32 permissions = 0;    // the mode's permission bits (07777)
   quint32 owner = 0;          // user id
   qint64 allocatedBytes = 0;  // the blocks the file takes on disk, in bytes
+  quint32 linkCount = 1;      // the names the file has (hard links)
 
   qint64 modifiedNanoseconds() const { return writeSeconds * 1'000'000'000 + writeNanoseconds; }
   FileSnapshot snapshot() const { return {device, inode, size, modifiedNanoseconds()}; }

@@ -24,7 +24,16 @@ check "smaller than 10000 KB with a pattern leaves out the 3 GB file" \
   "$tree/Mixed/Second.Dat|$tree/Mixed/Third.dat" \
   "$(tail -n +2 <<<"$out" | awk -F'\t' '{printf "%s%s", (NR > 1 ? "|" : ""), $5}')"
 
-out=$("$cli" file-hogs --unit MB "$tree" 2>/dev/null)
+out=$("$cli" file-hogs --larger 1 --unit GB "$tree")
+check "at least 1 GB finds the 3 GB file alone" "$tree/Mixed/Huge.IMG" \
+  "$(tail -n +2 <<<"$out" | awk -F'\t' '{print $5}')"
+out=$("$cli" file-hogs --between 300 400 --unit MB "$tree" 2>/dev/null)
+check "300 to 400 MB finds nothing" "Size" "$(awk -F'\t' '{print $1}' <<<"$out")"
+out=$("$cli" file-hogs --smaller 2147483647 --unit GB --pattern '*.img' "$tree")
+check "the largest number in gigabytes still takes the 3 GB file" "$tree/Mixed/Huge.IMG" \
+  "$(tail -n +2 <<<"$out" | awk -F'\t' '{print $5}')"
+
+out=$("$cli" file-hogs --unit TB "$tree" 2>/dev/null)
 check "unknown unit fails" 1 "$(( $? != 0 ))"
 check "nothing written on failure" "" "$out"
 

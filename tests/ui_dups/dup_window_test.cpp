@@ -126,6 +126,24 @@ TEST_F(DupWindowTest, InBetweenShowsTheSecondNumberAndThePatternShowsItsType) {
   EXPECT_EQ(window->num2->value(), 250);
 }
 
+TEST_F(DupWindowTest, FileHogsLargerThanOneGigabyteFindTheSparseDiskImageAlone) {
+  const QString image = tree.sparseFile("vm/disk.img", 5LL << 30);
+  tree.file("vm/notes.txt", 900'000, 'n');
+  open(false);
+  EXPECT_EQ(window->cbKB1->count(), 4);
+  window->cbKB1->setCurrentText("GB");
+  window->num1->setValue(1);
+  search();
+  EXPECT_EQ(rowPaths(), QStringList{image});
+  EXPECT_EQ(window->printTitle(), "File Hogs larger or equal to 1 GB matching *.* on drive(s) " + tree.root() + " ");
+
+  window->rbBetween->setChecked(true);
+  window->num1->setValue(6);
+  window->num2->setValue(8);
+  search();
+  EXPECT_TRUE(rowPaths().join(QString()).isEmpty());
+}
+
 TEST_F(DupWindowTest, FileHogsSortFromTheMenuAndTheHeadingsWithDirectionsThatOutliveTheWindow) {
   tree.file("big.dat", 300, 'b');
   tree.file("middle.txt", 200, 'm');

@@ -13,10 +13,12 @@ namespace tessaly {
 
 // One folder's files as the browse window lists them: the regular files whose names match the
 // pattern, hidden ones (a leading dot) and anything that is not a regular file left out, in
-// name order, with their total size.
+// name order, with their total size and the space they take on the disk (a file with two names
+// in the folder takes its blocks once).
 struct FolderFiles {
   std::shared_ptr<FoundFiles> files = std::make_shared<FoundFiles>();
   qint64 totalBytes = 0;
+  qint64 diskBytes = 0;
 };
 FolderFiles listFolderFiles(const QString& folder, const QString& pattern);
 

@@ -22,7 +22,8 @@ std::vector<FileColumn> filesByDateColumns() {
           {QStringLiteral("Modified"), FileValue::Modified, 68},
           {QStringLiteral("Size"), FileValue::Size, 65},
           {QStringLiteral("Folder"), FileValue::Folder, 189},
-          {QStringLiteral("Type"), FileValue::Type}};
+          {QStringLiteral("Type"), FileValue::Type},
+          onDiskColumn()};
 }
 
 const std::vector<SortCommand>& filesByDateSorts() {
@@ -34,6 +35,7 @@ const std::vector<SortCommand>& filesByDateSorts() {
       {QStringLiteral("&Size"), 4, SortKey::Number, false},
       {QStringLiteral("&Folder"), 5, SortKey::Text, false},
       {QStringLiteral("&Type"), 6, SortKey::Text, false},
+      {QStringLiteral("&On disk"), 7, SortKey::Number, true},
   };
   return sorts;
 }
@@ -66,7 +68,7 @@ void FilesByDateSearch::entryFound(const QString& folder, const WalkEntry& entry
   if (entry.isFolder()) return;
   if (!query_.inRange(query_.chosenStamp(entry.accessStamp, entry.creationStamp, entry.writeStamp))) return;
   files_->add(folder, entry.name, {entry.writeStamp, entry.accessStamp, entry.creationStamp}, entry.snapshot(),
-              entry.allocatedBytes);
+              diskBytes_.diskBytes(entry));
 }
 
 }  // namespace tessaly

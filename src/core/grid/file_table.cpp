@@ -13,7 +13,11 @@ QString dateText(DosStamp stamp, StampTexts* repeated) {
   return repeated ? repeated->dateText(stamp) : stampDateText(stamp);
 }
 
+constexpr int kOnDiskColumnWidth = 80;
+
 }  // namespace
+
+FileColumn onDiskColumn() { return {QStringLiteral("On disk"), FileValue::DiskBytes, kOnDiskColumnWidth}; }
 
 FileTable::FileTable() : files_(std::make_shared<const FoundFiles>()) {}
 
@@ -22,7 +26,8 @@ FileTable::FileTable(std::shared_ptr<const FoundFiles> files, const std::vector<
     : rows(std::move(rows)), files_(std::move(files)), columns_(columns) {
   for (const FileColumn& column : columns) {
     headings.append(column.heading);
-    alignment.push_back(column.value == FileValue::Size ? CellAlignment::Right : CellAlignment::Left);
+    const bool number = column.value == FileValue::Size || column.value == FileValue::DiskBytes;
+    alignment.push_back(number ? CellAlignment::Right : CellAlignment::Left);
     columnWidths.push_back(column.designWidth == FileColumn::kRestOfWidth ? kDefaultColumnWidth : column.designWidth);
   }
 }
@@ -52,6 +57,7 @@ QString FileTable::formCell(qsizetype row, int column, StampTexts* repeated) con
     case FileValue::Path: return files_->fullPath(*file);
     case FileValue::Folder: return files_->folderText(*file);
     case FileValue::Size: return formatThousands(file->size);
+    case FileValue::DiskBytes: return formatThousands(file->allocatedBytes);
     case FileValue::Modified: return dateText(file->writeStamp, repeated);
     case FileValue::Time: return repeated ? repeated->timeText(file->writeStamp) : stampTimeText(file->writeStamp);
     case FileValue::Accessed: return dateText(file->accessStamp, repeated);

@@ -17,6 +17,7 @@ enum class FileValue : quint8 {
   Path,  // its folder and name joined
   Folder,
   Size,      // bytes with thousands separators, right-aligned
+  DiskBytes,  // the space it takes on the disk, as Size shows bytes
   Modified,  // the date of the last write
   Time,      // the time of day of the last write
   Accessed,  // the date of the last access
@@ -33,6 +34,10 @@ struct FileColumn {
 
   static constexpr int kRestOfWidth = -1;
 };
+
+// The last column of the file listings that measure space: the bytes each file takes on the
+// disk, each file on the disk counted once.
+FileColumn onDiskColumn();
 
 // One row of a file grid: the file it lists and its group parity.
 struct ResultEntry {

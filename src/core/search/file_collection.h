@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/grid/found_files.h"
-#include "core/search/seen_files.h"
+#include "core/walk/seen_files.h"
 #include "core/walk/directory_walk.h"
 
 namespace tessaly {

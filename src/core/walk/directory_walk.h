@@ -42,6 +42,9 @@ struct WalkEntry {
   quint64 inode = 0;
   qint64 modifiedNanoseconds = 0;  // since the epoch
   qint64 allocatedBytes = 0;       // the blocks it takes on disk, in bytes
+  quint32 linkCount = 1;           // more than one: the same file may be reached by another name
+  // The name's bytes as the host gave them; valid only while the visitor's call runs.
+  const char* hostName = nullptr;
 
   bool isFolder() const { return attributes & DirectoryAttribute; }
   platform::FileSnapshot snapshot() const { return {device, inode, size, modifiedNanoseconds}; }
@@ -79,6 +82,8 @@ struct WalkRequest {
   // Folder hogs' all-folders walk: a folder whose sub-folder listing finds nothing at all
   // gets no file scan.
   bool skipFilesWhenListingIsEmpty = false;
+  // The tools that measure space enter hidden folders too; a hidden entry then counts as listed.
+  bool enterHiddenFolders = false;
 };
 
 // One item of a drive list: a mount point or an added folder, and its text for messages.

@@ -78,8 +78,8 @@ bool TreeWalker::enterNextSubFolder(int depth) {
     const platform::FolderListing::Entry listed = *level.next;
     ++level.next;
     progress_.pump();
-    // Hidden folders are never entered; links, devices and the like are never looked into.
-    if (isHiddenName(listed.name) || listed.type == ListedType::Other) continue;
+    // Hidden folders are entered only when asked; links, devices and the like are never looked into.
+    if ((isHiddenName(listed.name) && !request_.enterHiddenFolders) || listed.type == ListedType::Other) continue;
     if (listed.type == ListedType::File) {
       level.listedAnything = true;
       continue;
@@ -143,6 +143,7 @@ void TreeWalker::scanFiles(int depth) {
     if (!passesMask(attributes, mask)) continue;
     if (everyName_) decodeName(listed.name, &entry_.name);
     entry_.attributes = attributes;
+    entry_.hostName = listed.name;
     fillEntry(status);
     visitor_.entryFound(path_, entry_);
     progress_.pump();
@@ -209,6 +210,7 @@ void TreeWalker::fillEntry(const EntryStatus& status) {
   entry_.inode = status.inode;
   entry_.modifiedNanoseconds = status.modifiedNanoseconds();
   entry_.allocatedBytes = status.allocatedBytes;
+  entry_.linkCount = status.linkCount;
 }
 
 }  // namespace tessaly

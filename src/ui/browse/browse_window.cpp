@@ -256,10 +256,12 @@ void TfrmBrowse::changeFolder(const QString& folder) {
 void TfrmBrowse::DirectoryListBox1Change() {
   if (!platform::driveTable().ready(driveRootOf(folder_))) return;
   qint64 total = 0;
+  qint64 onDisk = 0;
   {
     const WaitCursor wait;
     const FolderFiles listed = listFolderFiles(folder_, pattern_);
     total = listed.totalBytes;
+    onDisk = listed.diskBytes;
     std::vector<ResultEntry> rows;
     for (quint32 file = 0; file < quint32(listed.files->files().size()); ++file) rows.push_back({file});
     // An empty folder shows one empty row.
@@ -269,7 +271,8 @@ void TfrmBrowse::DirectoryListBox1Change() {
     grid->gridModel()->sortRows(sort.key, sort.column, browseSortDirections().isDescending(checkedSort_));
     pnlScan->setText(QStringLiteral("Number of files : ") + formatThousands(qint64(listed.files->files().size())));
   }
-  pnlSize->setText(QStringLiteral("Total size : ") + formatThousands(total));
+  pnlSize->setText(QStringLiteral("Total size : ") + formatThousands(total) + QStringLiteral("   On disk : ") +
+                   formatThousands(onDisk));
   showFolderLabel();
 }
 

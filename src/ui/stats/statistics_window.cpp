@@ -4,6 +4,7 @@
 #include "ui/stats/statistics_window.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -115,7 +116,9 @@ TfrmStatistics::TfrmStatistics(QWidget* parent, StatisticsPicker picker, ChartPr
   // "Close" stays live during a run: it stops the run instead.
   scan_ = new ScanController(
       this,
-      {.startButtons = {btOK}, .optionControls = {btPrint, deletedPage->Button1}, .abortButton = pnlNotYet->btAbort},
+      {.startButtons = {btOK},
+       .optionControls = {btPrint, cbHidden, deletedPage->Button1},
+       .abortButton = pnlNotYet->btAbort},
       {.abortBox = std::nullopt, .nothingFound = false});
   connect(scan_, &ScanController::runningChanged, this, [this](bool running) {
     setViewControlsEnabled(!running);
@@ -170,11 +173,15 @@ QWidget* TfrmStatistics::buttonRow() {
   btPrint->setToolTip(QStringLiteral("Print this page only"));
   btCancel = new QPushButton(QStringLiteral("Close"), row);
   btCancel->setToolTip(QStringLiteral("Cancel operation or close window"));
+  cbHidden = new QCheckBox(QStringLiteral("Include &hidden folders"), row);
+  cbHidden->setToolTip(QStringLiteral("Also walk folders whose names begin with a dot (~/.cache, ~/.local)"));
+  cbHidden->setChecked(true);
   connect(btOK, &QPushButton::clicked, this, &TfrmStatistics::btOKClick);
   connect(btPrint, &QPushButton::clicked, this, &TfrmStatistics::btPrintClick);
   connect(btCancel, &QPushButton::clicked, this, &TfrmStatistics::btCancelClick);
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(cbHidden);
   layout->addStretch();
   for (QPushButton* button : {btOK, btPrint, btCancel}) layout->addWidget(button);
   layout->addStretch();
@@ -243,7 +250,7 @@ bool TfrmStatistics::eventFilter(QObject* watched, QEvent* event) {
 void TfrmStatistics::btOKClick() {
   const std::optional<StatisticsChoice> choice = picker_(this);
   if (!choice || choice->pickList1.isEmpty()) return;
-  auto run = std::make_unique<StatisticsRun>(choice->pickList1, choice->filter);
+  auto run = std::make_unique<StatisticsRun>(choice->pickList1, choice->filter, cbHidden->isChecked());
   if (run->computePickListTotal() <= 0) {
     showError(kNoCapacity);
     return;
