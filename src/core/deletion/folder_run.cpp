@@ -10,6 +10,7 @@
 #include "core/common/text_routines.h"
 #include "core/deletion/folder_archive_queue.h"
 #include "core/deletion/folder_walk.h"
+#include "core/walk/freed_space.h"
 #include "platform/folder_removal.h"
 #include "platform/host_files.h"
 #include "platform/host_path.h"
@@ -98,6 +99,9 @@ class FileStep final : public FolderWalkVisitor {
       if (!stopped()) queue_->flush();
       report_.removedFiles = queue_->outcome().removedFiles;
       report_.removedBytes = queue_->outcome().removedBytes;
+      report_.freedBytes = queue_->outcome().freedBytes;
+    } else {
+      report_.freedBytes = freed_.bytes();
     }
     report_.aborted = report_.aborted || stopped();
     // Every file a finished zip run reached went into the archive or was reported there.
@@ -125,6 +129,9 @@ class FileStep final : public FolderWalkVisitor {
   void counted(const ReachedEntry& entry) {
     ++report_.removedFiles;
     report_.removedBytes += entry.status.size;
+    // What goes to the trash stays on the disk until the trash is emptied.
+    if (request_.kind == FolderRunKind::Delete)
+      freed_.nameRemoved(entry.status.device, entry.status.inode, entry.status.linkCount, entry.status.allocatedBytes);
   }
 
   void deleteEntry(const ReachedEntry& entry) {
@@ -171,6 +178,7 @@ class FileStep final : public FolderWalkVisitor {
   FolderRunReport& report_;
   StoppableObserver observer_;
   std::optional<FolderArchiveQueue> queue_;
+  FreedSpace freed_;
 };
 
 // The second pass: the folders the first one emptied, deepest first. A folder that still holds
@@ -190,8 +198,13 @@ class FolderStep final : public FolderWalkVisitor {
 
   void removeFolder(const platform::OpenFolder& parent, const char* name, const QString& path) {
     QString reason;
+    EntryStatus status;
+    if (!parent.entryStatus(name, &status)) status.allocatedBytes = 0;
     const RemovalResult result = platform::removeEntryAt(parent, name, true, &reason);
-    if (result == RemovalResult::Removed && path == report_.folder) report_.folderRemoved = true;
+    if (result == RemovalResult::Removed) {
+      if (path == report_.folder) report_.folderRemoved = true;
+      report_.freedBytes += status.allocatedBytes;
+    }
     if (result != RemovalResult::Failed) return;
     ++report_.failed;
     showPathFailure(kCouldNotRemoveFolder, path, reason);
@@ -264,6 +277,25 @@ class RunFolder {
   EntryStatus status_;
 };
 
+// The second pass over the folders the files left empty, and the folder itself.
+void removeEmptiedFolders(const RunFolder& folder, FolderHarbor& harbor, FolderRunObserver& observer,
+                          FolderRunReport& report) {
+  QString why;
+  FolderStep folders(harbor, report);
+  const SharedFolder top = folder.open(&why);
+  if (!top) {
+    ++report.failed;
+    showPathFailure(kCouldNotOpenFolder, report.folder, why);
+    return;
+  }
+  FolderWalk(folders, [&] { observer.letEventsRun(); }, [&] { return observer.abortRequested(); })
+      .run(top, report.folder);
+  if (observer.abortRequested())
+    report.aborted = true;
+  else
+    folders.removeFolder(folder.parent(), folder.name(), report.folder);
+}
+
 }  // namespace
 
 FolderRunReport runFolderDeletion(const FolderRunRequest& request, FolderRunServices& services,
@@ -300,23 +332,13 @@ FolderRunReport runFolderDeletion(const FolderRunRequest& request, FolderRunServ
   if (const SharedFolder top = folder.open(&why))
     FolderWalk(files, pump, [&] { return files.stopped(); }).run(top, request.folder);
   files.finish();
+  const qint64 fileBlocksFreed = report.freedBytes;
+  if (!report.aborted && report.removesFiles()) removeEmptiedFolders(folder, harbor, observer, report);
   if (request.kind != FolderRunKind::Zip)
     recordDeletions(request.kind == FolderRunKind::Trash ? RemovalKind::Trashed : RemovalKind::Deleted,
                     report.removedFiles, report.removedBytes);
-  if (report.aborted || !report.removesFiles()) return report;
-
-  FolderStep folders(harbor, report);
-  const SharedFolder top = folder.open(&why);
-  if (!top) {
-    ++report.failed;
-    showPathFailure(kCouldNotOpenFolder, request.folder, why);
-    return report;
-  }
-  FolderWalk(folders, pump, [&] { return observer.abortRequested(); }).run(top, request.folder);
-  if (observer.abortRequested())
-    report.aborted = true;
-  else
-    folders.removeFolder(folder.parent(), folder.name(), request.folder);
+  // A zip run's files were recorded with each saved batch; its folders' blocks are left.
+  recordFreed(request.kind == FolderRunKind::Zip ? report.freedBytes - fileBlocksFreed : report.freedBytes);
   return report;
 }
 

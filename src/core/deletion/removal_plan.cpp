@@ -17,6 +17,10 @@ PlannedRemoval lookAt(const QString& path) {
     planned.size = status.size;
     planned.modifiedSeconds = status.writeSeconds;
     planned.modifiedNanoseconds = status.writeNanoseconds;
+    planned.device = status.device;
+    planned.inode = status.inode;
+    planned.linkCount = status.linkCount;
+    planned.allocatedBytes = status.allocatedBytes;
   }
   return planned;
 }

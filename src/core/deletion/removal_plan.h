@@ -16,6 +16,11 @@ struct PlannedRemoval {
   qint64 modifiedSeconds = 0;
   qint32 modifiedNanoseconds = 0;
   bool regularFile = false;
+  // What the file's removal may give back to the disk: its blocks, once its last name goes.
+  quint64 device = 0;
+  quint64 inode = 0;
+  quint32 linkCount = 1;
+  qint64 allocatedBytes = 0;
 };
 
 // The files in the order given, each looked at once.

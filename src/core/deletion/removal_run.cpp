@@ -8,6 +8,7 @@
 #include "core/archive/archive_naming.h"
 #include "core/common/dialogs.h"
 #include "core/common/removal_totals.h"
+#include "core/walk/freed_space.h"
 #include "platform/host_path.h"
 
 namespace tessaly {
@@ -32,7 +33,13 @@ void count(RunOutcome& outcome, const PlannedRemoval& planned) {
   outcome.removedBytes += planned.size;
 }
 
-bool removeUnchanged(const PlannedRemoval& planned, FileRemover& remover, RunOutcome& outcome) {
+// A removed file: counted, and its blocks freed once its last name is gone.
+void countRemoved(RunOutcome& outcome, FreedSpace& freed, const PlannedRemoval& planned) {
+  count(outcome, planned);
+  freed.nameRemoved(planned.device, planned.inode, planned.linkCount, planned.allocatedBytes);
+}
+
+bool removeUnchanged(const PlannedRemoval& planned, FileRemover& remover, RunOutcome& outcome, FreedSpace& freed) {
   if (!stillAsPlanned(planned)) {
     showFileFailure(kChanged, planned.path, {});
     return false;
@@ -42,7 +49,7 @@ bool removeUnchanged(const PlannedRemoval& planned, FileRemover& remover, RunOut
     showFileFailure(kCouldNotDelete, planned.path, reason);
     return false;
   }
-  count(outcome, planned);
+  countRemoved(outcome, freed, planned);
   return true;
 }
 
@@ -61,11 +68,14 @@ class GaugeProgress final : public ArchiveProgress {
 RunOutcome deletePlannedFiles(const std::vector<PlannedRemoval>& plan, FileRemover& remover,
                               RemovalObserver& observer) {
   RunOutcome outcome;
+  FreedSpace freed;
   for (size_t i = 0; i < plan.size(); ++i) {
     observer.fileStarted(int(i), plan[i].path);
-    removeUnchanged(plan[i], remover, outcome);
+    removeUnchanged(plan[i], remover, outcome, freed);
   }
+  outcome.freedBytes = freed.bytes();
   recordDeletions(RemovalKind::Deleted, outcome.removedFiles, outcome.removedBytes);
+  recordFreed(outcome.freedBytes);
   return outcome;
 }
 
@@ -87,6 +97,8 @@ RunOutcome trashPlannedFiles(const std::vector<PlannedRemoval>& plan, platform::
     count(outcome, plan[i]);
   }
   recordDeletions(RemovalKind::Trashed, outcome.removedFiles, outcome.removedBytes);
+  // The trash keeps the files on the same disk: nothing is freed until it is emptied.
+  recordFreed(0);
   return outcome;
 }
 
@@ -97,14 +109,18 @@ QString archivePathFor(const ArchiveRunOptions& options) {
 RunOutcome archivePlannedFiles(const std::vector<PlannedRemoval>& plan, const ArchiveRunOptions& options,
                                FileRemover& remover, RemovalObserver& observer) {
   RunOutcome outcome;
-  ZipWriter writer(archivePathFor(options), options.comment, options.batch);
+  FreedSpace freed;
+  const QString archivePath = archivePathFor(options);
+  // A run may add to an archive an earlier batch wrote: only its growth is this run's cost.
+  const qint64 archiveBlocksBefore = allocatedBytesOf(archivePath);
+  ZipWriter writer(archivePath, options.comment, options.batch);
   QHash<QString, const PlannedRemoval*> byPath;
   GaugeProgress progress(observer);
 
   auto saveBatch = [&] {
     const CommitResult saved = writer.commit(&progress);
     for (const ArchiveFailure& failure : saved.failed) showFileFailure(kCouldNotZip, failure.path, failure.reason);
-    for (const QString& path : saved.archived) removeUnchanged(*byPath.value(path), remover, outcome);
+    for (const QString& path : saved.archived) removeUnchanged(*byPath.value(path), remover, outcome, freed);
     if (!saved.abandoned.isEmpty()) outcome.stopped = true;
   };
 
@@ -130,7 +146,9 @@ RunOutcome archivePlannedFiles(const std::vector<PlannedRemoval>& plan, const Ar
   }
   // Files queued when the user aborted were neither saved nor removed: they simply stay.
   if (!outcome.stopped && writer.pendingCount() > 0) saveBatch();
+  outcome.freedBytes = freed.bytes() - (allocatedBytesOf(archivePath) - archiveBlocksBefore);
   recordArchived(outcome.removedFiles, outcome.removedBytes);
+  recordFreed(outcome.freedBytes);
   return outcome;
 }
 

@@ -28,6 +28,9 @@ class RemovalObserver {
 struct RunOutcome {
   qint64 removedFiles = 0;
   qint64 removedBytes = 0;
+  // The space the run gave back to the disk: the blocks of the files whose last name went, less
+  // what the archive grew by. A move to the trash frees nothing until the trash is emptied.
+  qint64 freedBytes = 0;
   bool stopped = false;  // aborted, or the trash refused
 };
 
