@@ -14,8 +14,15 @@ head -c 100 /dev/zero > "$tree/tiny.txt"
 
 out=$("$cli" file-hogs "$tree")
 check "exit code" 0 $?
-check "heading row" $'Size\tModified\tTime\tAccess\tFileName\tType' "$(head -n 1 <<<"$out")"
-check "largest first with real sizes and paths" \
+check "heading row, the disk bytes last" $'Size\tModified\tTime\tAccess\tFileName\tType\tOn disk' \
+  "$(head -n 1 <<<"$out")"
+check "the most space on the disk first: the sparse file takes none" \
+  "$tree/Mixed/Second.Dat|$tree/Mixed/Third.dat|$tree/Mixed/Huge.IMG" \
+  "$(tail -n +2 <<<"$out" | awk -F'\t' '{printf "%s%s", (NR > 1 ? "|" : ""), $5}')"
+
+out=$("$cli" file-hogs --apparent "$tree")
+check "--apparent: the design's heading" $'Size\tModified\tTime\tAccess\tFileName\tType' "$(head -n 1 <<<"$out")"
+check "--apparent: largest first with real sizes and paths" \
   "3221225472 $tree/Mixed/Huge.IMG|400000 $tree/Mixed/Second.Dat|300000 $tree/Mixed/Third.dat" \
   "$(tail -n +2 <<<"$out" | awk -F'\t' '{gsub(/,/, "", $1); printf "%s%s %s", (NR > 1 ? "|" : ""), $1, $5}')"
 

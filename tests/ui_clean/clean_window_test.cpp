@@ -133,6 +133,7 @@ TEST_F(CleanWindow, WithoutAPatternSelectedStartRefusesAndLeavesThePreviousResul
   window->btScan->click();
   ASSERT_EQ(window->tempFilesFound(), 1);
   window->DeselectAll1->trigger();
+  window->DeselectAll2->trigger();  // the Linux set alone would still search
   window->btScan->click();
   EXPECT_EQ(dialogs.texts(MessageStyle::Error), QStringList{"Select at least one file extension"});
   EXPECT_EQ(rowPaths(*window), QStringList{tree.path("disk/a.tmp")});
@@ -146,6 +147,7 @@ TEST_F(CleanWindow, AddDeleteReloadsTheEditedListWithNothingSelected) {
   window->btEdit->click();
   EXPECT_EQ(patterns(*window), (QStringList{"*.swp", "*.tmp"}));
   EXPECT_TRUE(window->selectedPatternLines().isEmpty());
+  window->DeselectAll2->trigger();
   window->btScan->click();
   EXPECT_EQ(dialogs.texts(MessageStyle::Error), QStringList{"Select at least one file extension"});
 }

@@ -154,7 +154,8 @@ TEST_F(DupWindowTest, FileHogsSortFromTheMenuAndTheHeadingsWithDirectionsThatOut
   const QString big = tree.path("big.dat"), middle = tree.path("middle.txt"), small = tree.path("small.bin");
   open(false);
   search();
-  EXPECT_EQ(headings(*window->grid), QStringList({"Size", "Modified", "Time", "Access", "FileName", "Type"}));
+  EXPECT_EQ(headings(*window->grid),
+            QStringList({"Size", "Modified", "Time", "Access", "FileName", "Type", "On disk"}));
   EXPECT_EQ(rowPaths(), QStringList({big, middle, small}));  // every search: largest first
 
   window->sortActions[SortBySize]->trigger();

@@ -15,6 +15,7 @@
 #include "core/common/date_texts.h"
 #include "core/common/removal_totals.h"
 #include "core/common/settings_store.h"
+#include "core/common/text_routines.h"
 #include "core/grid/result_table.h"
 #include "stats_window_fixture.h"
 #include "ui/grid/grid_model.h"
@@ -114,8 +115,13 @@ TEST_F(StatsWindowTest, ADriveWithAClusterSizeOutsideTheTableCoversTheOverhangPa
   EXPECT_TRUE(window.overhangPage->pnlCluster->isVisible());
   EXPECT_EQ(window.overhangPage->pnlCluster->text(),
             QStringLiteral("Cluster overhang analysis is not applicable to this drive."));
-  // The figures under it are computed all the same; the label keeps its first text.
+  // The figures under it are computed all the same; the space used is what the file takes, in KB.
   EXPECT_EQ(window.overhangPage->lblNumFiles->text(), QStringLiteral("Number of files scanned: 1"));
+  const double blocks = double(testkit::allocatedBytes(tree.path(QStringLiteral("a"))));
+  EXPECT_EQ(window.overhangPage->lblLbl->text(),
+            QStringLiteral("Actual space used ") + formatThousandsFloat(blocks / 1024) + QStringLiteral(" KB"));
+  // Shown by lengths, as designed, the label keeps its first text where no arrow shows.
+  window.overhangPage->showLengths(true);
   EXPECT_EQ(window.overhangPage->lblLbl->text(), QStringLiteral("Actual space used:"));
 }
 

@@ -32,6 +32,7 @@ std::vector<Option> optionTable() {
        {}},
       valueOption(kPatternOption, QStringLiteral("P"),
                   QStringLiteral("Only files whose names fit the pattern (\"*.*\", every file, by default).")),
+      apparentOption(),
   };
 }
 
@@ -82,7 +83,7 @@ int runFilesAccessed(const Arguments& parser) {
   FilesByDateSearch search(query, pattern, progress);
   search.run(*roots);
   if (progress.failed()) return 1;
-  printGrid(search.table(), false);
+  printGrid(listedTable(search.table(), parser), false);
   return 0;
 }
 
@@ -90,7 +91,7 @@ CliCommand filesAccessedCommand() {
   return {
       {QStringLiteral("files-accessed"),
        QStringLiteral("(--accessed | --created | --modified) (--on-or-before D | --on-or-after D | --between D1 D2) "
-                      "[--pattern P] PATH..."),
+                      "[--pattern P] [--apparent] PATH..."),
        QStringLiteral("The files whose date of last access, creation or modification lies in a range."),
        QStringLiteral("Tab-separated lines after a heading line, in the order found. Dates are given as YYYY-MM-DD; "
                       "a file without the date counts as dated before any day."),

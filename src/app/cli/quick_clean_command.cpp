@@ -44,28 +44,30 @@ int runQuickClean(const Arguments& parser) {
   TemporaryFileScan scan(choice, progress);
   scan.run(*roots);
   if (progress.failed()) return 1;
-  const FileTable table = scan.table();
+  const FileTable table = listedTable(scan.table(), parser);
   if (table.rowCount() == 0) fail(kNoFilesFound);
   printGrid(table, false);
   return 0;
 }
 
 CliCommand quickCleanCommand() {
-  return {{QStringLiteral("quick-clean"),
-           {},
-           QStringLiteral("The temporary files below each PATH, largest first."),
-           QStringLiteral("The quick clean grid's rows, tab-separated after a heading line, the most space on "
-                          "the disk first. Hidden folders and other drives are not entered; hidden files are listed. "
-                          "Beside the temporary file types, the Linux set (editor backups and swap files, office lock "
-                          "files, core dumps, partial downloads, *.tmp) is looked for by whole names, and the thumbnail "
-                          "cache, the trash and each application's cache folder that lie below a PATH are listed as "
-                          "one line each."),
-           {valueOption(kPatternsOption, QStringLiteral("P,P..."),
-                        QStringLiteral("The temporary file types to look for, such as \"*.tmp,*.bak\" (quick clean's "
-                                       "stored list by default).")),
-            switchOption(kNoLinuxOption, QStringLiteral("Leaves the Linux set and the junk folders out."))},
-           {QStringLiteral("PATH..."), QStringLiteral("The folders to search."), Completion::Folder, true}},
-          runQuickClean};
+  return {
+      {QStringLiteral("quick-clean"),
+       {},
+       QStringLiteral("The temporary files below each PATH, largest first."),
+       QStringLiteral("The quick clean grid's rows, tab-separated after a heading line, largest first. "
+                      "Hidden folders and other drives are not entered; hidden files are listed. "
+                      "Beside the temporary file types, the Linux set (editor backups and swap files, office lock "
+                      "files, core dumps, partial downloads, *.tmp) is looked for by whole names, and the thumbnail "
+                      "cache, the trash and each application's cache folder that lie below a PATH are listed as "
+                      "one line each."),
+       {valueOption(kPatternsOption, QStringLiteral("P,P..."),
+                    QStringLiteral("The temporary file types to look for, such as \"*.tmp,*.bak\" (quick clean's "
+                                   "stored list by default).")),
+        switchOption(kNoLinuxOption, QStringLiteral("Leaves the Linux set and the junk folders out.")),
+        apparentOption()},
+       {QStringLiteral("PATH..."), QStringLiteral("The folders to search."), Completion::Folder, true}},
+      runQuickClean};
 }
 
 const bool registered = registerCommand(quickCleanCommand);

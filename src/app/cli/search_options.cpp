@@ -21,6 +21,7 @@ const QString kSmallerOption = QStringLiteral("smaller");
 const QString kBetweenOption = QStringLiteral("between");
 const QString kUnitOption = QStringLiteral("unit");
 const QString kPatternOption = QStringLiteral("pattern");
+const QString kApparentOption = QStringLiteral("apparent");
 
 const QString kNumberRange = QStringLiteral("0 to %1").arg(kLargestSizeNumber);
 
@@ -66,6 +67,20 @@ std::vector<Option> searchOptions(bool findDups) {
   table.push_back(valueOption(kPatternOption, QStringLiteral("P"),
                               QStringLiteral("Only files whose names fit the pattern (\"*.*\", every file, by "
                                              "default; ? stands for one character, * for any run).")));
+  if (!findDups) table.push_back(apparentOption());
+  return table;
+}
+
+Option apparentOption() {
+  return switchOption(kApparentOption, QStringLiteral("Lengths only: the last column, the bytes each file takes on the "
+                                                      "disk (a file with several names once), is left out and "
+                                                      "the files are ordered by their lengths."));
+}
+
+bool lengthsAsked(const Arguments& parser) { return parser.isSet(kApparentOption); }
+
+FileTable listedTable(FileTable table, const Arguments& parser) {
+  if (lengthsAsked(parser)) table.dropColumns(FileValue::DiskBytes);
   return table;
 }
 
@@ -109,7 +124,8 @@ std::optional<SearchArguments> parseSearchArguments(const Arguments& parser, boo
     const bool larger = parser.isSet(kLargerOption);
     const QString option = larger ? kLargerOption : kSmallerOption;
     const std::optional<int> number = sizeNumber(parser.value(option));
-    if (!number) return refuse(QStringLiteral("--") + option + QStringLiteral(" needs a number from ") + kNumberRange + u'.');
+    if (!number)
+      return refuse(QStringLiteral("--") + option + QStringLiteral(" needs a number from ") + kNumberRange + u'.');
     condition = larger ? SizeCondition::LargerOrEqual : SizeCondition::SmallerOrEqual;
     first = *number;
   }
@@ -132,6 +148,7 @@ std::optional<SearchArguments> parseSearchArguments(const Arguments& parser, boo
     return std::nullopt;
   }
   parsed.settings.limits = sizeLimits(condition, first, second, unit);
+  parsed.settings.hogsByLength = !findDups && lengthsAsked(parser);
   std::optional<QList<WalkRoot>> roots = folderRoots(paths);
   if (!roots) return std::nullopt;
   parsed.roots = *roots;
@@ -189,7 +206,7 @@ int runSearchCommand(const Arguments& parser, bool findDups) {
   if (!parsed) return 2;
   DuplicateSearch search(parsed->settings);
   if (!runSearch(search, parsed->roots)) return 1;
-  printGrid(search.table(), findDups);
+  printGrid(listedTable(search.table(), parser), findDups);
   return 0;
 }
 

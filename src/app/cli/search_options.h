@@ -30,6 +30,13 @@ std::optional<SearchArguments> parseSearchArguments(const Arguments& parser, boo
 // refused with the walk's own message, before anything is walked.
 std::optional<QList<WalkRoot>> folderRoots(const QStringList& paths);
 
+// --apparent: the files' lengths in place of the space they take on the disk; the listing then
+// has exactly the design's columns and order.
+Option apparentOption();
+bool lengthsAsked(const Arguments& parser);
+// A file listing as printed: without its disk bytes where lengths alone are asked for.
+FileTable listedTable(FileTable table, const Arguments& parser);
+
 // Prints the grid as "Entire grid separated by tabs" does, heading row first, each line ended
 // by "\n"; withShade adds each data row's parity ("shaded" or "plain") as a column, and marks,
 // one per row when given, a last column "marked" or "unmarked".

@@ -105,13 +105,11 @@ void TemporaryFileScan::addJunkFolder(const JunkFolder& junk) {
                     measure.diskBytes + status.allocatedBytes);
 }
 
-FileTable TemporaryFileScan::table(bool byLength) const {
+FileTable TemporaryFileScan::table() const {
   std::vector<ResultEntry> rows(files_->files().size());
   for (size_t file = 0; file < rows.size(); ++file) rows[file].file = quint32(file);
   FileTable table(files_, quickCleanColumns(), std::move(rows));
-  // Sorts keep the order of equal keys: by the space on the disk, equal ones by length.
   table.sortRows(SortKey::Number, SizeColumn, true);
-  if (!byLength) table.sortRows(SortKey::Number, OnDiskColumn, true);
   return table;
 }
 

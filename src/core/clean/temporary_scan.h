@@ -50,9 +50,8 @@ class TemporaryFileScan final : private WalkVisitor {
   void run(const QList<WalkRoot>& roots);
 
   qint64 tempFilesFound() const { return qint64(files_->files().size()); }
-  // The grid of what was found, the most space on the disk first and equal ones by length, or
-  // the largest length first as designed (equal sizes in the order found).
-  FileTable table(bool byLength = false) const;
+  // The grid of what was found, largest first (equal sizes in the order found).
+  FileTable table() const;
 
  private:
   void entryFound(const QString& folder, const WalkEntry& entry) override;

@@ -21,6 +21,16 @@ FileColumn onDiskColumn() { return {QStringLiteral("On disk"), FileValue::DiskBy
 
 FileTable::FileTable() : files_(std::make_shared<const FoundFiles>()) {}
 
+void FileTable::dropColumns(FileValue value) {
+  for (qsizetype column = qsizetype(columns_.size()) - 1; column >= 0; --column) {
+    if (columns_[size_t(column)].value != value) continue;
+    columns_.erase(columns_.begin() + column);
+    headings.removeAt(column);
+    alignment.erase(alignment.begin() + column);
+    columnWidths.erase(columnWidths.begin() + column);
+  }
+}
+
 FileTable::FileTable(std::shared_ptr<const FoundFiles> files, const std::vector<FileColumn>& columns,
                      std::vector<ResultEntry> rows)
     : rows(std::move(rows)), files_(std::move(files)), columns_(columns) {

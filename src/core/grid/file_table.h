@@ -16,13 +16,13 @@ enum class FileValue : quint8 {
   Name,  // the file's name
   Path,  // its folder and name joined
   Folder,
-  Size,      // bytes with thousands separators, right-aligned
+  Size,       // bytes with thousands separators, right-aligned
   DiskBytes,  // the space it takes on the disk, as Size shows bytes
-  Modified,  // the date of the last write
-  Time,      // the time of day of the last write
-  Accessed,  // the date of the last access
-  Created,   // the date of creation
-  Type,      // the description of the extension
+  Modified,   // the date of the last write
+  Time,       // the time of day of the last write
+  Accessed,   // the date of the last access
+  Created,    // the date of creation
+  Type,       // the description of the extension
 };
 
 // A column of a file grid: its heading, what it shows and its width in pixels at 96 dots
@@ -81,6 +81,8 @@ class FileTable final : public GridTable {
   std::optional<quint32> cellColour(qsizetype) const override { return std::nullopt; }
   QString filePath(qsizetype row) const override;
   void sortRows(SortKey key, int column, bool descending) override;
+  // Leaves out the columns of a value, such as the disk bytes where lengths alone are asked for.
+  void dropColumns(FileValue value);
 
  protected:
   QString formCell(qsizetype row, int column, StampTexts* repeated) const override;

@@ -277,7 +277,7 @@ QStringList TfrmClean::selectedLinuxLines() const { return selectedLines(*PickLi
 
 void TfrmClean::ClearGrid() {
   grid->clearRows();
-  sortMenu_->showSortedBy(SortByDiskBytes, true);
+  sortMenu_->showSortedBy(SortBySize, true);
 }
 
 bool TfrmClean::scanning() const { return scan_->running(); }
@@ -305,7 +305,7 @@ void TfrmClean::btScanClick() {
     tempFilesFound_ = scan.tempFilesFound();
     if (tempFilesFound_ > 0) {
       grid->showTable(scan.table());
-      sortMenu_->showSortedBy(SortByDiskBytes, true);
+      sortMenu_->showSortedBy(SortBySize, true);
     }
     pnlSel->clear();
     return tempFilesFound_ > 0;

@@ -17,6 +17,9 @@
 namespace tessaly {
 namespace {
 
+// The label's text where no figure is known.
+const QString kActualSpaceUsedCaption = QStringLiteral("Actual space used:");
+
 constexpr int kTitlePoints = 12;
 constexpr int kArrowWidth = 28;
 constexpr int kClusterColumn = 2;
@@ -114,11 +117,11 @@ OverhangPage::OverhangPage(QWidget* parent) : QWidget(parent) {
   pnlOverhang = new QWidget(this);
   lblNumFiles = new QLabel(pnlOverhang);
   lblSize = new QLabel(pnlOverhang);
-  lblLbl = new QLabel(QStringLiteral("Actual space used:"), pnlOverhang);
+  lblLbl = new QLabel(kActualSpaceUsedCaption, pnlOverhang);
   lblSparse = new QLabel(pnlOverhang);
   lblSparse->setObjectName(QStringLiteral("lblSparse"));
-  lblSparse->setToolTip(
-      QStringLiteral("Sparse files hold runs of zeros the file system does not store: they take less than their length"));
+  lblSparse->setToolTip(QStringLiteral(
+      "Sparse files hold runs of zeros the file system does not store: they take less than their length"));
   auto* figures = new QGridLayout(pnlOverhang);
   figures->setContentsMargins(0, 0, 0, 0);
   figures->addWidget(lblNumFiles, 0, 0);
@@ -179,7 +182,7 @@ bool OverhangPage::doOverHang(const StatisticsRecord& record, qint64 clusterSize
   pnlOverhang->show();
   lblSize->setText(view.totalSize);
   lblNumFiles->setText(view.numFiles);
-  if (view.actualSpaceUsed) lblLbl->setText(*view.actualSpaceUsed);
+  lblLbl->setText(view.actualSpaceUsed.value_or(kActualSpaceUsedCaption));
   lblSparse->setText(view.sparseSaving.value_or(QString()));
   std::vector<ChartPoint> bars;
   for (double percent : view.percentWasted) bars.push_back({QString(), percent, kRed});
