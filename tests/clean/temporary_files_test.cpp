@@ -3,10 +3,9 @@
 
 #include "core/clean/temporary_files.h"
 
-#include "core/clean/linux_junk.h"
-
 #include <gtest/gtest.h>
 
+#include "core/clean/linux_junk.h"
 #include "core/common/settings_store.h"
 #include "core/safeharbor/pattern_lines.h"
 #include "support/fake_host.h"
@@ -49,12 +48,24 @@ TEST(LinuxJunk, WholeNamePatternsFindHiddenJunkTooAndIgnoreLetterCase) {
     bool junk;
   };
   const Case cases[] = {
-      {"draft.txt~", true},        {".bashrc~", true},          {"~draft.txt", false},
-      {".draft.txt.swp", true},    {".draft.txt.SWO", true},    {"draft.swp", false},
-      {".swp", false},             {".~lock.budget.ods#", true}, {".~lock.budget.ods", false},
-      {"video.mkv.part", true},    {"video.PART", true},        {"part.mkv", false},
-      {"setup.crdownload", true},  {"a.tmp", true},             {"a.tmp.gz", false},
-      {"core.c", false},           {"core.", false},            {"score", false},
+      {"draft.txt~", true},
+      {".bashrc~", true},
+      {"~draft.txt", false},
+      {".draft.txt.swp", true},
+      {".draft.txt.SWO", true},
+      {"draft.swp", false},
+      {".swp", false},
+      {".~lock.budget.ods#", true},
+      {".~lock.budget.ods", false},
+      {"video.mkv.part", true},
+      {"video.PART", true},
+      {"part.mkv", false},
+      {"setup.crdownload", true},
+      {"a.tmp", true},
+      {"a.tmp.gz", false},
+      {"core.c", false},
+      {"core.", false},
+      {"score", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

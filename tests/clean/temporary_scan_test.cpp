@@ -103,11 +103,10 @@ TEST_F(TemporaryScanTest, TheRowsComeLargestFirstWithTheDesignsSixColumnsAndTheS
   EXPECT_EQ(lines[0], "Size\tModified\tTime\tAccess\tFileName\tType\tOn disk");
   EXPECT_TRUE(lines[1].startsWith("100,000,000\t"));
   const DosStamp written = dosStampFromEpoch(kWritten);
-  EXPECT_EQ(lines[2],
-            QStringList({"20,000", stampDateText(written), stampTimeText(written),
-                         stampDateText(dosStampFromEpoch(kAccessed)), tree.path("large.tmp"), "Temporary file",
-                         formatThousands(testkit::allocatedBytes(tree.path("large.tmp")))})
-                .join(u'\t'));
+  EXPECT_EQ(lines[2], QStringList({"20,000", stampDateText(written), stampTimeText(written),
+                                   stampDateText(dosStampFromEpoch(kAccessed)), tree.path("large.tmp"),
+                                   "Temporary file", formatThousands(testkit::allocatedBytes(tree.path("large.tmp")))})
+                          .join(u'\t'));
   EXPECT_TRUE(lines[3].startsWith("300\t"));
   EXPECT_TRUE(lines[4].startsWith("10\t"));
   EXPECT_EQ(byLength.alignmentOf(SizeColumn), CellAlignment::Right);
@@ -143,24 +142,34 @@ class LinuxJunkScanTest : public TemporaryScanTest {
 };
 
 // The start of a core dump as the kernel writes one: ELF, 64-bit, little-endian, type core.
-const QByteArray kCoreDumpHead = QByteArray("\x7f" "ELF\x02\x01\x01", 7) + QByteArray(9, '\0') +
-                                 QByteArray("\x04\x00\x3e\x00", 4) + QByteArray(100, 'c');
+const QByteArray kCoreDumpHead = QByteArray(
+                                     "\x7f"
+                                     "ELF\x02\x01\x01",
+                                     7) +
+                                 QByteArray(9, '\0') + QByteArray("\x04\x00\x3e\x00", 4) + QByteArray(100, 'c');
 // A program, not a dump: ELF of the executable type.
-const QByteArray kProgramHead = QByteArray("\x7f" "ELF\x02\x01\x01", 7) + QByteArray(9, '\0') +
-                                QByteArray("\x02\x00\x3e\x00", 4) + QByteArray(100, 'p');
+const QByteArray kProgramHead = QByteArray(
+                                    "\x7f"
+                                    "ELF\x02\x01\x01",
+                                    7) +
+                                QByteArray(9, '\0') + QByteArray("\x02\x00\x3e\x00", 4) + QByteArray(100, 'p');
 
 TEST_F(LinuxJunkScanTest, EachKindOfLinuxJunkIsFoundInAFakeHomeAndNothingElse) {
   const QStringList junk = {
-      make("Documents/report.odt~"),          make("Documents/.report.txt.swp"),
-      make("Documents/.report.txt.swo"),      make("Documents/.~lock.budget.ods#"),
-      make("Projects/core", kCoreDumpHead),   make("Projects/core.4242", kCoreDumpHead),
-      make("Downloads/film.mkv.part"),        make("Downloads/setup.bin.crdownload"),
+      make("Documents/report.odt~"),        make("Documents/.report.txt.swp"),
+      make("Documents/.report.txt.swo"),    make("Documents/.~lock.budget.ods#"),
+      make("Projects/core", kCoreDumpHead), make("Projects/core.4242", kCoreDumpHead),
+      make("Downloads/film.mkv.part"),      make("Downloads/setup.bin.crdownload"),
       make("Projects/build/objects.TMP"),
   };
   const QStringList kept = {
-      make("Documents/report.odt"),  make("Documents/main.swp"),    make("Projects/core.c"),
-      make("Projects/man/core.5"),   make("Projects/core.1", kProgramHead),
-      make("Downloads/film.mkv"),    make(".git/index.tmp"),  // a hidden folder is not entered
+      make("Documents/report.odt"),
+      make("Documents/main.swp"),
+      make("Projects/core.c"),
+      make("Projects/man/core.5"),
+      make("Projects/core.1", kProgramHead),
+      make("Downloads/film.mkv"),
+      make(".git/index.tmp"),  // a hidden folder is not entered
       make("Documents/notes.part.txt"),
   };
   const QString thumbnail = make("cache/thumbnails/large/0123.png", QByteArray(5000, 't'));
@@ -199,7 +208,8 @@ TEST_F(LinuxJunkScanTest, EachKindOfLinuxJunkIsFoundInAFakeHomeAndNothingElse) {
   ASSERT_GE(thumbnails, 0);
   EXPECT_EQ(table.cellText(thumbnails, SizeColumn), "5,000");
   EXPECT_GE(table.fileOf(thumbnails)->allocatedBytes, testkit::allocatedBytes(thumbnail));
-  EXPECT_EQ(table.fileOf(thumbnails)->writeStamp, dosStampFromEpoch(QFileInfo(thumbnail).lastModified().toSecsSinceEpoch()));
+  EXPECT_EQ(table.fileOf(thumbnails)->writeStamp,
+            dosStampFromEpoch(QFileInfo(thumbnail).lastModified().toSecsSinceEpoch()));
   EXPECT_TRUE(progress.failures.isEmpty());
 }
 

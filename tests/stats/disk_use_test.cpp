@@ -8,8 +8,8 @@
 
 #include <QSet>
 #include <algorithm>
-#include <numeric>
 #include <functional>
+#include <numeric>
 
 #include "core/stats/cluster_overhang.h"
 #include "core/stats/overhang_view.h"

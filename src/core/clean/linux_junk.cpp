@@ -31,14 +31,10 @@ QString joined(const QString& folder, const QString& name) {
 
 const QStringList& linuxJunkPatternLines() {
   static const QStringList lines{
-      QStringLiteral("*~\tEditor backup"),
-      QStringLiteral(".*.swp\tVim swap file"),
-      QStringLiteral(".*.swo\tVim swap file"),
-      QStringLiteral(".~lock.*#\tOffice lock file"),
-      kCoreName + QStringLiteral("\tCore dump"),
-      kNumberedCoreName + QStringLiteral("\tCore dump"),
-      QStringLiteral("*.part\tPartial download"),
-      QStringLiteral("*.crdownload\tPartial download"),
+      QStringLiteral("*~\tEditor backup"),        QStringLiteral(".*.swp\tVim swap file"),
+      QStringLiteral(".*.swo\tVim swap file"),    QStringLiteral(".~lock.*#\tOffice lock file"),
+      kCoreName + QStringLiteral("\tCore dump"),  kNumberedCoreName + QStringLiteral("\tCore dump"),
+      QStringLiteral("*.part\tPartial download"), QStringLiteral("*.crdownload\tPartial download"),
       QStringLiteral("*.tmp\tTemporary file"),
   };
   return lines;
@@ -109,8 +105,8 @@ std::vector<JunkFolder> userJunkFolders(const QList<JunkFolderKind>& kinds) {
   if (kinds.contains(JunkFolderKind::Trash) && isFolder(trash)) folders.push_back({trash, JunkFolderKind::Trash});
   if (kinds.contains(JunkFolderKind::ApplicationCache)) {
     const QDir cache(platform::cacheHome());
-    for (const QString& name : cache.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
-                                               QDir::Name)) {
+    for (const QString& name :
+         cache.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name)) {
       const QString path = cache.filePath(name);
       if (path != thumbnails) folders.push_back({path, JunkFolderKind::ApplicationCache});
     }

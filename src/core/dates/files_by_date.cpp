@@ -16,14 +16,10 @@ WalkRequest requestFor(const QString& pattern) {
 }  // namespace
 
 std::vector<FileColumn> filesByDateColumns() {
-  return {{QStringLiteral("Filename"), FileValue::Name, 110},
-          {QStringLiteral("Accessed"), FileValue::Accessed, 68},
-          {QStringLiteral("Created"), FileValue::Created, 68},
-          {QStringLiteral("Modified"), FileValue::Modified, 68},
-          {QStringLiteral("Size"), FileValue::Size, 65},
-          {QStringLiteral("Folder"), FileValue::Folder, 189},
-          {QStringLiteral("Type"), FileValue::Type},
-          onDiskColumn()};
+  return {{QStringLiteral("Filename"), FileValue::Name, 110},  {QStringLiteral("Accessed"), FileValue::Accessed, 68},
+          {QStringLiteral("Created"), FileValue::Created, 68}, {QStringLiteral("Modified"), FileValue::Modified, 68},
+          {QStringLiteral("Size"), FileValue::Size, 65},       {QStringLiteral("Folder"), FileValue::Folder, 189},
+          {QStringLiteral("Type"), FileValue::Type},           onDiskColumn()};
 }
 
 const std::vector<SortCommand>& filesByDateSorts() {

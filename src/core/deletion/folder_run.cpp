@@ -288,7 +288,8 @@ void removeEmptiedFolders(const RunFolder& folder, FolderHarbor& harbor, FolderR
     showPathFailure(kCouldNotOpenFolder, report.folder, why);
     return;
   }
-  FolderWalk(folders, [&] { observer.letEventsRun(); }, [&] { return observer.abortRequested(); })
+  FolderWalk(
+      folders, [&] { observer.letEventsRun(); }, [&] { return observer.abortRequested(); })
       .run(top, report.folder);
   if (observer.abortRequested())
     report.aborted = true;

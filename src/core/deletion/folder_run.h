@@ -54,7 +54,7 @@ struct FolderRunReport {
   qint64 processed = 0;        // files reached, the running count
   qint64 removedFiles = 0;
   qint64 removedBytes = 0;
-  qint64 freedBytes = 0;  // given back to the disk, as RunOutcome counts it
+  qint64 freedBytes = 0;   // given back to the disk, as RunOutcome counts it
   qint64 kept = 0;         // files the safe harbor protects
   qint64 failed = 0;       // files and folders that should have gone and could not
   qint64 notArchived = 0;  // links and special files, which an archive cannot hold

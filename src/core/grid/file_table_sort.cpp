@@ -257,8 +257,8 @@ RowOrder valueOrder(const FileTable& table, SortKey key, int column, bool descen
     case FileValue::Size:
     case FileValue::DiskBytes:
       if (key != SortKey::Number) break;
-      return orderByBytes(table, table.valueOf(column) == FileValue::Size ? &FoundFile::size : &FoundFile::allocatedBytes,
-                          descending);
+      return orderByBytes(
+          table, table.valueOf(column) == FileValue::Size ? &FoundFile::size : &FoundFile::allocatedBytes, descending);
     case FileValue::Folder:
       return SharedTextOrder(
                  table, quint32(files.folders().size()), [](const FoundFile& file) { return file.folder; },

@@ -38,7 +38,8 @@ OverhangView overhangView(const StatisticsRecord& record, qint64 clusterSize, bo
   if (measured) {
     view.actualSpaceUsed = used + kilobytesOrMegabytes(double(record.diskBytes), total);
     if (record.sparseSaving > 0)
-      view.sparseSaving = QStringLiteral("Sparse files save ") + kilobytesOrMegabytes(double(record.sparseSaving), total);
+      view.sparseSaving =
+          QStringLiteral("Sparse files save ") + kilobytesOrMegabytes(double(record.sparseSaving), total);
   } else if (view.arrowRow >= 0) {
     const double actualWaste = double(*wasteFor(record, clusterSize));
     view.actualSpaceUsed = used + kilobytesOrMegabytes(total + actualWaste, total);

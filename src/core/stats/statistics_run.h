@@ -7,10 +7,10 @@
 #include <QList>
 #include <functional>
 
-#include "core/walk/seen_files.h"
 #include "core/stats/statistics_record.h"
 #include "core/stats/type_filter.h"
 #include "core/walk/directory_walk.h"
+#include "core/walk/seen_files.h"
 
 namespace tessaly {
 

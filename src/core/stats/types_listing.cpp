@@ -86,8 +86,8 @@ void TypesListing::sort(TypeSort sort) {
 
 ResultTable TypesListing::table() const {
   ResultTable table;
-  table.headings = {QStringLiteral("Extension"), QStringLiteral("Type"), QStringLiteral("Size"),
-                    QStringLiteral("# Files"), QStringLiteral("Avg File Size"), QStringLiteral("On disk")};
+  table.headings = {QStringLiteral("Extension"), QStringLiteral("Type"),          QStringLiteral("Size"),
+                    QStringLiteral("# Files"),   QStringLiteral("Avg File Size"), QStringLiteral("On disk")};
   table.alignment = {CellAlignment::Left,  CellAlignment::Left,  CellAlignment::Right,
                      CellAlignment::Right, CellAlignment::Right, CellAlignment::Right};
   table.columnWidths = {std::begin(kColumnWidths), std::end(kColumnWidths)};
@@ -96,8 +96,9 @@ ResultTable TypesListing::table() const {
   qint64 count = 0;
   qint64 diskBytes = 0;
   for (const TypeRow& row : rows_) {
-    table.rows.push_back({{row.extension, row.description, amount(double(row.bytes)), amount(double(row.count)),
-                           row.count > 0 ? amount(row.average()) : QStringLiteral("0"), amount(double(row.diskBytes))}});
+    table.rows.push_back(
+        {{row.extension, row.description, amount(double(row.bytes)), amount(double(row.count)),
+          row.count > 0 ? amount(row.average()) : QStringLiteral("0"), amount(double(row.diskBytes))}});
     bytes += row.bytes;
     count += row.count;
     diskBytes += row.diskBytes;

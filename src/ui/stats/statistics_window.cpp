@@ -114,12 +114,11 @@ TfrmStatistics::TfrmStatistics(QWidget* parent, StatisticsPicker picker, ChartPr
   connect(OvcNotebook1, &QTabWidget::currentChanged, this, &TfrmStatistics::OvcNotebook1PageChanged);
   setHelpTopic(this, kStatisticsTopic);
   // "Close" stays live during a run: it stops the run instead.
-  scan_ = new ScanController(
-      this,
-      {.startButtons = {btOK},
-       .optionControls = {btPrint, cbHidden, deletedPage->Button1},
-       .abortButton = pnlNotYet->btAbort},
-      {.abortBox = std::nullopt, .nothingFound = false});
+  scan_ = new ScanController(this,
+                             {.startButtons = {btOK},
+                              .optionControls = {btPrint, cbHidden, deletedPage->Button1},
+                              .abortButton = pnlNotYet->btAbort},
+                             {.abortBox = std::nullopt, .nothingFound = false});
   connect(scan_, &ScanController::runningChanged, this, [this](bool running) {
     setViewControlsEnabled(!running);
     pnlNotYet->showCollecting(running);
