@@ -6,8 +6,10 @@
 #include <QDialog>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "core/deletion/deletion_request.h"
+#include "core/deletion/panel_space.h"
 #include "core/deletion/removal_run.h"
 #include "ui/common/event_pump.h"
 
@@ -47,6 +49,7 @@ class TfrmReallyDelete : public QDialog, private RemovalObserver {
 
   QLabel* lblDelete = nullptr;
   QLabel* lblSavings = nullptr;
+  QLabel* lblFrees = nullptr;  // what each action gives back to the disk
   QTabWidget* TabbedNotebook1 = nullptr;
   QLabel* lblLeft = nullptr;
   QListWidget* lb1 = nullptr;
@@ -79,6 +82,8 @@ class TfrmReallyDelete : public QDialog, private RemovalObserver {
   void ShowWarning();
   void UpdateHeaders();
   void updateLeftRight();
+  // The potential savings and what the actions free, for the files on the deletion panel now.
+  void updateSpace();
   void fillPanel(QListWidget* list, const QStringList& entries);
   void moveSelected(QListWidget* from, QStringList& source, QStringList& target);
   void btToAgainstClick();
@@ -100,6 +105,7 @@ class TfrmReallyDelete : public QDialog, private RemovalObserver {
 
   DeletionServices services_;
   double potentialSavings_ = 0;
+  std::optional<PanelSpace> space_;  // the files as they were when the window was shown
   QString archiveTag_;
   std::vector<CopyGroup> copyGroups_;
   QStringList deletePanel_;
