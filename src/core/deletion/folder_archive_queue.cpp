@@ -17,10 +17,11 @@ qint64 archiveSize(const ArchiveRunOptions& options) {
 
 FolderArchiveQueue::FolderArchiveQueue(const ArchiveRunOptions& options, bool removeArchived, RemovalObserver& observer)
     : options_(options),
-      removeArchived_(removeArchived),
       observer_(observer),
       archiveBytes_(archiveSize(options)),
-      folderBudget_(std::max(4, platform::folderDescriptorBudget() / 2)) {}
+      folderBudget_(std::max(4, platform::folderDescriptorBudget() / 2)) {
+  options_.removesFiles = removeArchived;
+}
 
 bool FolderArchiveQueue::add(const ReachedEntry& entry) {
   // The archive reads the file by its path; that path must still lead to what the walk holds.
@@ -42,6 +43,7 @@ void FolderArchiveQueue::flush() {
   const RunOutcome saved = archivePlannedFiles(plan_, options_, remover_, observer_);
   outcome_.removedFiles += saved.removedFiles;
   outcome_.removedBytes += saved.removedBytes;
+  outcome_.freedBytes += saved.freedBytes;
   outcome_.stopped = outcome_.stopped || saved.stopped;
   plan_.clear();
   waiting_.clear();
@@ -53,7 +55,7 @@ void FolderArchiveQueue::flush() {
 bool FolderArchiveQueue::Remover::removeFile(const QString& path, QString* reason) {
   const auto found = queue_.waiting_.constFind(path);
   if (found == queue_.waiting_.constEnd()) return false;
-  if (!queue_.removeArchived_) return true;
+  if (!queue_.options_.removesFiles) return true;
   const Waiting& waiting = found.value();
   platform::EntryStatus now;
   if (!waiting.folder->entryStatus(waiting.name.constData(), &now) || now.kind != platform::EntryStatus::File ||

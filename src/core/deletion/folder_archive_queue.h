@@ -44,8 +44,7 @@ class FolderArchiveQueue {
     FolderArchiveQueue& queue_;
   };
 
-  ArchiveRunOptions options_;
-  bool removeArchived_;
+  ArchiveRunOptions options_;  // removesFiles: whether archived files are removed
   RemovalObserver& observer_;
   Remover remover_{*this};
   std::vector<PlannedRemoval> plan_;

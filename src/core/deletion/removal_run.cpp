@@ -146,7 +146,8 @@ RunOutcome archivePlannedFiles(const std::vector<PlannedRemoval>& plan, const Ar
   }
   // Files queued when the user aborted were neither saved nor removed: they simply stay.
   if (!outcome.stopped && writer.pendingCount() > 0) saveBatch();
-  outcome.freedBytes = freed.bytes() - (allocatedBytesOf(archivePath) - archiveBlocksBefore);
+  outcome.freedBytes =
+      (options.removesFiles ? freed.bytes() : 0) - (allocatedBytesOf(archivePath) - archiveBlocksBefore);
   recordArchived(outcome.removedFiles, outcome.removedBytes);
   recordFreed(outcome.freedBytes);
   return outcome;

@@ -40,6 +40,9 @@ struct ArchiveRunOptions {
   QString comment;
   QDateTime when;  // taken once per run; it names the archive
   BatchLimits batch;
+  // False when the files stay once archived (a folder run without deleting): nothing is freed
+  // and the archive only takes space.
+  bool removesFiles = true;
 };
 
 // Each run re-checks every file just before removing it, reports each failure in an error box

@@ -46,6 +46,7 @@ class TfrmDelDirectory : public QDialog, private FolderRunObserver {
 
   QLabel* lblTop = nullptr;
   QLabel* lblDirectory = nullptr;
+  QLabel* lblFrees = nullptr;  // what deleting the folder gives back to the disk
   QPushButton* btDelete = nullptr;
   QPushButton* btRecycle = nullptr;
   QPushButton* btZip = nullptr;
