@@ -228,10 +228,10 @@ class DeletedPageTest : public StatsWindowTest {
  protected:
   QStringList boxes() const {
     const DeletedPage& page = *window.deletedPage;
-    return {page.edNdelete->text(), page.edSzDelete->text(), page.edNZip->text(),
-            page.edSzZip->text(),   page.edNWaste->text(),   page.edSzWaste->text()};
+    return {page.edNdelete->text(), page.edSzDelete->text(), page.edNZip->text(),   page.edSzZip->text(),
+            page.edNWaste->text(),  page.edSzWaste->text(),  page.edSzFreed->text()};
   }
-  const QStringList notAvailable{"n/a", "n/a", "n/a", "n/a", "n/a", "n/a"};
+  const QStringList notAvailable{"n/a", "n/a", "n/a", "n/a", "n/a", "n/a", "n/a"};
 };
 
 TEST_F(DeletedPageTest, AFreshStoreShowsNotAvailableAndNoStartDates) {
@@ -250,10 +250,11 @@ TEST_F(DeletedPageTest, ThePageIsReadAfreshEachTimeItIsShownAndTheCountDecides) 
   store.writeInteger(QStringLiteral("Tessaly"), QStringLiteral("SizeDelete"), 5000);
   recordArchived(2, 2048, QDate(2024, 5, 20));
   recordDeletions(RemovalKind::Trashed, 3, 300, QDate(2024, 3, 1));
+  recordFreed(4096);
   EXPECT_EQ(boxes(), notAvailable);  // not refreshed while it stays on screen
   showPage(kSpacePage);
   showPage(kDeletedPage);
-  EXPECT_EQ(boxes(), (QStringList{"n/a", "n/a", "2 files", "2,048 bytes", "3 files", "300 bytes"}));
+  EXPECT_EQ(boxes(), (QStringList{"n/a", "n/a", "2 files", "2,048 bytes", "3 files", "300 bytes", "4,096 bytes"}));
   EXPECT_EQ(window.deletedPage->lblZipSince->text(), QStringLiteral("Since ") + shortDateText(QDate(2024, 5, 20)));
   EXPECT_EQ(window.deletedPage->lblSince1->text(), QStringLiteral("Since ") + shortDateText(QDate(2024, 3, 1)));
 }
