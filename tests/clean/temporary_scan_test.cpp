@@ -97,7 +97,7 @@ TEST_F(TemporaryScanTest, TheRowsComeLargestFirstWithTheDesignsSixColumnsAndTheS
   tree.setTimes("large.tmp", kAccessed, kWritten);
   TemporaryFileScan scan(QuickCleanChoice{.patternLines = kTmpAndBak}, progress);
   scan.run(root());
-  const FileTable byLength = scan.table(true);
+  const FileTable byLength = scan.table();
   const QStringList lines = gridAsTabLines(byLength);
   ASSERT_EQ(lines.size(), 5);
   EXPECT_EQ(lines[0], "Size\tModified\tTime\tAccess\tFileName\tType\tOn disk");
@@ -112,13 +112,9 @@ TEST_F(TemporaryScanTest, TheRowsComeLargestFirstWithTheDesignsSixColumnsAndTheS
   EXPECT_EQ(byLength.alignmentOf(SizeColumn), CellAlignment::Right);
   EXPECT_EQ(byLength.alignmentOf(OnDiskColumn), CellAlignment::Right);
 
-  // By the space on the disk the hollow file is no longer first; files of one block go by length.
-  const FileTable byDisk = scan.table();
-  QStringList paths;
-  for (qsizetype row = 0; row < byDisk.rowCount(); ++row) paths.append(byDisk.filePath(row));
-  EXPECT_EQ(paths, (QStringList{tree.path("large.tmp"), tree.path("hollow.tmp"), tree.path("middle.bak"),
-                                tree.path("small.tmp")}));
+  // A sparse file is listed by its length, its few blocks in the last column.
   EXPECT_LE(testkit::allocatedBytes(tree.path("hollow.tmp")), 4096);
+  EXPECT_EQ(byLength.cellText(0, OnDiskColumn), formatThousands(testkit::allocatedBytes(tree.path("hollow.tmp"))));
 }
 
 // A fake home: the XDG folders of the test, and beside them the files of each kind.
@@ -181,7 +177,7 @@ TEST_F(LinuxJunkScanTest, EachKindOfLinuxJunkIsFoundInAFakeHomeAndNothingElse) {
 
   TemporaryFileScan scan(linuxSetOnly(), progress);
   scan.run({{home(), home()}});
-  const FileTable table = scan.table(true);
+  const FileTable table = scan.table();
   QStringList files;
   QMap<QString, QString> folders;  // path -> type
   for (qsizetype row = 0; row < table.rowCount(); ++row) {

@@ -16,6 +16,7 @@
 #include "core/browse/folder_files.h"
 #include "core/common/date_texts.h"
 #include "core/common/dialogs.h"
+#include "core/common/space_settings.h"
 #include "core/common/text_routines.h"
 #include "core/deletion/folder_refusals.h"
 #include "core/safeharbor/safe_harbor.h"
@@ -271,8 +272,9 @@ void TfrmBrowse::DirectoryListBox1Change() {
     grid->gridModel()->sortRows(sort.key, sort.column, browseSortDirections().isDescending(checkedSort_));
     pnlScan->setText(QStringLiteral("Number of files : ") + formatThousands(qint64(listed.files->files().size())));
   }
-  pnlSize->setText(QStringLiteral("Total size : ") + formatThousands(total) + QStringLiteral("   On disk : ") +
-                   formatThousands(onDisk));
+  QString size = QStringLiteral("Total size : ") + formatThousands(total);
+  if (!storedShowLengths()) size += QStringLiteral("   On disk : ") + formatThousands(onDisk);
+  pnlSize->setText(size);
   showFolderLabel();
 }
 

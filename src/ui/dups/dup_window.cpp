@@ -245,6 +245,8 @@ void TfrmDup::buildMenu() {
   PopupMenu1->addAction(Details1);
   HighlightDups = grid->highlightAction();
   PopupMenu1->addAction(HighlightDups);
+  // Only the file hogs' grid lists what the files take on the disk.
+  if (!findDups_) PopupMenu1->addAction(grid->showLengthsAction());
   PopupMenu1->addSeparator();
   AddFolder1 = PopupMenu1->addAction(QStringLiteral("Add a folder to the list of drives"));
   connect(AddFolder1, &QAction::triggered, this, &TfrmDup::AddFolder1Click);
@@ -387,6 +389,7 @@ void TfrmDup::scan() {
   settings.matchMode = matchMode_;
   settings.limits = sizeLimits(sizeCondition(), num1->value(), num2->value(), sizeUnit());
   settings.pattern = cbWildCard->currentText();
+  settings.hogsByLength = grid->showLengthsAction()->isChecked();
   DuplicateSearch search(settings);
   const bool ran = scan_->run([&](Progress& progress) {
     search.scan(pckDrive->tickedRoots(), progress);

@@ -10,6 +10,7 @@
 #include <numeric>
 
 #include "core/common/dialogs.h"
+#include "core/common/space_settings.h"
 #include "core/safeharbor/safe_harbor.h"
 #include "platform/host_path.h"
 #include "ui/common/wait_cursor.h"
@@ -42,6 +43,7 @@ MarkedGrid::MarkedGrid(MarkedGridSettings settings, QWidget* parent)
       view_(newAction(QStringLiteral("View"), &MarkedGrid::viewCurrent)),
       details_(newAction(QStringLiteral("Details"), &MarkedGrid::showCurrentDetails)),
       highlight_(new QAction(QStringLiteral("Highlight folders on Safe Harbor list"), this)),
+      showLengths_(new QAction(QStringLiteral("Show lengths instead of disk space"), this)),
       reports_(new ReportCommands({[this]() -> const GridTable& { return table(); },
                                    [this] { return settings_.printTitle ? settings_.printTitle() : QString(); },
                                    [this] { return listedPaths(); }},
@@ -61,6 +63,20 @@ MarkedGrid::MarkedGrid(MarkedGridSettings settings, QWidget* parent)
   highlight_->setChecked(true);
   connect(highlight_, &QAction::toggled, this, &MarkedGrid::highlightSafeHarbor);
   highlightSafeHarbor(true);
+
+  showLengths_->setCheckable(true);
+  showLengths_->setChecked(storedShowLengths());
+  connect(showLengths_, &QAction::toggled, this, [this](bool shown) {
+    storeShowLengths(shown);
+    showDiskColumns();
+  });
+  showDiskColumns();
+}
+
+void MarkedGrid::showDiskColumns() {
+  const FileTable& shown = table();
+  for (int column = 0; column < shown.columnCount(); ++column)
+    setColumnHidden(column, showLengths_->isChecked() && shown.valueOf(column) == FileValue::DiskBytes);
 }
 
 QAction* MarkedGrid::newAction(const QString& caption, void (MarkedGrid::*handler)()) {
@@ -83,6 +99,7 @@ QStringList MarkedGrid::listedPaths() const {
 void MarkedGrid::showTable(FileTable table) {
   marks_.clear();
   model_->resetTable(std::move(table));
+  showDiskColumns();
   Q_EMIT counterChanged(counterText());
   setCleanEnabled(false);
 }

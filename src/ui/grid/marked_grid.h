@@ -100,6 +100,8 @@ class MarkedGrid : public GridView {
   QAction* detailsAction() const { return details_; }
   // "Highlight folders on Safe Harbor list", checked at first.
   QAction* highlightAction() const { return highlight_; }
+  // "Show lengths instead of disk space": hides the "On disk" column; stored for every window.
+  QAction* showLengthsAction() const { return showLengths_; }
   ReportCommands* reports() const { return reports_; }
   TopPanelActions* topPanel() const { return topPanel_; }
 
@@ -127,6 +129,8 @@ class MarkedGrid : public GridView {
 
  private:
   QAction* newAction(const QString& caption, void (MarkedGrid::*handler)());
+  // The disk bytes' columns show unless lengths alone are asked for.
+  void showDiskColumns();
   void toggle(int row);
   void setCleanEnabled(bool enabled);
   void marksChanged();
@@ -148,6 +152,7 @@ class MarkedGrid : public GridView {
   QAction* view_;
   QAction* details_;
   QAction* highlight_;
+  QAction* showLengths_;
   ReportCommands* reports_;
   TopPanelActions* topPanel_;
 };

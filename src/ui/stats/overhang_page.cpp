@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "core/common/space_settings.h"
 #include "ui/stats/chart_builders.h"
 #include "ui/stats/stat_chart_view.h"
 

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "core/common/dialogs.h"
+#include "core/common/space_settings.h"
 #include "core/stats/record_views.h"
 #include "ui/common/help_topic.h"
 #include "ui/common/wait_cursor.h"
@@ -174,7 +175,7 @@ QWidget* TfrmStatistics::buttonRow() {
   btCancel->setToolTip(QStringLiteral("Cancel operation or close window"));
   cbHidden = new QCheckBox(QStringLiteral("Include &hidden folders"), row);
   cbHidden->setToolTip(QStringLiteral("Also walk folders whose names begin with a dot (~/.cache, ~/.local)"));
-  cbHidden->setChecked(true);
+  cbHidden->setChecked(storedIncludeHidden());
   connect(btOK, &QPushButton::clicked, this, &TfrmStatistics::btOKClick);
   connect(btPrint, &QPushButton::clicked, this, &TfrmStatistics::btPrintClick);
   connect(btCancel, &QPushButton::clicked, this, &TfrmStatistics::btCancelClick);
@@ -249,6 +250,7 @@ bool TfrmStatistics::eventFilter(QObject* watched, QEvent* event) {
 void TfrmStatistics::btOKClick() {
   const std::optional<StatisticsChoice> choice = picker_(this);
   if (!choice || choice->pickList1.isEmpty()) return;
+  storeIncludeHidden(cbHidden->isChecked());
   auto run = std::make_unique<StatisticsRun>(choice->pickList1, choice->filter, cbHidden->isChecked());
   if (run->computePickListTotal() <= 0) {
     showError(kNoCapacity);
