@@ -396,8 +396,10 @@ void TfrmDup::scan() {
     grid->showTable(search.table().rows.empty() ? emptyResults(findDups_) : search.table());
     groupStarts_ = search.groupStarts();
     if (!findDups_) {
-      hogSortDirections().setDescending(SortBySize, true);
-      sortBy(SortBySize);
+      // The most space first: on the disk, or by length where lengths are shown.
+      const int largest = settings.hogsByLength ? SortBySize : SortByDiskBytes;
+      hogSortDirections().setDescending(largest, true);
+      sortBy(largest);
     }
     return !search.table().rows.empty();
   });
