@@ -14,6 +14,7 @@
 #include "core/safeharbor/safe_harbor.h"
 #include "platform/host_path.h"
 #include "ui/common/wait_cursor.h"
+#include "ui/deletion/del_directory_window.h"
 #include "ui/grid/file_grid_model.h"
 #include "ui/grid/grid_cell_delegate.h"
 #include "ui/grid/report_commands.h"
@@ -53,6 +54,7 @@ MarkedGrid::MarkedGrid(MarkedGridSettings settings, QWidget* parent)
   viewFile = [this](const QString& path) { TfrmView(path, window()).exec(); };
   showFileDetails = [this](const QString& path) { TfrmDetails(path, window()).exec(); };
   runDeletion = [this](const DeletionRequest& request) { return runDeletionWindow(request); };
+  runFolderDeletion = [this](const QString& folder) { return runFolderDeletionWindow(folder); };
   model_->resetTable(FileTable(std::make_shared<const FoundFiles>(), settings_.columns));
   model_->setMarkColumn(settings_.markColumn, QIcon(markPicture()));
   delegate_->setTextInset(settings_.textInset);
@@ -199,15 +201,48 @@ void MarkedGrid::showCurrentDetails() {
   if (path) showFileDetails(*path);
 }
 
+QStringList MarkedGrid::markedFolderRows() const {
+  QStringList folders;
+  const FileTable& listed = table();
+  for (qsizetype row = 0; row < listed.rowCount(); ++row) {
+    const FoundFile* file = listed.fileOf(row);
+    if (file && file->isFolder && marks_.contains(listed.filePath(row))) folders.append(listed.filePath(row));
+  }
+  return folders;
+}
+
 void MarkedGrid::handOver() {
   if (marks_.count() < 1) return;
-  const bool done = runDeletion(DeletionRequest{marks_.paths(), double(marks_.bytes()), settings_.archiveTag,
-                                                markedGroups ? markedGroups() : std::vector<CopyGroup>{}});
+  // A folder listed as one row (quick clean's junk folders) goes through the folder deletion,
+  // the files through the deletion window.
+  const QStringList folders = markedFolderRows();
+  bool done = false;
+  for (const QString& folder : folders) done = runFolderDeletion(folder) || done;
+  QStringList files = marks_.paths();
+  qint64 fileBytes = marks_.bytes();
+  for (const QString& folder : folders) {
+    files.removeAll(folder);
+    fileBytes -= currentFileSize(folder).value_or(0);
+  }
+  if (!files.isEmpty())
+    done = runDeletion(DeletionRequest{files, double(qMax<qint64>(fileBytes, 0)), settings_.archiveTag,
+                                       markedGroups ? markedGroups() : std::vector<CopyGroup>{}}) ||
+           done;
   if (settings_.afterHandOver == AfterHandOver::ReloadListing) {
     Q_EMIT reloadRequested();
   } else if (done) {
     window()->close();
   }
+}
+
+bool MarkedGrid::runFolderDeletionWindow(const QString& folder) {
+  TfrmDelDirectory deletion(folder,
+                            {.protection = deletionServices.protection,
+                             .harbor = std::nullopt,
+                             .defaultZipPath = deletionServices.defaultZipPath,
+                             .trash = deletionServices.trash},
+                            window());
+  return deletion.exec() == QDialog::Accepted;
 }
 
 bool MarkedGrid::runDeletionWindow(const DeletionRequest& request) {

@@ -112,6 +112,8 @@ class MarkedGrid : public GridView {
   std::function<void(const QString& path)> showFileDetails;
   // Shows the deletion window modally; false when it was cancelled.
   std::function<bool(const DeletionRequest&)> runDeletion;
+  // Shows the folder deletion window for a marked folder row; true when a run took place.
+  std::function<bool(const QString& folder)> runFolderDeletion;
   DeletionServices deletionServices;
   ProtectionCheck* protection = nullptr;  // the program's safe harbor when null
 
@@ -139,6 +141,9 @@ class MarkedGrid : public GridView {
   // The current row's file, when it lists one that is there now.
   std::optional<QString> currentExistingFile() const;
   bool runDeletionWindow(const DeletionRequest& request);
+  bool runFolderDeletionWindow(const QString& folder);
+  // The marked rows that list a whole folder.
+  QStringList markedFolderRows() const;
   void highlightSafeHarbor(bool shown);
 
   MarkedGridSettings settings_;
