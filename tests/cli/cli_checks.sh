@@ -31,3 +31,9 @@ skip_without() {  # the install-deps.sh group that installs them, then the tools
 }
 
 finish() { exit $((failures > 0)); }
+
+# Removals refuse to run until the safe harbor list exists: one entry outside the work folder.
+safe_harbor_built() {
+  mkdir -p "$XDG_DATA_HOME/tessaly"
+  printf '/nonexistent-harbor/\r\n' > "$XDG_DATA_HOME/tessaly/folders.txt"
+}

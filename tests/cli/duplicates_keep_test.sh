@@ -5,6 +5,7 @@
 # that never take the last copy of a group unless told --all-copies.
 set -u
 source "$(dirname "$0")/cli_checks.sh" "$1"
+safe_harbor_built
 
 tree=$work/tree
 mkdir -p "$tree/a" "$tree/b" "$tree/c" "$tree/d"
@@ -44,6 +45,12 @@ declare -A kept=(
 for rule in "${!kept[@]}"; do
   check "--keep $rule" "${kept[$rule]}" "$("${search[@]}" --keep "$rule" "$tree" | rows)"
 done
+
+# Folders named through links (the root, the kept folder, "link/..") compare as the folders they are.
+ln -s "$tree" "$work/tree-link"
+ln -s "$tree/d" "$work/d-link"
+check "--keep in: a folder named through links, the root too" "${kept[in:$tree/d]}" \
+  "$("${search[@]}" --keep "in:$work/d-link/../d" "$work/tree-link" | rows)"
 
 for bad in bogus "in:$work/missing" in:; do
   out=$("${search[@]}" --keep "$bad" "$tree" 2>/dev/null)

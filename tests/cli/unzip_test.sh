@@ -6,6 +6,7 @@
 # refusal of existing files; a name that is not UTF-8.
 set -u
 source "$(dirname "$0")/cli_checks.sh" "$1"
+safe_harbor_built
 
 mkdir -p "$work/data/a/b" "$work/data/c" "$work/archives" "$work/root"
 printf 'first\n' > "$work/data/a/one.txt"

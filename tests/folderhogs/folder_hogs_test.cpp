@@ -17,6 +17,21 @@ namespace {
 
 using testkit::TempTree;
 
+// The grid as the tool was designed: hidden folders left out, sizes as the files' lengths, and
+// only the design's six columns.
+constexpr FolderHogsOptions kDesignWalk{.includeHidden = false};
+
+QList<QStringList> designRows(const FolderHogsScan& hogs) {
+  const FolderTable table = hogs.table(SpaceMeasure::Length);
+  QList<QStringList> rows;
+  for (qsizetype row = 0; row < table.rowCount(); ++row) {
+    QStringList cells;
+    for (int column = 0; column <= FolderNameColumn; ++column) cells << table.cellText(row, column);
+    rows << cells;
+  }
+  return rows;
+}
+
 constexpr qint64 kOlder = 1500000000;
 constexpr qint64 kNewest = 1600000000;
 
@@ -39,11 +54,9 @@ class FolderHogsFixture : public ::testing::Test {
 
   QList<QStringList> scan(FolderHogsMode mode) {
     Progress progress;
-    FolderHogsScan hogs(mode, progress);
+    FolderHogsScan hogs(mode, progress, kDesignWalk);
     hogs.run({{tree.root(), tree.root()}});
-    QList<QStringList> rows;
-    for (const ResultRow& row : hogs.table().rows) rows << row.cells;
-    return rows;
+    return designRows(hogs);
   }
   QString path(const char* relative) const { return tree.path(QString::fromUtf8(relative)); }
   static QString date(qint64 seconds) { return stampDateText(dosStampFromEpoch(seconds)); }
@@ -95,16 +108,17 @@ TEST(FolderHogs, ARootHoldingOnlyFilesListsNothingInMainModeAndItselfInAllMode) 
   tree.file(QStringLiteral("two"), 4, 'x');
 
   Progress progress;
-  FolderHogsScan main(FolderHogsMode::MainFolders, progress);
+  FolderHogsScan main(FolderHogsMode::MainFolders, progress, kDesignWalk);
   main.run({{tree.root(), tree.root()}});
-  EXPECT_TRUE(main.lines().isEmpty());
+  EXPECT_TRUE(main.records().empty());
   EXPECT_TRUE(main.nothingFound());
 
-  FolderHogsScan all(FolderHogsMode::AllFolders, progress);
+  FolderHogsScan all(FolderHogsMode::AllFolders, progress, kDesignWalk);
   all.run({{tree.root(), tree.root()}});
-  ASSERT_EQ(all.lines().size(), 1);
-  EXPECT_TRUE(all.lines().first().startsWith(QStringLiteral("7\t")));
-  EXPECT_TRUE(all.lines().first().endsWith(u'\t' + tree.root()));
+  const QList<QStringList> rows = designRows(all);
+  ASSERT_EQ(rows.size(), 1);
+  EXPECT_EQ(rows.first().first(), QStringLiteral("7"));
+  EXPECT_EQ(rows.first().last(), tree.root());
   EXPECT_TRUE(all.nothingFound());
 }
 
@@ -114,9 +128,9 @@ TEST(FolderHogs, ARootWithNothingButHiddenEntriesGetsNoLine) {
   TempTree tree;
   tree.file(QStringLiteral(".profile"), 3, 'x');
   Progress progress;
-  FolderHogsScan all(FolderHogsMode::AllFolders, progress);
+  FolderHogsScan all(FolderHogsMode::AllFolders, progress, kDesignWalk);
   all.run({{tree.root(), tree.root()}});
-  EXPECT_TRUE(all.lines().isEmpty());
+  EXPECT_TRUE(all.records().empty());
 }
 
 TEST(FolderHogs, OrdersLinesByTheirSizeNotByTheirText) {
@@ -127,13 +141,13 @@ TEST(FolderHogs, OrdersLinesByTheirSizeNotByTheirText) {
   tree.file(QStringLiteral("thousands/f"), 2000, 'x');
   tree.file(QStringLiteral("eighty/f"), 80, 'x');
   Progress progress;
-  FolderHogsScan main(FolderHogsMode::MainFolders, progress);
+  FolderHogsScan main(FolderHogsMode::MainFolders, progress, kDesignWalk);
   main.run({{tree.root(), tree.root()}});
-  const ResultTable table = main.table();
+  const FolderTable table = main.table(SpaceMeasure::Length);
   EXPECT_EQ(columnLines(table, 0), (QStringList{QStringLiteral("2,000"), QStringLiteral("80"), QStringLiteral("9")}));
   EXPECT_EQ(table.headings, (QStringList{QStringLiteral("Size"), QStringLiteral("% Used"), QStringLiteral("# Files"),
                                          QStringLiteral("# Sub-folders"), QStringLiteral("Latest File Access"),
-                                         QStringLiteral("Name")}));
+                                         QStringLiteral("Name"), QStringLiteral("On Disk")}));
   EXPECT_EQ(table.alignmentOf(3), CellAlignment::Right);
   EXPECT_EQ(table.alignmentOf(4), CellAlignment::Left);
 }
@@ -149,16 +163,19 @@ TEST(FolderHogs, KeepsTheLinesFoundBeforeAnAbort) {
   progress.onReport = [&progress](const ProgressStatus&) {
     if (progress.reports.size() == 3) progress.cancel();
   };
-  FolderHogsScan all(FolderHogsMode::AllFolders, progress);
+  FolderHogsScan all(FolderHogsMode::AllFolders, progress, kDesignWalk);
   all.run({{tree.root(), tree.root()}});
   EXPECT_TRUE(progress.cancelled());
-  EXPECT_EQ(all.lines().size(), 1);  // the first sub-folder's line; the root's scan never ran
+  EXPECT_EQ(all.records().size(), 1u);  // the first sub-folder's line; the root's scan never ran
 
-  // The next scan starts afresh.
+  // The next scan starts afresh, its tree too.
   progress.onReport = {};
   all.run({{tree.root(), tree.root()}});
   EXPECT_FALSE(progress.cancelled());
-  EXPECT_EQ(all.lines().size(), 5);
+  EXPECT_EQ(all.records().size(), 5u);
+  const SpaceTree& walked = *all.tree();
+  EXPECT_EQ(walked.nextSibling(walked.firstChild(SpaceTree::kTop)), kNoSpaceItem);
+  EXPECT_EQ(walked.length(SpaceTree::kTop), 4);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "core/safeharbor/safe_harbor.h"
 #include "support/fake_host.h"
 #include "support/keyboard_checks.h"
+#include "support/known_files.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
 #include "ui/deletion/really_delete_window.h"
@@ -335,7 +336,7 @@ TEST_F(CleanWindow, CleanHandsOverTheMarkedFilesTaggedTempCleanAndADoneDeletionC
   };
   window->btDelete->click();
   ASSERT_EQ(requests.size(), 1U);
-  EXPECT_EQ(requests[0].files, QStringList{file});
+  EXPECT_EQ(testkit::pathsOf(requests[0].files), QStringList{file});
   EXPECT_EQ(requests[0].potentialSavings, 10.0);
   EXPECT_EQ(requests[0].archiveTag, "TempClean");
   EXPECT_FALSE(window->isVisible());
@@ -362,7 +363,7 @@ TEST_F(CleanWindow, AMarkedJunkFolderGoesThroughTheFolderDeletionAndItsFilesStay
   window->btDelete->click();
   EXPECT_EQ(folders, QStringList{tree.path("disk/cache/someapp")});
   ASSERT_EQ(requests.size(), 1U);
-  EXPECT_EQ(requests[0].files, QStringList{file});
+  EXPECT_EQ(testkit::pathsOf(requests[0].files), QStringList{file});
   EXPECT_EQ(requests[0].potentialSavings, 10.0);
   EXPECT_FALSE(window->isVisible());  // the folder run took place
 }

@@ -24,6 +24,7 @@
 #include "core/dates/files_by_date.h"
 #include "deletion/fake_protection_check.h"
 #include "support/fake_host.h"
+#include "support/known_files.h"
 #include "support/scoped_date_format.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
@@ -287,7 +288,7 @@ TEST_F(ModsTest, MarkedFilesAreHandedToTheDeletionWindowWithTheirTag) {
   mods.btDelete->click();  // cancelled: the window stays with its marks
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].archiveTag, QStringLiteral("FileDates"));
-  EXPECT_EQ(requests[0].files, (QStringList{table().filePath(0), table().filePath(1)}));
+  EXPECT_EQ(testkit::pathsOf(requests[0].files), (QStringList{table().filePath(0), table().filePath(1)}));
   EXPECT_EQ(requests[0].potentialSavings, 2);
   EXPECT_TRUE(mods.isVisible());
   EXPECT_EQ(mods.grid->marks().count(), 2);

@@ -456,5 +456,35 @@ TEST(DirectoryWalk, WalksATreeDeeperThanTheOpenFileLimit) {
   EXPECT_TRUE(visitor.found.contains(tree.path(QStringLiteral("d/sibling/s"))));
 }
 
+TEST(DirectoryWalk, AnUpperFolderReplacedDuringTheWalkIsNotWalkedOnTheWayBack) {
+  TempTree tree;
+  constexpr int kDepth = 40;
+  const QByteArray intruder = "not walked";
+  QString relative;
+  for (int level = 1; level <= kDepth; ++level) {
+    relative += QStringLiteral("l%1/").arg(level);
+    tree.file(relative + QStringLiteral("f"), "x");
+  }
+  tree.file(QStringLiteral("sibling/s"), "x");
+  const QString deepest = tree.path(relative + QStringLiteral("f"));
+
+  LoweredFileLimit limit(48);
+  RecordingVisitor visitor;
+  visitor.afterEntry = [&] {
+    if (visitor.found.last() != deepest) return;
+    // Another folder takes l1's name, with the same names inside down to l10.
+    ASSERT_TRUE(QDir().rename(tree.path(QStringLiteral("l1")), tree.path(QStringLiteral("moved"))));
+    tree.file(QStringLiteral("l1/l2/l3/l4/l5/l6/l7/l8/l9/l10/f"), intruder);
+  };
+  WalkRequest request;
+  request.fileMask = kAllEntriesMask;
+  Progress progress;
+  DirectoryWalk walk(request, visitor, progress);
+  ASSERT_TRUE(walk.walk(tree.root()));
+  ASSERT_TRUE(visitor.found.contains(deepest));
+  for (const WalkEntry& entry : visitor.entries) EXPECT_NE(entry.size, intruder.size()) << "the other folder's file";
+  EXPECT_TRUE(visitor.found.contains(tree.path(QStringLiteral("sibling/s"))));
+}
+
 }  // namespace
 }  // namespace tessaly

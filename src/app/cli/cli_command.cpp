@@ -93,9 +93,11 @@ void MessagesToStderr::message(MessageStyle style, const QString& text) {
   if (style == MessageStyle::Error || style == MessageStyle::Warning) failed_ = true;
 }
 
-Answer MessagesToStderr::ask(MessageStyle style, const QString& caption, const QString& text, AnswerSet answers) {
-  const Answer answer =
-      answerYes_ && answers != AnswerSet::OkCancel ? Answer::Yes : RefusingDialogs::ask(style, caption, text, answers);
+Answer MessagesToStderr::ask(MessageStyle style, const QString& caption, const QString& text, AnswerSet answers,
+                             Answer defaultAnswer) {
+  const Answer answer = answerYes_ && answers != AnswerSet::OkCancel
+                            ? Answer::Yes
+                            : RefusingDialogs::ask(style, caption, text, answers, defaultAnswer);
   const QString said = answer == Answer::Yes  ? QStringLiteral("Yes")
                        : answer == Answer::No ? QStringLiteral("No")
                                               : QStringLiteral("Cancel");

@@ -67,7 +67,8 @@ class MessagesToStderr final : public RefusingDialogs {
   bool failed() const { return failed_; }
 
   void message(MessageStyle style, const QString& text) override;
-  Answer ask(MessageStyle style, const QString& caption, const QString& text, AnswerSet answers) override;
+  Answer ask(MessageStyle style, const QString& caption, const QString& text, AnswerSet answers,
+             Answer defaultAnswer) override;
 
  private:
   bool answerYes_;

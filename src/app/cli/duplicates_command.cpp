@@ -6,11 +6,8 @@
 #include "app/cli/cli_command.h"
 #include "app/cli/removal_steps.h"
 #include "app/cli/search_options.h"
-#include "core/common/text_routines.h"
-#include "core/deletion/last_copy_guard.h"
 #include "core/search/keep_one_copy.h"
-#include "platform/host_files.h"
-#include "platform/trash.h"
+#include "core/search/match_mode.h"
 
 namespace tessaly::cli {
 namespace {
@@ -19,6 +16,7 @@ const QString kKeepOption = QStringLiteral("keep");
 const QString kDeleteOption = QStringLiteral("delete");
 const QString kTrashOption = QStringLiteral("trash");
 const QString kAllCopiesOption = QStringLiteral("all-copies");
+const QString kUnverifiedOption = QStringLiteral("unverified");
 const QString kInFolderPrefix = QStringLiteral("in:");
 
 enum class Removal { None, Delete, Trash };
@@ -28,6 +26,7 @@ struct DuplicateArguments {
   std::optional<KeepChoice> keep;
   Removal removal = Removal::None;
   bool allCopies = false;
+  bool unverified = false;
 };
 
 std::vector<Option> duplicateOptions() {
@@ -47,6 +46,8 @@ std::vector<Option> duplicateOptions() {
                                                             "file without --keep).")));
   table.push_back(switchOption(kAllCopiesOption, QStringLiteral("Removes files all the same when every file of a "
                                                                 "group would go.")));
+  table.push_back(switchOption(kUnverifiedOption, QStringLiteral("Removes files of groups not proven by their "
+                                                                 "contents (--match 0 to 6) all the same.")));
   return table;
 }
 
@@ -55,7 +56,7 @@ std::optional<KeepChoice> parseKeep(const QString& text) {
   if (text == QStringLiteral("newest")) return KeepChoice{KeepRule::Newest, {}};
   if (text == QStringLiteral("oldest")) return KeepChoice{KeepRule::Oldest, {}};
   if (text.startsWith(kInFolderPrefix) && text.size() > kInFolderPrefix.size()) {
-    const QString folder = platform::absolutePath(text.mid(kInFolderPrefix.size()));
+    const QString folder = realFolderPath(text.mid(kInFolderPrefix.size()));
     if (QFileInfo(folder).isDir()) return KeepChoice{KeepRule::InFolder, folder};
   }
   return std::nullopt;
@@ -81,9 +82,18 @@ std::optional<DuplicateArguments> parseArguments(const Arguments& parser) {
                    : parser.isSet(kTrashOption) ? Removal::Trash
                                                 : Removal::None;
   parsed.allCopies = parser.isSet(kAllCopiesOption);
+  parsed.unverified = parser.isSet(kUnverifiedOption);
   std::optional<SearchArguments> search = parseSearchArguments(parser, true);
   if (!search) return std::nullopt;
   parsed.search = *search;
+  // Files that only share a name, a size or a date may hold different data.
+  if (parsed.removal != Removal::None && parsed.search.settings.matchMode != MatchMode::SameContents &&
+      !parsed.unverified) {
+    failUsage(
+        QStringLiteral("--delete and --trash remove only duplicates proven by their contents (--match 7); give "
+                       "--unverified to remove files of another match all the same."));
+    return std::nullopt;
+  }
   return parsed;
 }
 
@@ -97,40 +107,37 @@ std::vector<bool> marksOf(const DuplicateSearch& search, const DuplicateArgument
   return marks;
 }
 
-// Removes the marked files that the safe harbor lets go, unless that would leave a group
-// without a single file and --all-copies was not given.
+// Removes the marked files, each only while it is still as the search listed it, through the
+// one removal pipeline (see removeFromCommandLine).
 int removeMarked(const DuplicateSearch& search, const std::vector<bool>& marks, const DuplicateArguments& arguments) {
   const FileTable& table = search.table();
-  QStringList marked;
+  std::vector<KnownFile> marked;
+  QSet<QString> markedPaths;
   for (qsizetype row = 0; row < table.rowCount(); ++row) {
-    if (marks[size_t(row)]) marked.append(table.filePath(row));
+    if (!marks[size_t(row)]) continue;
+    if (const std::optional<KnownFile> file = table.knownFile(row)) {
+      marked.push_back(*file);
+      markedPaths.insert(file->path);
+    }
   }
   MessagesToStderr messages;
-  const QStringList removing = filesFreeToRemove(marked);
-  const QSet<QString> markedSet(marked.begin(), marked.end());
-  const std::vector<CopyGroup> groups =
-      copyGroupsWithMarks(table, search.groupStarts(), [&](const QString& path) { return markedSet.contains(path); });
-  const std::vector<size_t> losing = groupsLeftWithoutCopy(groups, removing);
-  if (!losing.empty() && !arguments.allCopies) {
-    return fail(
-        QStringLiteral("Nothing was removed: every file of these duplicate groups would go, and not one copy of "
-                       "them would be left:\n") +
-        groupLines(groups, losing) + QStringLiteral("\nGive --all-copies to remove them all the same."));
-  }
-  QuietRun observer;
-  const std::vector<PlannedRemoval> plan = planRemovals(removing);
   const bool trash = arguments.removal == Removal::Trash;
-  const RunOutcome outcome = trash ? trashPlannedFiles(plan, platform::desktopTrash(), observer)
-                                   : deletePlannedFiles(plan, systemRemover(), observer);
-  printOut(QStringLiteral("%1 files (%2 bytes) %3\n")
-               .arg(formatThousands(outcome.removedFiles), formatThousands(outcome.removedBytes),
-                    trash ? QStringLiteral("moved to the trash") : QStringLiteral("deleted")));
-  return outcome.removedFiles == marked.size() ? 0 : 1;
+  CommandLineRemoval removal;
+  removal.options.method = trash ? RemovalMethod::Trash : RemovalMethod::Delete;
+  removal.groups =
+      copyGroupsWithMarks(table, search.groupStarts(), arguments.search.settings.matchMode == MatchMode::SameContents,
+                          [&](const QString& path) { return markedPaths.contains(path); });
+  removal.allCopies = arguments.allCopies;
+  removal.doneText = trash ? QStringLiteral("moved to the trash") : QStringLiteral("deleted");
+  return removeFromCommandLine(marked, removal);
 }
 
 int runDuplicates(const Arguments& parser) {
   const std::optional<DuplicateArguments> arguments = parseArguments(parser);
-  if (!arguments) return 2;
+  if (!arguments) return kExitRefused;
+  if (arguments->removal != Removal::None) {
+    if (const int refused = refusedWithoutSafeHarbor()) return refused;
+  }
   DuplicateSearch search(arguments->search.settings);
   if (!runSearch(search, arguments->search.roots)) return 1;
   const std::vector<bool> marks = marksOf(search, *arguments);
@@ -146,8 +153,11 @@ CliCommand duplicatesCommand() {
        QStringLiteral("Duplicate files, in groups, by the match mode."),
        QStringLiteral("Tab-separated lines after a heading line, each row ending in its group's shade (shaded or "
                       "plain). Without a size condition the files of 250 KB and more are compared.\n\n"
-                      "--delete or --trash removes the marked files; a file the safe harbor protects stays, and a run "
-                      "that would leave a group without any file is refused unless --all-copies is given."),
+                      "--delete or --trash removes the marked files, only of groups proven by their contents "
+                      "(--match 7) unless --unverified is given, and only while each is still the file that was "
+                      "listed; a file the safe harbor protects stays, a file changed since it was listed stays and is "
+                      "named, and a run that would leave a group without any file is refused unless --all-copies is "
+                      "given. Removals refuse to run before the safe harbor list is built (safe-harbor --build)."),
        duplicateOptions(),
        searchOperands()},
       runDuplicates};

@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <QFileInfo>
-
 #include "app/cli/cli_command.h"
 #include "app/cli/cli_progress.h"
+#include "app/cli/search_options.h"
 #include "core/folderhogs/folder_hogs.h"
 #include "core/grid/grid_text.h"
 
@@ -14,6 +13,8 @@ namespace {
 const QString kMainOption = QStringLiteral("main");
 const QString kAllOption = QStringLiteral("all");
 const QString kHtmlOption = QStringLiteral("html");
+const QString kApparentOption = QStringLiteral("apparent");
+const QString kNoHiddenOption = QStringLiteral("no-hidden");
 
 int runFolderHogs(const Arguments& parser) {
   if (parser.isSet(kMainOption) && parser.isSet(kAllOption))
@@ -22,18 +23,17 @@ int runFolderHogs(const Arguments& parser) {
   const QString htmlFile = parser.value(kHtmlOption);
   QList<WalkRoot> roots;
   for (const QString& argument : parser.operands()) {
-    // An added folder is stored as its full path, so a relative one is made absolute.
-    const QString path = QFileInfo(argument).absoluteFilePath();
+    const QString path = realFolderPath(argument);
     roots.append({path, path});
   }
   if (roots.isEmpty()) return failUsage(QStringLiteral("No folder given."));
 
   CliProgress progress;
-  FolderHogsScan scan(mode, progress);
+  FolderHogsScan scan(mode, progress, {.includeHidden = !parser.isSet(kNoHiddenOption)});
   scan.run(roots);
   if (progress.failed()) return 1;
 
-  const ResultTable table = scan.table();
+  const FolderTable table = scan.table(parser.isSet(kApparentOption) ? SpaceMeasure::Length : SpaceMeasure::DiskBytes);
   if (!htmlFile.isEmpty()) {
     if (!writeWebPage(table, htmlFile)) return fail(QStringLiteral("Cannot write the web page ") + htmlFile);
     return 0;
@@ -48,10 +48,17 @@ CliCommand folderHogsCommand() {
            {},
            QStringLiteral("The folders that take the most space, largest first."),
            QStringLiteral("Tab-separated lines after a heading line: size, share of the drive, files, sub-folders, the "
-                          "newest access date and the folder."),
+                          "newest access date, the folder, and the other size. The size is the space the folder "
+                          "takes on the disk, as du counts it (a file with several names once), and the last "
+                          "column its files' length; with --apparent the two change places. Hidden folders are "
+                          "walked unless --no-hidden is given."),
            {switchOption(kMainOption, QStringLiteral("The folders directly below each PATH, each with its whole "
                                                      "subtree (the default).")),
             switchOption(kAllOption, QStringLiteral("Every folder, each with its own files only.")),
+            switchOption(kApparentOption, QStringLiteral("Orders and shares the folders by their files' length "
+                                                         "instead of the space they take on the disk; the disk "
+                                                         "bytes go to the last column.")),
+            switchOption(kNoHiddenOption, QStringLiteral("Leaves hidden folders out (hidden files still count).")),
             valueOption(kHtmlOption, QStringLiteral("FILE"),
                         QStringLiteral("Writes the grid as a web page into FILE instead."), Completion::File)},
            {QStringLiteral("PATH..."), QStringLiteral("The folders to measure."), Completion::Folder, true}},

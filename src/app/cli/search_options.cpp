@@ -10,6 +10,7 @@
 #include "core/common/date_texts.h"
 #include "core/grid/grid_text.h"
 #include "core/grid/stamp_texts.h"
+#include "platform/host_files.h"
 #include "platform/host_path.h"
 
 namespace tessaly::cli {
@@ -155,13 +156,17 @@ std::optional<SearchArguments> parseSearchArguments(const Arguments& parser, boo
   return parsed;
 }
 
+QString realFolderPath(const QString& argument) {
+  const QString written = platform::absolutePath(argument);
+  const QString real = platform::resolvedPath(written);
+  return real.isEmpty() ? written : real;
+}
+
 std::optional<QList<WalkRoot>> folderRoots(const QStringList& paths) {
   QList<WalkRoot> roots;
   for (const QString& argument : paths) {
-    const QFileInfo info(argument);
-    // An added folder is stored as its full path, so a relative one is made absolute.
-    const QString path = info.absoluteFilePath();
-    if (!info.isDir()) {
+    const QString path = realFolderPath(argument);
+    if (!QFileInfo(path).isDir()) {
       fail(QStringLiteral("Can't open drive ") + path);
       return std::nullopt;
     }

@@ -29,6 +29,11 @@ std::optional<SearchArguments> parseSearchArguments(const Arguments& parser, boo
 // Each PATH as a ticked added folder: its absolute path. A path that is no folder is
 // refused with the walk's own message, before anything is walked.
 std::optional<QList<WalkRoot>> folderRoots(const QStringList& paths);
+// A folder named on the command line, as a root or to compare with what a walk lists: its full
+// path with every link resolved (a root the user names is walked where it leads), so every path
+// listed below it holds no link and compares exactly. A path that names nothing stays as the
+// system reads it, for the message that says so.
+QString realFolderPath(const QString& argument);
 
 // --apparent: the files' lengths in place of the space they take on the disk; the listing then
 // has exactly the design's columns and order.

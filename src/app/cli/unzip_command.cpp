@@ -2,24 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/cli/cli_command.h"
+#include "app/cli/cli_progress.h"
 #include "core/archive/zip_reader.h"
 #include "platform/host_files.h"
 #include "platform/host_path.h"
 
 namespace tessaly::cli {
 namespace {
-
-// Failures become lines on stderr, as the window shows them in boxes; no password is asked.
-class ScriptExtraction final : public ExtractionObserver {
- public:
-  explicit ScriptExtraction(QString archiveName) : archiveName_(std::move(archiveName)) {}
-  bool reportProgress(int) override { return false; }
-  bool needPassword(QString*) override { return false; }
-  void entryFailed(const EntryFailure& failure) override { showEntryFailure(archiveName_, failure); }
-
- private:
-  QString archiveName_;
-};
 
 const QString kListOption = QStringLiteral("list");
 
@@ -39,9 +28,9 @@ int runUnzip(const Arguments& parser) {
     for (const QString& entry : reader.entries()) printOut(entry + u'\n');
     return 0;
   }
-  MessagesToStderr messages;
-  ScriptExtraction observer(archivePath.mid(archivePath.lastIndexOf(u'/') + 1));
-  const ExtractionSummary summary = reader.extractAll(platform::absolutePath(positional[1]), observer);
+  // Failures become lines on stderr, as the window shows them in boxes; no password is asked.
+  CliProgress progress;
+  const ExtractionSummary summary = reader.extractAll(platform::absolutePath(positional[1]), progress);
   printOut(extractionSummaryText(summary) + u'\n');
   return summary.complete() ? 0 : 1;
 }

@@ -15,13 +15,13 @@ namespace {
 // Three files of the work folder to delete and two of the system folders that the safe harbor
 // holds back; nothing is removed, the picture is taken before any action.
 std::vector<QWidget*> deletionWindows(ShotContext& context) {
-  QStringList files{QStringLiteral("/usr/bin/env"), QStringLiteral("/etc/hostname")};
+  std::vector<KnownFile> files{{QStringLiteral("/usr/bin/env")}, {QStringLiteral("/etc/hostname")}};
   for (const char* name : {"report-old.bak", "draft.tmp", "photos/IMG_0001 (copy).jpg"}) {
     const QString path = context.workFolder() + u'/' + QString::fromUtf8(name);
     QDir().mkpath(path.section(u'/', 0, -2));
     QFile file(path);
     if (file.open(QIODevice::WriteOnly)) file.write("x");
-    files.append(path);
+    files.push_back({path});
   }
   static SafeHarbor harbor;
   harbor.load();

@@ -5,6 +5,12 @@
 
 namespace tessaly {
 
+std::vector<FileColumn> browseColumns() {
+  return {{QStringLiteral("Modified"), FileValue::Modified, 69}, {QStringLiteral("Time"), FileValue::Time, 66},
+          {QStringLiteral("Access"), FileValue::Accessed, 66},   {QStringLiteral("Size"), FileValue::Size, 61},
+          {QStringLiteral("Filename"), FileValue::Name},         {QStringLiteral("Type"), FileValue::Type}};
+}
+
 const std::vector<BrowseSort>& browseSorts() {
   static const std::vector<BrowseSort> sorts{
       {QStringLiteral("Name"), BrowseFilename, SortKey::Text},

@@ -3,7 +3,6 @@
 
 #include "core/browse/folder_files.h"
 
-#include <QDir>
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -35,7 +34,7 @@ struct ListedFile {
 
 FolderFiles listFolderFiles(const QString& folder, const QString& pattern) {
   FolderFiles result;
-  const platform::OpenFolder open = platform::OpenFolder::openRoot(folder);
+  const platform::OpenFolder open = platform::OpenFolder::openReal(folder);
   platform::FolderListing listing;
   if (!open.isOpen() || !listing.read(open)) return result;
   std::vector<ListedFile> listed;
@@ -63,11 +62,11 @@ FolderFiles listFolderFiles(const QString& folder, const QString& pattern) {
 }
 
 QStringList visibleSubFolders(const QString& folder) {
-  std::vector<platform::FolderEntry> entries;
-  platform::listFolder(folder, &entries);
+  std::vector<platform::NamedEntry> entries;
+  platform::readNamedEntries(platform::OpenFolder::openReal(folder), &entries);
   QStringList folders;
-  for (const platform::FolderEntry& entry : entries) {
-    if (entry.isFolder && !isHidden(entry.name)) folders.append(entry.name);
+  for (const platform::NamedEntry& entry : entries) {
+    if (entry.kind == platform::EntryStatus::Folder && !isHidden(entry.name)) folders.append(entry.name);
   }
   std::sort(folders.begin(), folders.end(), nameSortsBefore);
   return folders;
@@ -79,9 +78,9 @@ QString parentFolder(const QString& folder) {
 }
 
 QString nearestOpenFolder(const QString& folder) {
-  QString nearest = QDir::cleanPath(folder);
-  while (nearest != QStringLiteral("/") && !platform::OpenFolder::openRoot(nearest).isOpen())
-    nearest = parentFolder(nearest);
+  QString nearest = platform::absolutePath(folder);
+  while (nearest != QStringLiteral("/") && !platform::OpenFolder::openReal(nearest).isOpen())
+    nearest = platform::absolutePath(parentFolder(nearest));
   return nearest;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/common/dos_time.h"
+#include "core/common/known_file.h"
 
 namespace tessaly {
 
@@ -28,6 +29,8 @@ struct CacheFile {
   QString path;
   qint64 size = 0;
   DosStamp accessStamp = 0;
+  platform::FileSnapshot snapshot;
+  qint64 allocatedBytes = 0;
 };
 
 // What one clearing gathered, and the sum of its sizes (64-bit: caches grow past 2 GB).
@@ -36,6 +39,8 @@ struct CacheCollection {
   qint64 bytes = 0;
 
   QStringList paths() const;
+  // The files as they were gathered, for the deletion window.
+  std::vector<KnownFile> knownFiles() const;
 };
 
 // Adds the files directly in the folder, hidden ones included, whose last access is at least

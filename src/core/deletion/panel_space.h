@@ -4,9 +4,9 @@
 #pragma once
 
 #include <QHash>
-#include <QStringList>
+#include <vector>
 
-#include "core/deletion/removal_plan.h"
+#include "core/common/known_file.h"
 
 namespace tessaly {
 
@@ -14,19 +14,26 @@ namespace tessaly {
 // looked at them; the figures follow the panels as files move between them.
 class PanelSpace {
  public:
-  explicit PanelSpace(const QStringList& files);
+  explicit PanelSpace(const std::vector<KnownFile>& files);
 
   // The caller's potential savings less the lengths of the files kept back.
-  double potentialSavings(double requested, const QStringList& keptBack) const;
+  double potentialSavings(double requested, const std::vector<KnownFile>& keptBack) const;
   // The blocks deleting the files gives back: a file with a name outside them frees nothing.
-  qint64 freedByDeleting(const QStringList& files) const;
+  qint64 freedByDeleting(const std::vector<KnownFile>& files) const;
   // Archiving frees at least this much: the archive takes at most about the files' lengths.
-  qint64 leastFreedByArchiving(const QStringList& files) const;
+  qint64 leastFreedByArchiving(const std::vector<KnownFile>& files) const;
 
  private:
-  qint64 lengthOf(const QStringList& files) const;
+  // The names a file has and the blocks it takes, as it is now; none for a file that is gone
+  // or is another one than the listed file.
+  struct OnDisk {
+    quint32 linkCount = 1;
+    qint64 allocatedBytes = 0;
+  };
 
-  QHash<QString, PlannedRemoval> looked_;
+  static qint64 lengthOf(const std::vector<KnownFile>& files);
+
+  QHash<QString, OnDisk> onDisk_;
 };
 
 }  // namespace tessaly

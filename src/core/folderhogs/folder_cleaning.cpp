@@ -26,7 +26,7 @@ CleanDecision cleanDecision(const QString& sizeCell, const QString& folder) {
 }
 
 std::optional<QString> cleanedSizeLabel(const FolderRunReport& report) {
-  const bool trash = report.kind == FolderRunKind::Trash;
+  const bool trash = report.kind == RemovalMethod::Trash;
   if (!report.started) return std::nullopt;
   if (report.folderRemoved) return trash ? kRecycled : kDeleted;
   if (report.removedFiles == 0) return std::nullopt;

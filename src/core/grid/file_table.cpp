@@ -42,6 +42,12 @@ FileTable::FileTable(std::shared_ptr<const FoundFiles> files, const std::vector<
   }
 }
 
+std::optional<KnownFile> FileTable::knownFile(qsizetype row) const {
+  const FoundFile* file = fileOf(row);
+  if (!file) return std::nullopt;
+  return KnownFile{files_->fullPath(*file), file->snapshot(), file->allocatedBytes};
+}
+
 QString FileTable::filePath(qsizetype row) const {
   const FoundFile* file = fileOf(row);
   return file ? files_->fullPath(*file) : QString();
@@ -66,8 +72,8 @@ QString FileTable::formCell(qsizetype row, int column, StampTexts* repeated) con
     case FileValue::Name: return file->name;
     case FileValue::Path: return files_->fullPath(*file);
     case FileValue::Folder: return files_->folderText(*file);
-    case FileValue::Size: return formatThousands(file->size);
-    case FileValue::DiskBytes: return formatThousands(file->allocatedBytes);
+    case FileValue::Size: return sizeText(file->size, sizeStyle_);
+    case FileValue::DiskBytes: return sizeText(file->allocatedBytes, sizeStyle_);
     case FileValue::Modified: return dateText(file->writeStamp, repeated);
     case FileValue::Time: return repeated ? repeated->timeText(file->writeStamp) : stampTimeText(file->writeStamp);
     case FileValue::Accessed: return dateText(file->accessStamp, repeated);

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/common/known_file.h"
+#include "core/common/size_texts.h"
 #include "core/grid/found_files.h"
 #include "core/grid/grid_table.h"
 
@@ -60,6 +62,8 @@ class FileTable final : public GridTable {
 
   const FoundFiles& files() const { return *files_; }
   const FileColumn& column(int column) const { return columns_[size_t(column)]; }
+  SizeStyle sizeStyle() const { return sizeStyle_; }
+  void setSizeStyle(SizeStyle style) { sizeStyle_ = style; }
   FileValue valueOf(int column) const { return columns_[size_t(column)].value; }
   // nullptr for a blank row.
   const FoundFile* fileOf(qsizetype row) const {
@@ -80,6 +84,8 @@ class FileTable final : public GridTable {
   bool shaded(qsizetype row) const override { return rows[size_t(row)].shaded; }
   std::optional<quint32> cellColour(qsizetype) const override { return std::nullopt; }
   QString filePath(qsizetype row) const override;
+  // The row's file as the listing saw it; none for a blank row.
+  std::optional<KnownFile> knownFile(qsizetype row) const;
   void sortRows(SortKey key, int column, bool descending) override;
   // Leaves out the columns of a value, such as the disk bytes where lengths alone are asked for.
   void dropColumns(FileValue value);
@@ -93,6 +99,7 @@ class FileTable final : public GridTable {
 
   std::shared_ptr<const FoundFiles> files_;
   std::vector<FileColumn> columns_;
+  SizeStyle sizeStyle_ = SizeStyle::Bytes;
 };
 
 }  // namespace tessaly

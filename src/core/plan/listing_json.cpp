@@ -97,4 +97,11 @@ void writeFolder(JsonWriter& json, const FolderRecord& folder) {
   json.endObject();
 }
 
+void writeFolderPath(JsonWriter& json, const QString& path) {
+  json.beginObject();
+  json.key(u"path");
+  json.string(path);
+  json.endObject();
+}
+
 }  // namespace tessaly

@@ -42,5 +42,7 @@ struct FolderRecord {
   qint64 folders = 0;
 };
 void writeFolder(JsonWriter& json, const FolderRecord& folder);
+// FOLDER of a listing that tells only where the folder is (browse's sub-folders): its path alone.
+void writeFolderPath(JsonWriter& json, const QString& path);
 
 }  // namespace tessaly

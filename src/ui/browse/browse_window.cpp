@@ -50,15 +50,15 @@ int fittingWidth(const QFontMetrics& metrics, const QString& longestText, int de
   return qMax(designWidth, metrics.horizontalAdvance(longestText) + 2 * kBrowseTextInset + 1);
 }
 
-// In BrowseColumn order; Filename and Type share what the four others leave.
-std::vector<FileColumn> browseColumns(const QFontMetrics& metrics) {
+std::vector<FileColumn> fittedBrowseColumns(const QFontMetrics& metrics) {
+  std::vector<FileColumn> columns = browseColumns();
   const QString date = shortDateText(kWidestDate);
-  return {{QStringLiteral("Modified"), FileValue::Modified, fittingWidth(metrics, date, 69)},
-          {QStringLiteral("Time"), FileValue::Time, fittingWidth(metrics, longTimeText(kWidestTime), 66)},
-          {QStringLiteral("Access"), FileValue::Accessed, fittingWidth(metrics, date, 66)},
-          {QStringLiteral("Size"), FileValue::Size, fittingWidth(metrics, formatThousands(kWidestSize), 61)},
-          {QStringLiteral("Filename"), FileValue::Name},
-          {QStringLiteral("Type"), FileValue::Type}};
+  const QString longest[] = {date, longTimeText(kWidestTime), date, formatThousands(kWidestSize)};
+  for (int column = BrowseModified; column <= BrowseSize; ++column) {
+    FileColumn& fitted = columns[size_t(column)];
+    fitted.designWidth = fittingWidth(metrics, longest[column], fitted.designWidth);
+  }
+  return columns;
 }
 
 MarkedGridSettings browseGridSettings(const std::vector<FileColumn>& columns) {
@@ -83,7 +83,7 @@ QLabel* statusPanel(QWidget* parent) {
 
 TfrmBrowse::TfrmBrowse(const QString& folder, QWidget* parent)
     : QDialog(parent),
-      columns_(browseColumns(fontMetrics())),
+      columns_(fittedBrowseColumns(fontMetrics())),
       folder_(folder),
       placement_(*this, {QStringLiteral("tessaly.ini"), QString(), QStringLiteral("frmBrowse")}) {
   setObjectName(QStringLiteral("frmBrowse"));
@@ -150,6 +150,7 @@ TfrmBrowse::TfrmBrowse(const QString& folder, QWidget* parent)
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->addAction(grid->detailsAction());
+  PopupMenu1->addAction(grid->sizeUnitsAction());
   QMenu* sortMenu = PopupMenu1->addMenu(QStringLiteral("Sort"));
   auto* sortGroup = new QActionGroup(this);
   for (int item = 0; item < int(browseSorts().size()); ++item) {

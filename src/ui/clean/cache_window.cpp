@@ -153,7 +153,7 @@ void TfrmCache::btDelClick() {
   }
   QListWidgetItem* item = selected.first();
   if (dialogs().ask(MessageStyle::Question, windowTitle(), QStringLiteral("Really delete ") + item->text(),
-                    AnswerSet::OkCancel) == Answer::Ok)
+                    AnswerSet::OkCancel, Answer::Cancel) == Answer::Ok)
     delete item;
   if (ListBox1->count() == 0) btInit->show();
 }
@@ -180,7 +180,7 @@ void TfrmCache::btClearClick() {
     showError(QStringLiteral("No files found to clear"));
     return;
   }
-  runDeletion({collection.paths(), double(collection.bytes), kArchiveTag});
+  runDeletion({collection.knownFiles(), double(collection.bytes), kArchiveTag});
 }
 
 }  // namespace tessaly

@@ -169,6 +169,7 @@ void TfrmClean::buildMenus() {
   PopupMenu1 = new QMenu(this);
   PopupMenu1->addAction(grid->detailsAction());
   PopupMenu1->addAction(grid->highlightAction());
+  PopupMenu1->addAction(grid->sizeUnitsAction());
   PopupMenu1->addAction(grid->showLengthsAction());
   AddFolder1 =
       PopupMenu1->addAction(QStringLiteral("Add a folder to the list of drives"), this, &TfrmClean::addFolderToDrives);

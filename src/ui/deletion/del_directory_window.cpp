@@ -156,7 +156,7 @@ void TfrmDelDirectory::showEvent(QShowEvent* event) {
 void TfrmDelDirectory::FormShow() {
   recycleMode_ = false;
   runInProgress_ = false;
-  abortRequested_ = false;
+  resetCancel();
   int reason = NotProtected;
   services_.protection->isInExceptionList(folder_, false, &reason);
   const FolderHarbor harbor(folder_, platform::resolvedPath(folder_), *services_.harbor);
@@ -178,7 +178,7 @@ void TfrmDelDirectory::FormShow() {
 void TfrmDelDirectory::btDeleteClick() {
   zipMode_ = false;
   recycleMode_ = false;
-  StartTheDeletionProcess(FolderRunKind::Delete);
+  StartTheDeletionProcess(RemovalMethod::Delete);
 }
 
 void TfrmDelDirectory::btRecycleClick() {
@@ -186,14 +186,14 @@ void TfrmDelDirectory::btRecycleClick() {
       "Note that the trash may be full or that you may have the \"Immediately Remove Files On Delete\" option turned "
       "on in the trash. If either is true, then you will not be able to recover the deleted files from the trash. "
       "\n\nSend to the trash anyway?");
-  if (dialogs().ask(MessageStyle::Question, windowTitle(), question, AnswerSet::YesNo) != Answer::Yes) {
+  if (dialogs().ask(MessageStyle::Question, windowTitle(), question, AnswerSet::YesNo, Answer::No) != Answer::Yes) {
     zipMode_ = false;
     recycleMode_ = false;
     return;
   }
   recycleMode_ = true;
   zipMode_ = false;
-  StartTheDeletionProcess(FolderRunKind::Trash);
+  StartTheDeletionProcess(RemovalMethod::Trash);
 }
 
 void TfrmDelDirectory::btZipClick() {
@@ -203,18 +203,17 @@ void TfrmDelDirectory::btZipClick() {
   if (!runZipOptions(options)) return;
   const ArchiveRunOptions archive{
       *services_.defaultZipPath, kFolderArchiveTag, options.comment(), QDateTime::currentDateTime(), {}};
-  StartTheDeletionProcess(FolderRunKind::Zip, archive);
+  StartTheDeletionProcess(RemovalMethod::Zip, archive);
 }
 
-void TfrmDelDirectory::StartTheDeletionProcess(FolderRunKind kind, const ArchiveRunOptions& archive) {
+void TfrmDelDirectory::StartTheDeletionProcess(RemovalMethod kind, const ArchiveRunOptions& archive) {
   FolderRunRequest request;
   request.folder = folder_;
   request.kind = kind;
   request.deleteAfterZip = cbDelete->isChecked();
   request.archive = archive;
   runInProgress_ = true;
-  abortRequested_ = false;
-  cancelledByUser_ = false;
+  resetCancel();
   runButtons_->setEnabled(false);
   // No wait cursor: the window stays live, and its questions and Cancel want the pointer.
   FolderRunServices services{services_.protection, *services_.harbor, services_.trash};
@@ -227,7 +226,7 @@ void TfrmDelDirectory::StartTheDeletionProcess(FolderRunKind kind, const Archive
   if (!report_.started) return;
   const QString text = folderRunReportText(report_);
   if (!text.isEmpty()) showInfo(text);
-  if (cancelledByUser_)
+  if (cancelled())
     QDialog::reject();
   else
     accept();
@@ -238,35 +237,30 @@ void TfrmDelDirectory::BitBtn3Click() {
     QDialog::reject();
     return;
   }
+  // No lets the run go on: Yes, which stops it, is the safe answer.
   if (dialogs().ask(MessageStyle::Question, windowTitle(),
-                    QStringLiteral("Really abort?  Folders may be partially deleted!"),
-                    AnswerSet::YesNo) == Answer::Yes) {
-    abortRequested_ = true;
-    cancelledByUser_ = true;
-  }
+                    QStringLiteral("Really abort?  Folders may be partially deleted!"), AnswerSet::YesNo,
+                    Answer::Yes) == Answer::Yes)
+    cancel();
 }
 
 // Escape and the title bar's close button mean the same as Cancel.
 void TfrmDelDirectory::reject() { BitBtn3Click(); }
 
-void TfrmDelDirectory::fileReached(qint64 count, const QString& path) {
-  pnlCount->setText(QString::number(count));
-  pnlName->setText(platform::displayPath(path));
-  letEventsRun();
+void TfrmDelDirectory::report(const ProgressStatus& status) {
+  if (!status.item.isEmpty()) {
+    pnlCount->setText(QString::number(status.itemsDone));
+    pnlName->setText(platform::displayPath(status.item));
+  }
+  if (status.itemPercent >= 0) {
+    Gauge1->setValue(status.itemPercent);
+    Gauge1->setVisible(status.itemPercent < 100);
+  }
+  pump();
 }
 
-void TfrmDelDirectory::fileStarted(int, const QString& path) {
-  pnlName->setText(platform::displayPath(path));
-  letEventsRun();
-}
+void TfrmDelDirectory::pump() { pump_.letEventsRun(); }
 
-bool TfrmDelDirectory::archiveProgress(int percent) {
-  Gauge1->setValue(percent);
-  Gauge1->setVisible(percent < 100);
-  letEventsRun();
-  return abortRequested_;
-}
-
-void TfrmDelDirectory::letEventsRun() { pump_.letEventsRun(); }
+void TfrmDelDirectory::failure(const QString& text) { showError(text); }
 
 }  // namespace tessaly

@@ -19,6 +19,7 @@
 #include "core/archive/archive_settings.h"
 #include "core/common/dialogs.h"
 #include "core/common/text_routines.h"
+#include "core/deletion/known_file_removal.h"
 #include "core/deletion/last_copy_guard.h"
 #include "core/deletion/partition.h"
 #include "core/safeharbor/safe_harbor.h"
@@ -58,7 +59,6 @@ TfrmReallyDelete::TfrmReallyDelete(const DeletionRequest& request, const Deletio
     ownZipPath_ = readArchiveFolder();
     services_.defaultZipPath = &ownZipPath_;
   }
-  if (!services_.remover) services_.remover = &systemRemover();
   if (!services_.trash) services_.trash = &platform::desktopTrash();
   sortPanelEntries(deletePanel_);
 
@@ -189,14 +189,14 @@ void TfrmReallyDelete::showEvent(QShowEvent* event) {
 }
 
 void TfrmReallyDelete::FormShow() {
-  abortRequested_ = false;
+  resetCancel();
   {
     const WaitCursor wait;
     space_.emplace(deletePanel_);
     lblName->clear();
     MoveFiles();
   }
-  if (deletePanel_.isEmpty()) QTimer::singleShot(500, this, &TfrmReallyDelete::ShowWarning);
+  if (deletePanel_.empty()) QTimer::singleShot(500, this, &TfrmReallyDelete::ShowWarning);
   TabbedNotebook1->setCurrentIndex(0);
 }
 
@@ -230,13 +230,14 @@ void TfrmReallyDelete::ShowWarning() {
 }
 
 void TfrmReallyDelete::UpdateHeaders() {
-  lblDelete->setText(
-      QStringLiteral("Delete - %1, Do NOT delete - %2").arg(deletePanel_.size()).arg(harborPanel_.size()));
+  lblDelete->setText(QStringLiteral("Delete - %1, Do NOT delete - %2")
+                         .arg(qsizetype(deletePanel_.size()))
+                         .arg(qsizetype(harborPanel_.size())));
 }
 
 void TfrmReallyDelete::updateLeftRight() {
-  lblLeft->setText(QStringLiteral("Deletion Panel - files to be deleted: %1").arg(deletePanel_.size()));
-  lblRight->setText(QStringLiteral("Safe Harbor - files NOT to be deleted: %1").arg(harborPanel_.size()));
+  lblLeft->setText(QStringLiteral("Deletion Panel - files to be deleted: %1").arg(qsizetype(deletePanel_.size())));
+  lblRight->setText(QStringLiteral("Safe Harbor - files NOT to be deleted: %1").arg(qsizetype(harborPanel_.size())));
   btToAgainst->setEnabled(!lb1->selectedItems().isEmpty());
   const bool harborSelection = !lb2->selectedItems().isEmpty();
   btMoveLeft->setEnabled(harborSelection);
@@ -255,20 +256,29 @@ void TfrmReallyDelete::updateSpace() {
                              formatThousands(space_->leastFreedByArchiving(deletePanel_))));
 }
 
+QStringList TfrmReallyDelete::pathsOf(const std::vector<KnownFile>& files) {
+  QStringList paths;
+  for (const KnownFile& file : files) paths.append(file.path);
+  return paths;
+}
+
 // Each entry shows its path as the user reads it and keeps the path itself.
-void TfrmReallyDelete::fillPanel(QListWidget* list, const QStringList& entries) {
+void TfrmReallyDelete::fillPanel(QListWidget* list, const std::vector<KnownFile>& entries) {
   list->clear();
-  for (const QString& path : entries) {
-    auto* item = new QListWidgetItem(platform::displayPath(path), list);
-    item->setData(kPathRole, path);
+  for (const KnownFile& file : entries) {
+    auto* item = new QListWidgetItem(platform::displayPath(file.path), list);
+    item->setData(kPathRole, file.path);
   }
 }
 
-void TfrmReallyDelete::moveSelected(QListWidget* from, QStringList& source, QStringList& target) {
+void TfrmReallyDelete::moveSelected(QListWidget* from, std::vector<KnownFile>& source, std::vector<KnownFile>& target) {
   QList<int> rows;
   for (const QListWidgetItem* item : from->selectedItems()) rows.append(from->row(item));
   std::sort(rows.begin(), rows.end());
-  for (qsizetype i = rows.size() - 1; i >= 0; --i) target.append(source.takeAt(rows[i]));
+  for (qsizetype i = rows.size() - 1; i >= 0; --i) {
+    target.push_back(std::move(source[size_t(rows[i])]));
+    source.erase(source.begin() + rows[i]);
+  }
   sortPanelEntries(target);
   fillPanel(lb1, deletePanel_);
   fillPanel(lb2, harborPanel_);
@@ -277,12 +287,12 @@ void TfrmReallyDelete::moveSelected(QListWidget* from, QStringList& source, QStr
 
 void TfrmReallyDelete::btToAgainstClick() {
   moveSelected(lb1, deletePanel_, harborPanel_);
-  if (deletePanel_.isEmpty()) TabbedNotebook1->setCurrentIndex(1);
+  if (deletePanel_.empty()) TabbedNotebook1->setCurrentIndex(1);
 }
 
 void TfrmReallyDelete::btMoveLeftClick() {
   moveSelected(lb2, harborPanel_, deletePanel_);
-  if (harborPanel_.isEmpty()) TabbedNotebook1->setCurrentIndex(0);
+  if (harborPanel_.empty()) TabbedNotebook1->setCurrentIndex(0);
 }
 
 void TfrmReallyDelete::btReasonClick() {
@@ -292,7 +302,7 @@ void TfrmReallyDelete::btReasonClick() {
 }
 
 bool TfrmReallyDelete::NoFilesToDelete() {
-  if (!deletePanel_.isEmpty()) return false;
+  if (!deletePanel_.empty()) return false;
   showInfo(
       QStringLiteral("There are no files on the deletion panel.  In order to perform this operation you need to move "
                      "files from the NON-DELETE list to the deletion panel."));
@@ -301,21 +311,23 @@ bool TfrmReallyDelete::NoFilesToDelete() {
 
 bool TfrmReallyDelete::LastCopiesAccepted() {
   const std::vector<size_t> losing = groupsLeftWithoutCopy(copyGroups_, deletePanel_);
-  if (losing.empty()) return true;
-  return dialogs().ask(MessageStyle::Warning, windowTitle(), lastCopyQuestion(copyGroups_, losing), AnswerSet::YesNo) ==
-         Answer::Yes;
+  if (!losing.empty() && dialogs().ask(MessageStyle::Warning, windowTitle(), lastCopyQuestion(copyGroups_, losing),
+                                       AnswerSet::YesNo, Answer::No) != Answer::Yes)
+    return false;
+  groupsForRun_ = withEveryCopyAccepted(copyGroups_, losing);
+  return true;
 }
 
 void TfrmReallyDelete::btDeleteAllClick() {
   if (NoFilesToDelete() || !LastCopiesAccepted()) return;
-  if (dialogs().ask(MessageStyle::Question, windowTitle(), QStringLiteral("Really delete?"), AnswerSet::YesNo) !=
-      Answer::Yes) {
+  if (dialogs().ask(MessageStyle::Question, windowTitle(), QStringLiteral("Really delete?"), AnswerSet::YesNo,
+                    Answer::No) != Answer::Yes) {
     showInfo(QStringLiteral("Files not deleted"));
     return;
   }
-  runAction(false, [this](const std::vector<PlannedRemoval>& plan) {
-    return deletePlannedFiles(plan, *services_.remover, *this);
-  });
+  RemovalOptions options;
+  options.method = RemovalMethod::Delete;
+  runAction(options);
 }
 
 void TfrmReallyDelete::btRecycleClick() {
@@ -324,34 +336,28 @@ void TfrmReallyDelete::btRecycleClick() {
       "Note that the trash may be full or that you may have the \"Immediately Remove Files On Delete\" option turned "
       "on in the trash. If either is true, then you will not be able to recover the deleted files from the trash. "
       "\n\nSend to the trash anyway?");
-  if (dialogs().ask(MessageStyle::Question, windowTitle(), question, AnswerSet::YesNo) != Answer::Yes) {
+  if (dialogs().ask(MessageStyle::Question, windowTitle(), question, AnswerSet::YesNo, Answer::No) != Answer::Yes) {
     showInfo(QStringLiteral("Files not deleted"));
     return;
   }
-  runAction(false, [this](const std::vector<PlannedRemoval>& plan) {
-    return trashPlannedFiles(plan, *services_.trash, *this);
-  });
+  RemovalOptions options;
+  options.method = RemovalMethod::Trash;
+  options.trash = services_.trash;
+  runAction(options);
 }
 
 void TfrmReallyDelete::btZipClick() {
   if (NoFilesToDelete() || !LastCopiesAccepted()) return;
   TfrmZipOptions options(*services_.defaultZipPath, this);
   if (!runZipOptions(options)) return;
-  const ArchiveRunOptions run{
-      *services_.defaultZipPath, archiveTag_, options.comment(), QDateTime::currentDateTime(), {}};
-  runAction(true, [&](const std::vector<PlannedRemoval>& plan) {
-    Gauge1->setValue(0);
-    const RunOutcome outcome = archivePlannedFiles(plan, run, *services_.remover, *this);
-    // An archive that nothing went into is never claimed.
-    if (!abortRequested_ && outcome.removedFiles > 0)
-      showInfo(QStringLiteral("Files deleted and stored in archive zip files in the folder \"") +
-               *services_.defaultZipPath + u'"');
-    return outcome;
-  });
+  RemovalOptions run;
+  run.method = RemovalMethod::Zip;
+  run.archive = {*services_.defaultZipPath, archiveTag_, options.comment(), QDateTime::currentDateTime(), {}};
+  runAction(run);
 }
 
-void TfrmReallyDelete::runAction(bool cancellable,
-                                 const std::function<RunOutcome(const std::vector<PlannedRemoval>&)>& action) {
+void TfrmReallyDelete::runAction(const RemovalOptions& options) {
+  const bool zip = options.method == RemovalMethod::Zip;
   auto* bottom = static_cast<QStackedWidget*>(pnlButtons->parentWidget());
   bottom->setCurrentWidget(pnlProgress);
   {
@@ -359,16 +365,24 @@ void TfrmReallyDelete::runAction(bool cancellable,
     bar->setRange(0, std::max<int>(0, int(deletePanel_.size()) - 1));
     bar->setValue(0);
     bar->show();
-    Gauge1->setVisible(cancellable);
-    btClose->setEnabled(cancellable);
+    Gauge1->setValue(0);
+    Gauge1->setVisible(zip);
+    // Only an archive run can be cancelled, as designed; the others are quick per file.
+    btClose->setEnabled(zip);
     // The run works on its own copy of the panel: a move made now would not save the file.
     TabbedNotebook1->setEnabled(false);
-    action(planRemovals(deletePanel_));
+    report_ = removeKnownFiles(deletePanel_, groupsForRun_, options, *this);
     TabbedNotebook1->setEnabled(true);
     btClose->setEnabled(true);
     bar->hide();
     Gauge1->hide();
   }
+  // An archive that nothing went into is never claimed.
+  if (zip && !cancelled() && report_.removedFiles > 0)
+    showInfo(QStringLiteral("Files deleted and stored in archive zip files in the folder \"") +
+             platform::displayPath(*services_.defaultZipPath) + u'"');
+  const QString left = leftInPlaceText(report_);
+  if (!left.isEmpty()) showWarning(left);
   deletePanel_.clear();
   fillPanel(lb1, deletePanel_);
   UpdateHeaders();
@@ -381,10 +395,11 @@ void TfrmReallyDelete::btCloseClick() {
     QDialog::reject();
     return;
   }
+  // No lets the removal go on: Yes, which stops it, is the safe answer.
   if (dialogs().ask(MessageStyle::Question, windowTitle(),
-                    QStringLiteral("Really abort?  Folders may be partially deleted!"),
-                    AnswerSet::YesNo) == Answer::Yes)
-    abortRequested_ = true;
+                    QStringLiteral("Really abort?  Folders may be partially deleted!"), AnswerSet::YesNo,
+                    Answer::Yes) == Answer::Yes)
+    cancel();
 }
 
 // Escape and the title bar's close button mean the same as Cancel.
@@ -396,16 +411,18 @@ void TfrmReallyDelete::reject() {
   QDialog::reject();
 }
 
-void TfrmReallyDelete::fileStarted(int index, const QString& path) {
-  lblName->setText(platform::displayPath(path));
-  bar->setValue(index);
+void TfrmReallyDelete::report(const ProgressStatus& status) {
+  if (!status.item.isEmpty()) {
+    lblName->setText(platform::displayPath(status.item));
+    bar->setValue(int(status.itemsDone));
+    Gauge1->setValue(0);
+  }
+  if (status.itemPercent >= 0) Gauge1->setValue(status.itemPercent);
   eventPump_.letEventsRun();
 }
 
-bool TfrmReallyDelete::archiveProgress(int percent) {
-  Gauge1->setValue(percent);
-  eventPump_.letEventsRun();
-  return abortRequested_;
-}
+void TfrmReallyDelete::pump() { eventPump_.letEventsRun(); }
+
+void TfrmReallyDelete::failure(const QString& text) { showError(text); }
 
 }  // namespace tessaly

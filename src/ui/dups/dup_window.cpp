@@ -103,7 +103,7 @@ TfrmDup::TfrmDup(bool findDups, TfrmDupCompare* pairs, QWidget* owner)
   grid->deletionServices.defaultZipPath = &appState().defaultZipPath;
   if (findDups_) {
     grid->markedGroups = [this] {
-      return copyGroupsWithMarks(grid->table(), groupStarts_,
+      return copyGroupsWithMarks(grid->table(), groupStarts_, matchMode_ == MatchMode::SameContents,
                                  [this](const QString& path) { return grid->marks().contains(path); });
     };
   }
@@ -245,6 +245,7 @@ void TfrmDup::buildMenu() {
   PopupMenu1->addAction(Details1);
   HighlightDups = grid->highlightAction();
   PopupMenu1->addAction(HighlightDups);
+  PopupMenu1->addAction(grid->sizeUnitsAction());
   // Only the file hogs' grid lists what the files take on the disk.
   if (!findDups_) PopupMenu1->addAction(grid->showLengthsAction());
   PopupMenu1->addSeparator();

@@ -12,6 +12,7 @@
 #include "core/common/dialogs.h"
 #include "core/common/space_settings.h"
 #include "core/safeharbor/safe_harbor.h"
+#include "platform/file_url.h"
 #include "platform/host_path.h"
 #include "ui/common/wait_cursor.h"
 #include "ui/deletion/del_directory_window.h"
@@ -23,15 +24,6 @@
 #include "ui/inspect/view_window.h"
 
 namespace tessaly {
-namespace {
-
-// The file's URL made of its path's own bytes, so a name that is not UTF-8 reaches the
-// desktop's opener as itself.
-QUrl fileUrl(const QString& path) {
-  return QUrl::fromEncoded(QByteArrayLiteral("file://") + platform::encodePath(path).toPercentEncoding("/"));
-}
-
-}  // namespace
 
 MarkedGrid::MarkedGrid(MarkedGridSettings settings, QWidget* parent)
     : GridView(parent),
@@ -44,6 +36,7 @@ MarkedGrid::MarkedGrid(MarkedGridSettings settings, QWidget* parent)
       view_(newAction(QStringLiteral("View"), &MarkedGrid::viewCurrent)),
       details_(newAction(QStringLiteral("Details"), &MarkedGrid::showCurrentDetails)),
       highlight_(new QAction(QStringLiteral("Highlight folders on Safe Harbor list"), this)),
+      sizeUnits_(new QAction(QStringLiteral("Sizes in units (KB, MB, GB)"), this)),
       showLengths_(new QAction(QStringLiteral("Show lengths instead of disk space"), this)),
       reports_(new ReportCommands({[this]() -> const GridTable& { return table(); },
                                    [this] { return settings_.printTitle ? settings_.printTitle() : QString(); },
@@ -65,6 +58,15 @@ MarkedGrid::MarkedGrid(MarkedGridSettings settings, QWidget* parent)
   highlight_->setChecked(true);
   connect(highlight_, &QAction::toggled, this, &MarkedGrid::highlightSafeHarbor);
   highlightSafeHarbor(true);
+
+  sizeUnits_->setCheckable(true);
+  sizeUnits_->setChecked(storedSizeStyle() == SizeStyle::Units);
+  model_->setSizeStyle(storedSizeStyle());
+  connect(sizeUnits_, &QAction::toggled, this, [this](bool units) {
+    const SizeStyle style = units ? SizeStyle::Units : SizeStyle::Bytes;
+    storeSizeStyle(style);
+    model_->setSizeStyle(style);
+  });
 
   showLengths_->setCheckable(true);
   showLengths_->setChecked(storedShowLengths());
@@ -115,9 +117,9 @@ void MarkedGrid::clearRows() {
 
 void MarkedGrid::toggle(int row) {
   if (row < 0 || row >= model_->dataRowCount()) return;
-  const QString path = table().filePath(row);
-  if (path.isEmpty()) return;
-  marks_.toggle(path, currentFileSize(path));
+  const std::optional<KnownFile> file = table().knownFile(row);
+  if (!file) return;
+  marks_.toggle(*file, currentFileSize(file->path));
   marksChanged();
 }
 
@@ -146,8 +148,7 @@ void MarkedGrid::markRows(const std::vector<qsizetype>& rows) {
   const WaitCursor waiting;
   marks_.clear();
   for (qsizetype row : rows) {
-    const QString path = table().filePath(row);
-    if (!path.isEmpty()) marks_.mark(path, currentFileSize(path));
+    if (const std::optional<KnownFile> file = table().knownFile(row)) marks_.mark(*file, currentFileSize(file->path));
   }
   marksChanged();
   setCleanEnabled(!marks_.isEmpty());
@@ -186,7 +187,7 @@ std::optional<QString> MarkedGrid::currentExistingFile() const {
 
 void MarkedGrid::openCurrent() {
   const std::optional<QString> path = currentExistingFile();
-  if (path && !openUrl(fileUrl(*path))) {
+  if (path && !openUrl(platform::fileUrl(*path))) {
     showError(QStringLiteral("Couldn't open ") + platform::displayPath(*path));
   }
 }
@@ -218,13 +219,15 @@ void MarkedGrid::handOver() {
   const QStringList folders = markedFolderRows();
   bool done = false;
   for (const QString& folder : folders) done = runFolderDeletion(folder) || done;
-  QStringList files = marks_.paths();
+  std::vector<KnownFile> files;
   qint64 fileBytes = marks_.bytes();
-  for (const QString& folder : folders) {
-    files.removeAll(folder);
-    fileBytes -= currentFileSize(folder).value_or(0);
+  for (const KnownFile& file : marks_.files()) {
+    if (folders.contains(file.path))
+      fileBytes -= currentFileSize(file.path).value_or(0);
+    else
+      files.push_back(file);
   }
-  if (!files.isEmpty())
+  if (!files.empty())
     done = runDeletion(DeletionRequest{files, double(qMax<qint64>(fileBytes, 0)), settings_.archiveTag,
                                        markedGroups ? markedGroups() : std::vector<CopyGroup>{}}) ||
            done;
@@ -254,7 +257,9 @@ bool MarkedGrid::confirmClose() {
   if (!settings_.closeQuery || marks_.count() <= 0) return true;
   const QString question = QStringLiteral("You have %1 files marked for deletion. ").arg(marks_.count()) +
                            QStringLiteral("Do you really wish to exit without deleting?");
-  return dialogs().ask(MessageStyle::Question, window()->windowTitle(), question, AnswerSet::YesNo) == Answer::Yes;
+  // Yes leaves every file in place; only the marks go.
+  return dialogs().ask(MessageStyle::Question, window()->windowTitle(), question, AnswerSet::YesNo, Answer::Yes) ==
+         Answer::Yes;
 }
 
 void MarkedGrid::highlightSafeHarbor(bool shown) {

@@ -100,6 +100,8 @@ class MarkedGrid : public GridView {
   QAction* detailsAction() const { return details_; }
   // "Highlight folders on Safe Harbor list", checked at first.
   QAction* highlightAction() const { return highlight_; }
+  // "Sizes in units (KB, MB, GB)": the choice is stored for every window.
+  QAction* sizeUnitsAction() const { return sizeUnits_; }
   // "Show lengths instead of disk space": hides the "On disk" column; stored for every window.
   QAction* showLengthsAction() const { return showLengths_; }
   ReportCommands* reports() const { return reports_; }
@@ -157,6 +159,7 @@ class MarkedGrid : public GridView {
   QAction* view_;
   QAction* details_;
   QAction* highlight_;
+  QAction* sizeUnits_;
   QAction* showLengths_;
   ReportCommands* reports_;
   TopPanelActions* topPanel_;

@@ -33,7 +33,7 @@ void PatternListView::deleteSelected() {
   if (selected.size() > 1 && dialogs().ask(MessageStyle::Question, window()->windowTitle(),
                                            QStringLiteral("Really delete ") + QString::number(selected.size()) +
                                                QStringLiteral(" extensions?"),
-                                           AnswerSet::YesNoCancel) != Answer::Yes)
+                                           AnswerSet::YesNoCancel, Answer::No) != Answer::Yes)
     return;
   QList<int> rows;
   for (const QModelIndex& index : selected) rows.append(index.row());
@@ -42,7 +42,7 @@ void PatternListView::deleteSelected() {
 
 void PatternListView::clearAll() {
   if (dialogs().ask(MessageStyle::Question, window()->windowTitle(), QStringLiteral("Really clear out all extensions?"),
-                    AnswerSet::YesNoCancel) == Answer::Yes)
+                    AnswerSet::YesNoCancel, Answer::No) == Answer::Yes)
     model_.clear();
 }
 

@@ -64,7 +64,9 @@ void TfrmAddNewFolder::btDelClick() {
   if (selected.size() > 1) {
     const QString question =
         QStringLiteral("Really delete ") + QString::number(selected.size()) + QStringLiteral(" folders?");
-    if (dialogs().ask(MessageStyle::Question, windowTitle(), question, AnswerSet::YesNoCancel) != Answer::Yes) return;
+    if (dialogs().ask(MessageStyle::Question, windowTitle(), question, AnswerSet::YesNoCancel, Answer::No) !=
+        Answer::Yes)
+      return;
   }
   qDeleteAll(selected);
 }

@@ -91,7 +91,7 @@ void DeletedPage::showFilesDeleted() {
 
 void DeletedPage::Button1Click() {
   if (dialogs().ask(MessageStyle::Information, window()->windowTitle(), QStringLiteral("Reset cumulative totals?"),
-                    AnswerSet::YesNo) != Answer::Yes)
+                    AnswerSet::YesNo, Answer::No) != Answer::Yes)
     return;
   resetRemovalTotals();
   showFilesDeleted();
