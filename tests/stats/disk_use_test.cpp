@@ -4,17 +4,16 @@
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <QSet>
 #include <algorithm>
-#include <functional>
 #include <numeric>
 
 #include "core/stats/cluster_overhang.h"
 #include "core/stats/overhang_view.h"
 #include "core/stats/statistics_run.h"
 #include "platform/host_path.h"
+#include "support/disk_trees.h"
 #include "support/temp_tree.h"
 
 namespace tessaly {
@@ -22,10 +21,8 @@ namespace {
 
 using testkit::TempTree;
 
-constexpr qint64 kLinkedSize = 400'000;
 constexpr qint64 kSparseLength = qint64(2) << 30;
 constexpr qint64 kHiddenSize = 5'000'001;
-constexpr int kThousand = 1000;
 
 // What the tree holds, counted from lstat alone: each file on the disk once, every entry that
 // is not a folder, hidden folders entered or not.
@@ -75,12 +72,7 @@ Expected countTree(const QString& root, bool includeHidden) {
   return expected;
 }
 
-struct DiskCase {
-  const char* what;
-  std::function<void(TempTree&)> make;
-};
-
-class StatisticsDiskUse : public ::testing::TestWithParam<DiskCase> {};
+class StatisticsDiskUse : public ::testing::TestWithParam<testkit::DiskTreeCase> {};
 
 TEST_P(StatisticsDiskUse, OverhangIsEachRegularFilesBlocksBeyondItsLengthWithAndWithoutHiddenFolders) {
   TempTree tree;
@@ -104,53 +96,8 @@ TEST_P(StatisticsDiskUse, OverhangIsEachRegularFilesBlocksBeyondItsLengthWithAnd
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StatisticsDiskUse,
-    ::testing::Values(DiskCase{"hard links in one folder",
-                               [](TempTree& t) {
-                                 t.file(QStringLiteral("a/x.bin"), kLinkedSize, 'x');
-                                 t.hardLink(QStringLiteral("a/x.bin"), QStringLiteral("a/y.bin"));
-                               }},
-                      DiskCase{"hard links across two folders",
-                               [](TempTree& t) {
-                                 t.file(QStringLiteral("a/x.bin"), kLinkedSize, 'x');
-                                 t.hardLink(QStringLiteral("a/x.bin"), QStringLiteral("b/deeper/y.bin"));
-                               }},
-                      DiskCase{"a sparse file",
-                               [](TempTree& t) { t.sparseFile(QStringLiteral("a/disk.img"), kSparseLength); }},
-                      DiskCase{"a one-byte file", [](TempTree& t) { t.file(QStringLiteral("a/one"), 1, 'x'); }},
-                      DiskCase{"a thousand symbolic links",
-                               [](TempTree& t) {
-                                 const QString target = t.file(QStringLiteral("a/target.txt"), 10, 'x');
-                                 t.folder(QStringLiteral("links"));
-                                 for (int n = 0; n < kThousand; ++n) {
-                                   const QByteArray link =
-                                       platform::encodePath(t.path(QStringLiteral("links/l%1").arg(n)));
-                                   ASSERT_EQ(::symlink(platform::encodePath(target).constData(), link.constData()), 0);
-                                 }
-                               }},
-                      DiskCase{"a thousand hard links",
-                               [](TempTree& t) {
-                                 t.file(QStringLiteral("a/f"), 50'000, 'x');
-                                 for (int n = 0; n < kThousand; ++n)
-                                   t.hardLink(QStringLiteral("a/f"), QStringLiteral("b/l") + QString::number(n));
-                               }},
-                      DiskCase{"an empty folder",
-                               [](TempTree& t) {
-                                 t.folder(QStringLiteral("empty"));
-                                 t.file(QStringLiteral("a/x"), 5000, 'x');
-                               }},
-                      DiskCase{"a hidden folder with a large file",
-                               [](TempTree& t) {
-                                 t.file(QStringLiteral(".cache/big"), kHiddenSize, 'x');
-                                 t.file(QStringLiteral("a/x"), 10, 'x');
-                               }}),
-    [](const ::testing::TestParamInfo<DiskCase>& info) {
-      std::string name = info.param.what;
-      std::replace(name.begin(), name.end(), ' ', '_');
-      std::replace(name.begin(), name.end(), '-', '_');
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, StatisticsDiskUse, ::testing::ValuesIn(testkit::diskTreeCases()),
+                         testkit::diskTreeCaseName);
 
 TEST(StatisticsDiskUse, HiddenFoldersCountOnlyWhenWalked) {
   TempTree tree;
