@@ -173,6 +173,8 @@ void TfrmDelDirectory::FormShow() {
   lblFrees->setText(QStringLiteral("Deleting frees up to %1 bytes on the disk; a file that keeps a name outside the "
                                    "folder frees nothing.")
                         .arg(formatThousands(diskBytesFreedByRemovingFolder(folder_, progress))));
+  // The line came after the window took its height: room for it, the texts below unclipped.
+  resize(width(), std::max(height(), heightForWidth(width())));
 }
 
 void TfrmDelDirectory::btDeleteClick() {
