@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include "core/common/date_texts.h"
 #include "core/common/removal_totals.h"
 #include "core/common/settings_store.h"
+#include "core/common/space_settings.h"
 #include "core/common/text_routines.h"
 #include "core/grid/result_table.h"
 #include "stats_window_fixture.h"
@@ -101,6 +103,18 @@ TEST_F(StatsWindowTest, ARunOverOneFolderFillsThePagesAndTheCaption) {
   EXPECT_FALSE(window.overhangPage->pnlCluster->isVisibleTo(window.overhangPage));
   EXPECT_EQ(window.overhangPage->lblNumFiles->text(), QStringLiteral("Number of files scanned: 5"));
   EXPECT_EQ(window.overhangPage->lblOver[0]->text(), QStringLiteral("16,845"));  // 4,095 + 4,086 + 480 + 4,091 + 4,093
+}
+
+TEST_F(StatsWindowTest, HiddenFoldersAreWalkedUnlessUntickedAndTheChoiceIsStored) {
+  tree.file(QStringLiteral(".cache/big.bin"), 50'000, 'b');
+  tree.file(QStringLiteral("a.txt"), 10, 'a');
+  ASSERT_TRUE(window.cbHidden->isChecked());
+  collect({root(QString(), QStringLiteral("tree"))});
+  EXPECT_EQ(window.StatusBar1->text(), QStringLiteral("Finished - 2 files processed"));
+  window.cbHidden->setChecked(false);
+  collect({root(QString(), QStringLiteral("tree"))});
+  EXPECT_EQ(window.StatusBar1->text(), QStringLiteral("Finished - 1 files processed"));
+  EXPECT_FALSE(storedIncludeHidden());
 }
 
 TEST_F(StatsWindowTest, ADriveWithAClusterSizeOutsideTheTableCoversTheOverhangPage) {
