@@ -18,6 +18,7 @@ test_packages=(
   libgtest-dev libgmock-dev
   xvfb xauth x11-utils imagemagick
   zip unzip python3 time bc btrfs-progs poppler-utils
+  groff-base zsh fish
 )
 package_packages=(
   dpkg-dev file fakeroot lintian appstream desktop-file-utils

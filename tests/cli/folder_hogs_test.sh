@@ -19,11 +19,11 @@ check_that "main mode exits 0" test $? -eq 0
 expected_heading=$(printf 'Size\t%% Used\t# Files\t# Sub-folders\tLatest File Access\tName\tOn Disk')
 check_that "heading row first, the disk bytes last" test "$(head -n1 <<<"$main")" = "$expected_heading"
 check_that "main mode lists the two visible main folders, largest first, path in its own case" \
-  test "$(tail -n +2 <<<"$main" | cut -f1,3,4,6)" = "$(printf '3,100\t2\t2\t%s\n7\t1\t0\t%s' "$tree/Big" "$tree/small")"
+  test "$(tail -n +2 <<<"$main" | cut -f1,3,4,6)" = "$(printf '3100\t2\t2\t%s\n7\t1\t0\t%s' "$tree/Big" "$tree/small")"
 
 all=$("$cli" folder-hogs --all --apparent --no-hidden "$tree")
 check_that "all mode lists every entered folder and the root" \
-  test "$(tail -n +2 <<<"$all" | cut -f1,3,4,6)" = "$(printf '3,000\t1\t0\t%s\n100\t1\t1\t%s\n7\t1\t0\t%s\n1\t1\t3\t%s\n0\t0\t1\t%s' \
+  test "$(tail -n +2 <<<"$all" | cut -f1,3,4,6)" = "$(printf '3000\t1\t0\t%s\n100\t1\t1\t%s\n7\t1\t0\t%s\n1\t1\t3\t%s\n0\t0\t1\t%s' \
     "$tree/Big/Deep/er" "$tree/Big" "$tree/small" "$tree" "$tree/Big/Deep")"
 
 disk=$("$cli" folder-hogs "$tree")

@@ -25,7 +25,7 @@ check "the disk bytes are the file's blocks" "$(( $(stat -c %b "$disk/sub/big.BA
 check "--apparent leaves the design's columns" "$(printf 'Size\tModified\tTime\tAccess\tFileName\tType')" \
   "$("$cli" quick-clean --apparent "$disk" | head -n 1)"
 check "quick clean's own types, largest first, hidden files too, no link, no hidden folder" \
-  "$(printf '3,000\t%s\n200\t%s\n10\t%s' "$disk/sub/big.BAK" "$disk/.hidden.old" "$disk/small.tmp")" \
+  "$(printf '3000\t%s\n200\t%s\n10\t%s' "$disk/sub/big.BAK" "$disk/.hidden.old" "$disk/small.tmp")" \
   "$(tail -n +2 <<<"$output" | cut -f1,5)"
 
 check "--patterns takes those types instead, over every PATH" \

@@ -99,7 +99,7 @@ done
 dups yes
 out=$("$cli" remove --delete "$work/dups.json")
 check "an unchanged group loses its marked copy" 0 $?
-check "what went" "1 files (5,000 bytes) deleted" "$out"
+check "what went" "1 files (5000 bytes) deleted" "$out"
 check_that "the kept copy stays" test -f "$tree/d/kept.jpg"
 
 dups no

@@ -73,6 +73,6 @@ check "it comes back as itself" "latin" "$(cat "$work/root$work/data/$latin")"
 out=$("$cli" unzip "$archive" 2>&1)
 check "a missing destination is a usage error" 2 $?
 out=$("$cli" unzip "$work/data/a" "$work/root" 2>&1)
-check "a file that is no archive is refused" 2 $?
+check "a file that is no archive fails" 1 $?
 
 finish

@@ -7,6 +7,7 @@
 
 #include "core/common/date_texts.h"
 #include "core/grid/grid_text.h"
+#include "platform/directory_reader.h"
 #include "support/fake_host.h"
 #include "support/recording_progress.h"
 #include "support/scripted_dialogs.h"
@@ -89,6 +90,29 @@ TEST_F(FolderHogsFixture, AllFoldersListEveryEnteredFolderWithItsOwnFilesTheRoot
                          QStringLiteral("0 0 1 ") + path("big/l1/l2"), QStringLiteral("0 0 1 ") + path("big/l1")}));
   EXPECT_EQ(rows[0][4], date(kOlder));
   EXPECT_EQ(rows[4][4], QString());  // no file, no date
+}
+
+TEST_F(FolderHogsFixture, EachLinesFolderCarriesItsTotalsAndTheSpaceItsFilesTakeOnTheDisk) {
+  Progress progress;
+  FolderHogsScan hogs(FolderHogsMode::MainFolders, progress, {.includeHidden = false});
+  hogs.run({{tree.root(), tree.root()}});
+  const FolderTable table = hogs.table(SpaceMeasure::Length);
+  ASSERT_EQ(table.records.size(), 2u);
+  const FolderRecord& big = table.records[0];
+  EXPECT_EQ(big.path, path("big"));
+  EXPECT_EQ(big.totals.length, 115);
+  EXPECT_EQ(big.totals.files, 3);
+  EXPECT_EQ(big.totals.subFolders, 3);
+  qint64 diskBytes = 0;
+  // As du counts it: the folders' own blocks too, and a hidden folder left unwalked by its own.
+  for (const char* file : {"big", "big/f1", "big/.hfile", "big/.hid", "big/l1", "big/l1/l2", "big/l1/l2/l3",
+                           "big/l1/l2/l3/f"}) {
+    platform::EntryStatus status;
+    ASSERT_TRUE(platform::pathStatus(path(file), &status));
+    diskBytes += status.allocatedBytes;
+  }
+  EXPECT_EQ(big.totals.diskBytes, diskBytes);
+  EXPECT_EQ(table.records[1].path, path("small"));
 }
 
 TEST_F(FolderHogsFixture, ShowsUnknownShareWhenTheDriveIsNotLargerThanTheFolder) {

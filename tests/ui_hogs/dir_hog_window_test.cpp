@@ -132,6 +132,32 @@ TEST_F(DirHogTest, MainFoldersListTheFoldersBelowTheRootLargestFirstInTheirOwnCa
   EXPECT_TRUE(dialogs.texts().isEmpty());
 }
 
+TEST_F(DirHogTest, StartingOnAFolderTicksItAloneAndMeasuresItOnceShown) {
+  window = std::make_unique<TfrmDirHog>();
+  window->ShowLengths1->setChecked(true);
+  window->protection = &check;
+  DriveListItem other{QStringLiteral("/"), QStringLiteral("/"), false};
+  other.ticked = true;
+  const DriveListItem listed{tree.root(), tree.root(), true};
+  window->pckDrive->setItems({other, listed});
+  window->startOn(tree.root());
+  EXPECT_EQ(window->pckDrive->items().size(), 2);  // the listed folder is ticked, not added again
+  ASSERT_EQ(window->pckDrive->tickedRoots().size(), 1);
+  EXPECT_EQ(window->pckDrive->tickedRoots().first().path, tree.root());
+  EXPECT_TRUE(names().isEmpty());
+  window->show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(names(), paths({"Big", "Middle", "small"}));
+
+  const QString unlisted = tree.path(QStringLiteral("Big"));
+  window = std::make_unique<TfrmDirHog>();
+  window->pckDrive->setItems({other});
+  window->startOn(unlisted);
+  EXPECT_EQ(window->pckDrive->items().size(), 2);
+  ASSERT_EQ(window->pckDrive->tickedRoots().size(), 1);
+  EXPECT_EQ(window->pckDrive->tickedRoots().first().path, unlisted);
+}
+
 TEST_F(DirHogTest, ARootHoldingOnlyFilesFindsNothingInBothModes) {
   TempTree filesOnly;
   filesOnly.file(QStringLiteral("one"), 10, 'x');

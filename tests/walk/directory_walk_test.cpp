@@ -292,6 +292,25 @@ TEST(DirectoryWalk, ShowsEachFolderAsProgressAndPumpsAfterEveryEntry) {
   EXPECT_GE(progress.pumps, 3);
 }
 
+TEST(DirectoryWalk, EachReportCountsTheFilesAndBytesHandedOverSoFarOverEveryRoot) {
+  TempTree first;
+  first.file(QStringLiteral("sub/one.txt"), 10, 'a');
+  first.file(QStringLiteral("sub/two.txt"), 20, 'b');
+  first.file(QStringLiteral("three.txt"), 5, 'c');
+  TempTree second;
+  second.file(QStringLiteral("four.txt"), 7, 'd');
+  RecordingVisitor visitor;
+  testkit::RecordingProgress progress;
+  DirectoryWalk walk(WalkRequest{}, visitor, progress);
+  walk.walkRoots({{first.root(), first.root()}, {second.root(), second.root()}});
+  QStringList counts;
+  for (const ProgressStatus& status : progress.reports)
+    counts << QStringLiteral("%1 %2 %3").arg(status.item).arg(status.itemsDone).arg(status.bytesDone);
+  // The root's files come after its sub-folder's; the second root goes on from the first.
+  EXPECT_EQ(counts, (QStringList{first.root() + QStringLiteral(" 0 0"), first.path(QStringLiteral("sub")) + " 0 0",
+                                 first.root() + QStringLiteral(" 2 30"), second.root() + QStringLiteral(" 3 35")}));
+}
+
 TEST(DirectoryWalk, WalksRootsInOrderSkippingNotReadyDrivesSilentlyAndReportingMissingFolders) {
   TempTree ready;
   ready.file(QStringLiteral("r.txt"), "x");

@@ -53,7 +53,7 @@ int runZipDelete(const Arguments& parser) {
   const std::vector<KnownFile> files = typedFiles(parser.operands(), &allThere);
   MessagesToStderr messages;
   removal.doneText = QStringLiteral("archived into %1 and deleted").arg(platform::displayPath(archivePathFor(archive)));
-  const int code = removeFromCommandLine(files, removal);
+  const int code = removeFromCommandLine(files, removal, parser);
   return code == kExitDone && !allThere ? kExitIncomplete : code;
 }
 

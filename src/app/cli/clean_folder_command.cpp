@@ -41,7 +41,7 @@ int runCleanFolder(const Arguments& parser) {
 
   MessagesToStderr messages(parser.isSet(kYesOption));
   FolderRunServices services{&protectionCheck(), storedHarborLists(), &platform::desktopTrash()};
-  CliProgress progress;
+  CliProgress progress(parser);
   const FolderRunReport report = runFolderDeletion(request, services, progress);
   const QString text = folderRunReportText(report);
   if (!text.isEmpty()) printOut(text + u'\n');
@@ -64,7 +64,7 @@ CliCommand cleanFolderCommand() {
         switchOption(kZipOption, QStringLiteral("Zips the files into the archive folder, then deletes them.")),
         switchOption(kKeepOption, QStringLiteral("With --zip: leaves the files in place.")),
         switchOption(kYesOption, QStringLiteral("Answers Yes to the safe harbor warning and the questions."))},
-       {QStringLiteral("FOLDER"), QStringLiteral("The folder to clean."), Completion::Folder, false}},
+       {QStringLiteral("FOLDER"), QStringLiteral("The folder to clean."), Completion::Folder, true}},
       runCleanFolder};
 }
 

@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <QFileInfo>
-
 #include "app/cli/cli_command.h"
 #include "app/cli/removal_steps.h"
 #include "app/cli/search_options.h"
+#include "core/common/text_routines.h"
+#include "core/plan/listing_json.h"
 #include "core/search/keep_one_copy.h"
 #include "core/search/match_mode.h"
+#include "platform/directory_reader.h"
+#include "platform/host_files.h"
 
 namespace tessaly::cli {
 namespace {
@@ -23,6 +25,7 @@ enum class Removal { None, Delete, Trash };
 
 struct DuplicateArguments {
   SearchArguments search;
+  OutputKind output = OutputKind::Text;
   std::optional<KeepChoice> keep;
   Removal removal = Removal::None;
   bool allCopies = false;
@@ -57,13 +60,16 @@ std::optional<KeepChoice> parseKeep(const QString& text) {
   if (text == QStringLiteral("oldest")) return KeepChoice{KeepRule::Oldest, {}};
   if (text.startsWith(kInFolderPrefix) && text.size() > kInFolderPrefix.size()) {
     const QString folder = realFolderPath(text.mid(kInFolderPrefix.size()));
-    if (QFileInfo(folder).isDir()) return KeepChoice{KeepRule::InFolder, folder};
+    if (platform::OpenFolder::openRoot(folder).isOpen()) return KeepChoice{KeepRule::InFolder, folder};
   }
   return std::nullopt;
 }
 
 std::optional<DuplicateArguments> parseArguments(const Arguments& parser) {
   DuplicateArguments parsed;
+  const std::optional<OutputKind> output = outputKind(parser, true);
+  if (!output) return std::nullopt;
+  parsed.output = *output;
   if (parser.isSet(kKeepOption)) {
     const QString rule = parser.value(kKeepOption);
     parsed.keep = parseKeep(rule);
@@ -81,6 +87,13 @@ std::optional<DuplicateArguments> parseArguments(const Arguments& parser) {
   parsed.removal = parser.isSet(kDeleteOption)  ? Removal::Delete
                    : parser.isSet(kTrashOption) ? Removal::Trash
                                                 : Removal::None;
+  // The report of a removal would break a document or a list of paths.
+  if (parsed.removal != Removal::None && parsed.output != OutputKind::Text) {
+    failUsage(
+        QStringLiteral("--delete and --trash go with the text output only; a JSON listing is removed with "
+                       "tessaly-cli remove."));
+    return std::nullopt;
+  }
   parsed.allCopies = parser.isSet(kAllCopiesOption);
   parsed.unverified = parser.isSet(kUnverifiedOption);
   std::optional<SearchArguments> search = parseSearchArguments(parser, true);
@@ -109,7 +122,8 @@ std::vector<bool> marksOf(const DuplicateSearch& search, const DuplicateArgument
 
 // Removes the marked files, each only while it is still as the search listed it, through the
 // one removal pipeline (see removeFromCommandLine).
-int removeMarked(const DuplicateSearch& search, const std::vector<bool>& marks, const DuplicateArguments& arguments) {
+int removeMarked(const DuplicateSearch& search, const std::vector<bool>& marks, const DuplicateArguments& arguments,
+                 const Arguments& parser) {
   const FileTable& table = search.table();
   std::vector<KnownFile> marked;
   QSet<QString> markedPaths;
@@ -129,7 +143,34 @@ int removeMarked(const DuplicateSearch& search, const std::vector<bool>& marks, 
                           [&](const QString& path) { return markedPaths.contains(path); });
   removal.allCopies = arguments.allCopies;
   removal.doneText = trash ? QStringLiteral("moved to the trash") : QStringLiteral("deleted");
-  return removeFromCommandLine(marked, removal);
+  return removeFromCommandLine(marked, removal, parser);
+}
+
+// The groups in the chosen kind; a JSON document carries the marks of --keep (none without it).
+void printDuplicates(const DuplicateSearch& search, const DuplicateArguments& arguments,
+                     const std::vector<bool>& marks) {
+  const FileTable& table = search.table();
+  switch (arguments.output) {
+    case OutputKind::Text:
+      printTable(table, search.groupStarts(),
+                 arguments.keep || arguments.removal != Removal::None ? marks : std::vector<bool>{});
+      return;
+    case OutputKind::NulPaths: printNulPaths(table, search.groupStarts()); return;
+    case OutputKind::Json: {
+      const MatchMode mode = arguments.search.settings.matchMode;
+      JsonWriter json = jsonToStdout();
+      beginListing(json, QStringLiteral("duplicates"));
+      json.key(u"match");
+      json.string(matchModeName(mode));
+      json.key(u"verified");
+      json.boolean(mode == MatchMode::SameContents);
+      writeGroupRows(json, table, search.groupStarts(),
+                     arguments.keep ? marks : std::vector<bool>(size_t(table.rowCount()), false));
+      json.endObject();
+      json.finish();
+      return;
+    }
+  }
 }
 
 int runDuplicates(const Arguments& parser) {
@@ -139,11 +180,12 @@ int runDuplicates(const Arguments& parser) {
     if (const int refused = refusedWithoutSafeHarbor()) return refused;
   }
   DuplicateSearch search(arguments->search.settings);
-  if (!runSearch(search, arguments->search.roots)) return 1;
+  const std::optional<int> exitCode = runSearch(search, arguments->search.folders, parser);
+  if (!exitCode) return kExitIncomplete;
   const std::vector<bool> marks = marksOf(search, *arguments);
-  printGrid(search.table(), true, arguments->keep || arguments->removal != Removal::None ? marks : std::vector<bool>{});
-  if (arguments->removal == Removal::None || search.table().rows.empty()) return 0;
-  return removeMarked(search, marks, *arguments);
+  printDuplicates(search, *arguments, marks);
+  if (arguments->removal == Removal::None || search.table().rows.empty()) return *exitCode;
+  return std::max(*exitCode, removeMarked(search, marks, *arguments, parser));
 }
 
 CliCommand duplicatesCommand() {
@@ -151,8 +193,8 @@ CliCommand duplicatesCommand() {
       {QStringLiteral("duplicates"),
        {},
        QStringLiteral("Duplicate files, in groups, by the match mode."),
-       QStringLiteral("Tab-separated lines after a heading line, each row ending in its group's shade (shaded or "
-                      "plain). Without a size condition the files of 250 KB and more are compared.\n\n"
+       QStringLiteral("Tab-separated lines after a heading line; the first column, Group, numbers the groups from "
+                      "1. Without a size condition the files of 250 KB and more are compared.\n\n"
                       "--delete or --trash removes the marked files, only of groups proven by their contents "
                       "(--match 7) unless --unverified is given, and only while each is still the file that was "
                       "listed; a file the safe harbor protects stays, a file changed since it was listed stays and is "

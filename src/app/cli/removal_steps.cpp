@@ -29,7 +29,8 @@ int refusedWithoutSafeHarbor() {
       "--build to initialize."));
 }
 
-int removeFromCommandLine(const std::vector<KnownFile>& files, const CommandLineRemoval& removal) {
+int removeFromCommandLine(const std::vector<KnownFile>& files, const CommandLineRemoval& removal,
+                          const Arguments& arguments) {
   // There is no safe harbor panel to move files off here: each protected file stays.
   const Partition partition = partitionFiles(files, protectionCheck(), {});
   for (const KnownFile& kept : partition.protectedFiles)
@@ -43,7 +44,7 @@ int removeFromCommandLine(const std::vector<KnownFile>& files, const CommandLine
                        "them would be left:\n") +
         groupLines(removal.groups, losing) + QStringLiteral("\nGive --all-copies to remove them all the same."));
   }
-  CliProgress progress;
+  CliProgress progress(arguments);
   const RemovalReport report =
       removeKnownFiles(removing, withEveryCopyAccepted(removal.groups, losing), removal.options, progress);
   printLeft(QStringLiteral("it changed since it was listed"), report.changed);

@@ -31,6 +31,7 @@ struct CommandLineRemoval {
 // without any file is refused unless allCopies; then the run. Prints what was removed on
 // stdout and every file left in place on stderr. Exit code: 0 when every file went, 1 when any
 // stayed, 2 when refused.
-int removeFromCommandLine(const std::vector<KnownFile>& files, const CommandLineRemoval& removal);
+int removeFromCommandLine(const std::vector<KnownFile>& files, const CommandLineRemoval& removal,
+                          const Arguments& arguments);
 
 }  // namespace tessaly::cli

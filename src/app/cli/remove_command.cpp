@@ -144,7 +144,7 @@ int runRemove(const Arguments& parser) {
   if (parser.isSet(kDryRunOption)) return dryRun(planned.marked);
   MessagesToStderr messages;
   removal->groups = planned.groups;
-  return removeFromCommandLine(planned.marked, *removal);
+  return removeFromCommandLine(planned.marked, *removal, parser);
 }
 
 CliCommand removeCommand() {

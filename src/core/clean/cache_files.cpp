@@ -46,7 +46,9 @@ void collectCacheFiles(const QString& folder, int minimumAgeDays, const QDate& t
     const DosStamp accessed = dosStampFromEpoch(status.accessSeconds);
     if (ageInDaysOn(accessed, today) < minimumAgeDays) continue;
     found.push_back({joinPath(folder, platform::decodePath(entry.name, qstrlen(entry.name))), status.size, accessed,
-                     status.snapshot(), status.allocatedBytes});
+                     dosStampFromEpoch(status.writeSeconds),
+                     status.hasBirth ? dosStampFromEpoch(status.birthSeconds) : DosStamp(0), status.snapshot(),
+                     status.allocatedBytes});
   }
   std::sort(found.begin(), found.end(), [](const CacheFile& a, const CacheFile& b) { return a.path < b.path; });
   for (CacheFile& file : found) {

@@ -10,6 +10,7 @@
 
 #include "core/common/dos_time.h"
 #include "core/common/known_file.h"
+#include "platform/file_snapshot.h"
 
 namespace tessaly {
 
@@ -24,11 +25,13 @@ void writeCacheFolders(const QStringList& folders);
 // The largest minimum age a clearing is given, in days.
 inline constexpr int kMostCacheAgeDays = 100;
 
-// One file a cache clearing takes.
+// One file a cache clearing takes, as its folder's listing saw it.
 struct CacheFile {
   QString path;
   qint64 size = 0;
   DosStamp accessStamp = 0;
+  DosStamp writeStamp = 0;
+  DosStamp creationStamp = 0;  // 0 where the file system records none
   platform::FileSnapshot snapshot;
   qint64 allocatedBytes = 0;
 };

@@ -86,6 +86,12 @@ struct WalkRequest {
   bool enterHiddenFolders = false;
 };
 
+// The files a walk has handed over so far and their bytes, over all its roots.
+struct WalkTally {
+  qint64 files = 0;
+  qint64 bytes = 0;
+};
+
 // One item of a drive list: a mount point or an added folder, and its text for messages.
 struct WalkRoot {
   QString path;
@@ -96,7 +102,8 @@ struct WalkRoot {
 // following a link, never leaving the root's file system, never entering pseudo file
 // systems; memory grows with depth only.
 // The walk reports each folder it enters (and again when a folder's files follow its
-// sub-folders) as the progress's item, pumps after every entry, and tests the progress's
+// sub-folders) as the progress's item, with the files and bytes handed over so far as its
+// items and bytes done, pumps after every entry, and tests the progress's
 // cancel before each step: a cancel unwinds every open level at once, and what was found stays.
 class DirectoryWalk {
  public:
@@ -115,6 +122,7 @@ class DirectoryWalk {
   WalkRequest request_;
   WalkVisitor& visitor_;
   Progress& progress_;
+  WalkTally tally_;
 };
 
 // The readiness of the drive holding a root, not of the root itself: an added folder that is

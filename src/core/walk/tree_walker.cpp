@@ -18,10 +18,11 @@ void decodeName(const char* name, QString* into) { platform::decodePathInto(name
 
 }  // namespace
 
-TreeWalker::TreeWalker(const WalkRequest& request, WalkVisitor& visitor, Progress& progress)
+TreeWalker::TreeWalker(const WalkRequest& request, WalkVisitor& visitor, Progress& progress, WalkTally& tally)
     : request_(request),
       visitor_(visitor),
       progress_(progress),
+      tally_(tally),
       everyName_(request.pattern == QStringLiteral("*.*") || request.pattern == QStringLiteral("*")),
       stack_(platform::folderDescriptorBudget()),
       path_(stack_.path()) {}
@@ -127,6 +128,10 @@ void TreeWalker::scanFiles(int depth) {
     entry_.hostName = listed.name;
     fillEntry(status);
     visitor_.entryFound(path_, entry_);
+    if (!entry_.isFolder()) {
+      ++tally_.files;
+      tally_.bytes += entry_.size;
+    }
     progress_.pump();
   }
 }
@@ -144,6 +149,8 @@ void TreeWalker::unwind(int depth) {
 void TreeWalker::reportFolder() {
   ProgressStatus status;
   status.item = path_;
+  status.itemsDone = tally_.files;
+  status.bytesDone = tally_.bytes;
   progress_.report(status);
 }
 

@@ -16,7 +16,7 @@ namespace tessaly {
 // sub-folders first, then its files.
 class TreeWalker {
  public:
-  TreeWalker(const WalkRequest& request, WalkVisitor& visitor, Progress& progress);
+  TreeWalker(const WalkRequest& request, WalkVisitor& visitor, Progress& progress, WalkTally& tally);
   void run(platform::OpenFolder root, const platform::EntryStatus& rootStatus, const QString& rootPath);
 
  private:
@@ -39,6 +39,7 @@ class TreeWalker {
   const WalkRequest& request_;
   WalkVisitor& visitor_;
   Progress& progress_;
+  WalkTally& tally_;
   const bool everyName_;
 
   FolderStack stack_;

@@ -224,6 +224,22 @@ void TfrmDirHog::showEvent(QShowEvent* event) {
   FormShow();
 }
 
+void TfrmDirHog::startOn(const QString& folder) {
+  QList<DriveListItem> items = pckDrive->items();
+  bool listed = false;
+  for (DriveListItem& item : items) {
+    item.ticked = item.path == folder && !listed;
+    listed = listed || item.ticked;
+  }
+  if (!listed) {
+    DriveListItem added{folder, folder, true};
+    added.ticked = true;
+    items.append(added);
+  }
+  pckDrive->setItems(items);
+  scanWhenShown_ = true;
+}
+
 void TfrmDirHog::FormShow() {
   for (QPushButton* result : {btOptions, btBrowse, btDelete}) result->hide();
   btAbort->hide();
@@ -231,6 +247,8 @@ void TfrmDirHog::FormShow() {
   applyMinimumWindowSize(this, Panel1->minimumSizeHint().width(), Panel1->geometry().bottom());
   centreOnScreen(*this);
   btTop->setFocus();
+  // After the window has been drawn, so the scan's progress shows in it.
+  if (scanWhenShown_) QMetaObject::invokeMethod(this, &TfrmDirHog::btTopClick, Qt::QueuedConnection);
 }
 
 void TfrmDirHog::clearGrid() {

@@ -61,6 +61,9 @@ class TfrmDirHog final : public QDialog {
   QList<QAction*> sortItems;  // in the order of FolderHogsSort
 
   void btTopClick() { scan(FolderHogsMode::MainFolders); }
+  // Opens on the folder: it is ticked alone in the drive list (added to it when it is not
+  // listed) and its main folders are measured as soon as the window shows.
+  void startOn(const QString& folder);
   void btAllClick() { scan(FolderHogsMode::AllFolders); }
   // "Clean?" and a double click: the chosen row's folder to the folder deletion window.
   void btDeleteClick();
@@ -112,6 +115,7 @@ class TfrmDirHog final : public QDialog {
   QString countText_;          // the status line's words after a scan, back when the pointer leaves the map
   bool followingMap_ = false;  // the grid follows a click on the map
   bool shownOnce_ = false;
+  bool scanWhenShown_ = false;
 };
 
 }  // namespace tessaly

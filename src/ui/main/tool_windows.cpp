@@ -56,6 +56,11 @@ ToolOutcome openBrowse(QWidget* owner) {
   return {};
 }
 
+ToolEntry folderHogsTool(ToolOpener opener) {
+  return tool("btDirHogs", "Folder &hogs", "Locate folders taking the most space", glyphs::folderHogs, true,
+              std::nullopt, std::move(opener));
+}
+
 ToolOutcome openStatistics(QWidget* owner) {
   statisticsWindow(owner).showStatistics();
   return {};
@@ -76,8 +81,7 @@ std::vector<ToolEntry> toolWindows() {
       tool("btFileHog", "&File hogs", "Locate large files", glyphs::fileHogs, true, false, openDuplicates),
       tool("btFiles", "Files &accessed", "Locate old and recent files", glyphs::filesAccessed, true, std::nullopt,
            openModal<TfrmMods>),
-      tool("btDirHogs", "Folder &hogs", "Locate folders taking the most space", glyphs::folderHogs, true, std::nullopt,
-           openModal<TfrmDirHog>),
+      folderHogsTool(openModal<TfrmDirHog>),
       tool("btClean", "&Quick clean", "Quickly clean up temporary files", glyphs::quickClean, true, std::nullopt,
            openModal<TfrmClean>),
       tool("btStatistic", "&Statistics", "Compute disk statistics", glyphs::statistics, false, std::nullopt,
@@ -90,6 +94,15 @@ std::vector<ToolEntry> toolWindows() {
       tool("btBuild", "Bui&ld safe harbor", "Build list of folders that will not be deleted in Tessaly without warning",
            glyphs::buildSafeHarbor, false, std::nullopt, openSafeHarbor),
   };
+}
+
+ToolEntry folderHogsToolOn(const QString& folder) {
+  return folderHogsTool([folder](QWidget* owner) {
+    const std::unique_ptr<TfrmDirHog> window = makeToolWindow<TfrmDirHog>(owner);
+    window->startOn(folder);
+    window->exec();
+    return ToolOutcome{};
+  });
 }
 
 }  // namespace tessaly
