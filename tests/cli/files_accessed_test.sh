@@ -83,4 +83,15 @@ check_that "--help lists files-accessed" bash -c "\"$cli\" --help | grep -q '^  
 check_that "files-accessed --help gives the usage" \
   bash -c "\"$cli\" files-accessed --help | grep -q '^Usage: tessaly-cli files-accessed (--accessed'"
 
+# Two names of one file: files-accessed lists both, each with its length, the blocks at one name
+# only (file hogs lists such a file once).
+mkdir -p "$work/linked"
+head -c 400000 /dev/urandom > "$work/linked/a.bin"
+ln "$work/linked/a.bin" "$work/linked/b.bin"
+out=$("$cli" files-accessed --modified --on-or-after 2000-01-01 --json "$work/linked")
+check "--json: bytes of each name, disk_bytes of the file once" \
+  "800000 $(( $(stat -c %b "$work/linked/a.bin") * 512 ))" \
+  "$(python3 -c 'import json, sys; files = json.load(sys.stdin)["files"]
+print(sum(f["bytes"] for f in files), sum(f["disk_bytes"] for f in files))' <<<"$out")"
+
 finish
