@@ -103,6 +103,16 @@ TEST_F(FolderFilesTest, TheTotalOfLargeFilesDoesNotWrapAround) {
   EXPECT_EQ(listFolderFiles(tree.path("d"), QStringLiteral("*.iso")).totalBytes, 2 * kThreeGigabytes);
 }
 
+TEST_F(FolderFilesTest, TheSpaceOnTheDiskCountsTwoNamesOfOneFileOnceAndASparseFileByItsBlocks) {
+  const QString data = tree.file("links/data.bin", 40'000, 'd');
+  tree.hardLink("links/data.bin", "links/same.bin");
+  const QString sparse = tree.sparseFile("links/sparse.img", 1LL << 30);
+  const FolderFiles listed = listFolderFiles(tree.path("links"), QStringLiteral("*.*"));
+  ASSERT_EQ(listed.files->files().size(), 3u);
+  EXPECT_EQ(listed.totalBytes, 40'000 + 40'000 + (1LL << 30));
+  EXPECT_EQ(listed.diskBytes, testkit::allocatedBytes(data) + testkit::allocatedBytes(sparse));
+}
+
 TEST_F(FolderFilesTest, ANameThatIsNotUtf8IsListedAsItself) {
   const QString latin = tree.file(platform::decodePath(QByteArray("d/caf\xE9.txt")), "latin");
   const FolderFiles listed = listFolderFiles(tree.path("d"), QStringLiteral("caf*"));

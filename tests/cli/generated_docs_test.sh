@@ -49,7 +49,7 @@ check "bash completes files where a file goes" "$work/pick/file-one $work/pick/f
 if command -v fish >/dev/null; then
   fish_offers() { fish -c "source '$generated/fish/tessaly-cli.fish'; complete -C '$1'" | cut -f1 | sort | paste -sd' '; }
   check "fish completes a command" "duplicates" "$(fish_offers 'tessaly-cli dup')"
-  check "fish completes an option's values" "KB bytes" "$(fish_offers 'tessaly-cli file-hogs --unit ')"
+  check "fish completes an option's values" "GB KB MB bytes" "$(fish_offers 'tessaly-cli file-hogs --unit ')"
 fi
 
 prefix=$work/prefix

@@ -80,9 +80,9 @@ check "each -0 path is a file as it stands" 12 \
 # Text: one row per file; a tab, a line feed and a backslash are escaped, other bytes stay.
 out=$("$cli" file-hogs "$tree/one")
 check "a row per file after the heading" 7 "$(wc -l <<<"$out")"
-check "escaped names, six cells a row" \
+check "escaped names, seven cells a row (the disk bytes last)" \
   "$(printf '%s\n' '-rf' 'back\\slash' 'new\nline' 'plain' 'tab\there' | sort)" \
-  "$(tail -n +2 <<<"$out" | awk -F'\t' 'NF == 6 {n = $5; sub(/.*\//, "", n); print n}' | grep -v caf | sort)"
+  "$(tail -n +2 <<<"$out" | awk -F'\t' 'NF == 7 {n = $5; sub(/.*\//, "", n); print n}' | grep -v caf | sort)"
 check "the byte that is not UTF-8 is written as itself" 1 "$(tail -n +2 <<<"$out" | grep -c $'/caf\xe9\t')"
 
 # "-" reads paths from standard input: lines, or NUL-ended items with -0.

@@ -17,6 +17,7 @@
 #include "core/archive/archive_naming.h"
 #include "core/archive/zip_reader.h"
 #include "core/common/removal_totals.h"
+#include "core/walk/freed_space.h"
 #include "deletion/fake_protection_check.h"
 #include "deletion/removal_fakes.h"
 #include "platform/directory_reader.h"
@@ -134,6 +135,34 @@ TEST_P(EachRun, AnEmptyFolderGoesWithoutAMessageAndNoTotalChanges) {
   EXPECT_TRUE(dialogs.shown().isEmpty());
   EXPECT_EQ(totals(), std::make_pair(qint64(-1), qint64(-1)));
   EXPECT_TRUE(report.complete());
+}
+
+TEST_P(EachRun, WhatARunFreesIsTheBlocksOfFilesWhoseLastNameWentAndOfTheFoldersLessTheArchive) {
+  const QString plain = tree.file("d/plain.bin", 50'000, 'p');
+  const QString inside = tree.file("d/twice.bin", 30'000, 't');
+  tree.hardLink("d/twice.bin", "d/sub/twice-again.bin");  // both names go
+  tree.file("d/shared.bin", 20'000, 's');
+  tree.hardLink("d/shared.bin", "keep/shared.bin");  // a name outside stays
+  const qint64 folderBlocks = testkit::allocatedBytes(tree.path("d")) + testkit::allocatedBytes(tree.path("d/sub"));
+  const qint64 fileBlocks = testkit::allocatedBytes(plain) + testkit::allocatedBytes(inside);
+  Progress progress;
+  // Before the run, the window's estimate: everything a delete run gives back.
+  EXPECT_EQ(diskBytesFreedByRemovingFolder(tree.path("d"), progress), fileBlocks + folderBlocks);
+  // The desktop's trash learns its folder once per process; this run's own trash takes the files.
+  FillingTrash ownTrash(100);
+  trash = &ownTrash;
+
+  const FolderRunReport report = runParam("d");
+  const qint64 archiveBlocks = testkit::allocatedBytes(archivePath());
+  qint64 freed = 0;
+  switch (kind()) {
+    case RemovalMethod::Delete: freed = fileBlocks + folderBlocks; break;
+    case RemovalMethod::Trash: freed = folderBlocks; break;  // the files' blocks wait in the trash
+    case RemovalMethod::Zip: freed = (removes() ? fileBlocks + folderBlocks : 0) - archiveBlocks; break;
+  }
+  EXPECT_EQ(report.freedBytes, freed);
+  EXPECT_EQ(readRemovalTotals().freedBytes, qMax<qint64>(freed, 0));
+  EXPECT_TRUE(exists(tree.path("keep/shared.bin")));
 }
 
 TEST_P(EachRun, ThreeFilesAndAnEmptySubFolderAreCountedAndTotalled) {

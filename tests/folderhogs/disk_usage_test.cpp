@@ -7,9 +7,9 @@
 #include <QHash>
 #include <QProcess>
 #include <algorithm>
-#include <functional>
 
 #include "core/folderhogs/folder_hogs.h"
+#include "support/disk_trees.h"
 #include "support/fake_host.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
@@ -19,9 +19,7 @@ namespace {
 
 using testkit::TempTree;
 
-constexpr qint64 kLinkedSize = 400'000;
 constexpr qint64 kSparseLength = qint64(2) << 30;
-constexpr int kThousand = 1000;
 constexpr double kDriveTotal = 1e12;
 
 // du's counts, in one run: a file with several names counts once, at the first name du meets.
@@ -56,12 +54,7 @@ QHash<QString, qint64> diskBytesByPath(const FolderHogsScan& hogs) {
   return bytes;
 }
 
-struct DiskCase {
-  const char* what;
-  std::function<void(TempTree&)> make;
-};
-
-class FolderHogsAgainstDu : public ::testing::TestWithParam<DiskCase> {
+class FolderHogsAgainstDu : public ::testing::TestWithParam<testkit::DiskTreeCase> {
  protected:
   FolderHogsAgainstDu() { drives.add(QStringLiteral("/"), platform::DriveKind::Fixed, {}, kDriveTotal, kDriveTotal); }
   testkit::FakeDriveTable drives;
@@ -81,43 +74,8 @@ TEST_P(FolderHogsAgainstDu, EachMainFolderAndTheRootTakeWhatDuCounts) {
   EXPECT_EQ(tree.diskBytes(tree.firstChild(SpaceTree::kTop)), duBytes({files.root()}).value(files.root()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FolderHogsAgainstDu,
-    ::testing::Values(DiskCase{"hard links in one folder",
-                               [](TempTree& t) {
-                                 t.file(QStringLiteral("a/x"), kLinkedSize, 'x');
-                                 t.hardLink(QStringLiteral("a/x"), QStringLiteral("a/y"));
-                               }},
-                      DiskCase{"hard links across two folders",
-                               [](TempTree& t) {
-                                 t.file(QStringLiteral("a/x"), kLinkedSize, 'x');
-                                 t.hardLink(QStringLiteral("a/x"), QStringLiteral("b/deeper/y"));
-                               }},
-                      DiskCase{"a sparse file",
-                               [](TempTree& t) { t.sparseFile(QStringLiteral("a/sparse"), kSparseLength); }},
-                      DiskCase{"a one-byte file", [](TempTree& t) { t.file(QStringLiteral("a/one"), 1, 'x'); }},
-                      DiskCase{"a thousand links",
-                               [](TempTree& t) {
-                                 t.file(QStringLiteral("a/f"), 50'000, 'x');
-                                 for (int n = 0; n < kThousand; ++n)
-                                   t.hardLink(QStringLiteral("a/f"), QStringLiteral("b/l") + QString::number(n));
-                               }},
-                      DiskCase{"empty folders",
-                               [](TempTree& t) {
-                                 t.folder(QStringLiteral("a"));
-                                 t.folder(QStringLiteral("b/c"));
-                               }},
-                      DiskCase{"a hidden folder with a large file",
-                               [](TempTree& t) {
-                                 t.file(QStringLiteral(".cache/big"), 5'000'000, 'x');
-                                 t.file(QStringLiteral("a/x"), 10, 'x');
-                               }}),
-    [](const ::testing::TestParamInfo<DiskCase>& info) {
-      std::string name = info.param.what;
-      std::replace(name.begin(), name.end(), ' ', '_');
-      std::replace(name.begin(), name.end(), '-', '_');
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, FolderHogsAgainstDu, ::testing::ValuesIn(testkit::diskTreeCases()),
+                         testkit::diskTreeCaseName);
 
 TEST_F(FolderHogsAgainstDu, AllFoldersCountEachFoldersOwnSpaceAsDuSeparatesIt) {
   TempTree files;

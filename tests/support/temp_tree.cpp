@@ -87,6 +87,12 @@ void TempTree::setTimes(const QString& relative, qint64 accessSeconds, qint64 wr
   ::utime(platform::encodePath(path(relative)).constData(), &times);
 }
 
+qint64 allocatedBytes(const QString& path) {
+  struct stat status {};
+  if (::lstat(platform::encodePath(path).constData(), &status) != 0) return 0;
+  return qint64(status.st_blocks) * 512;
+}
+
 TempXdg::TempXdg() {
   const QString folders[3] = {configHome(), dataHome(), cacheHome()};
   for (int i = 0; i < 3; ++i) {

@@ -34,6 +34,9 @@ class TempTree {
   QTemporaryDir dir_;
 };
 
+// The blocks a file takes on the disk as stat tells them (st_blocks x 512); 0 when it is gone.
+qint64 allocatedBytes(const QString& path);
+
 // Points the XDG folders at fresh temporary folders for one test and restores them after.
 class TempXdg {
  public:

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "core/browse/browse_sorts.h"
+#include "core/common/text_routines.h"
 #include "core/safeharbor/safe_harbor.h"
 #include "deletion/fake_protection_check.h"
 #include "platform/directory_reader.h"
@@ -83,13 +84,14 @@ TEST_F(BrowseTest, TheListingLeavesOutHiddenFilesAndAnEmptyFolderShowsOneEmptyRo
   names.sort();
   EXPECT_EQ(names, (QStringList{"a.txt", "b.txt"}));
   EXPECT_EQ(window->pnlScan->text(), "Number of files : 2");
-  EXPECT_EQ(window->pnlSize->text(), "Total size : 1,234");
+  const qint64 onDisk = testkit::allocatedBytes(tree.path("d/a.txt")) + testkit::allocatedBytes(tree.path("d/b.txt"));
+  EXPECT_EQ(window->pnlSize->text(), "Total size : 1,234   On disk : " + formatThousands(onDisk));
   EXPECT_EQ(window->pnlWild->text(), "&Wildcard : *.*");
 
   window->setFolder(tree.path("empty"));
   EXPECT_EQ(listedNames(*window), QStringList{QString()});
   EXPECT_EQ(window->pnlScan->text(), "Number of files : 0");
-  EXPECT_EQ(window->pnlSize->text(), "Total size : 0");
+  EXPECT_EQ(window->pnlSize->text(), "Total size : 0   On disk : 0");
 }
 
 TEST_F(BrowseTest, TheFolderListShowsTheWayDownAndTheSubFoldersAndADoubleClickEntersOne) {

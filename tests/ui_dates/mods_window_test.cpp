@@ -154,13 +154,15 @@ TEST_F(ModsTest, ARowShowsTheFilesDatesSizeFolderAndType) {
   TfrmMods& mods = open();
   search(mods.rbAccessed, mods.rbInBetween, kMarch31, kMarch31);
   ASSERT_EQ(table().rowCount(), 1);
-  EXPECT_EQ(table().headings, (QStringList{"Filename", "Accessed", "Created", "Modified", "Size", "Folder", "Type"}));
+  EXPECT_EQ(table().headings,
+            (QStringList{"Filename", "Accessed", "Created", "Modified", "Size", "Folder", "Type", "On disk"}));
   EXPECT_EQ(table().cellText(0, 0), QStringLiteral("Mar31.txt"));
   EXPECT_EQ(table().cellText(0, 1), QStringLiteral("3/31/2024"));
   EXPECT_EQ(table().cellText(0, 3), QStringLiteral("3/1/2024"));
   EXPECT_EQ(table().cellText(0, 4), QStringLiteral("1"));
   EXPECT_EQ(table().cellText(0, 5), tree.path("Sub"));
   EXPECT_EQ(table().cellText(0, 6), QStringLiteral("Text Document"));
+  EXPECT_EQ(table().cellText(0, 7), formatThousands(testkit::allocatedBytes(tree.path("Sub/Mar31.txt"))));
 }
 
 TEST_F(ModsTest, ADateBoxThatHoldsNoDateNeverStartsASearch) {

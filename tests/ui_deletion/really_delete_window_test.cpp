@@ -13,10 +13,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTabWidget>
 #include <QTest>
 
 #include "core/common/removal_totals.h"
+#include "core/common/text_routines.h"
 #include "deletion/fake_protection_check.h"
 #include "deletion/removal_fakes.h"
 #include "platform/directory_reader.h"
@@ -75,7 +77,7 @@ TEST_F(ReallyDeleteTest, AProtectedFileLandsOnTheSafeHarborPanel) {
   EXPECT_EQ(window->deletionPanel(), QStringList{gone});
   EXPECT_EQ(window->safeHarborPanel(), QStringList{kept});
   EXPECT_EQ(window->lblDelete->text(), "Delete - 1, Do NOT delete - 1");
-  EXPECT_EQ(window->lblSavings->text(), "1,234,567 bytes");
+  EXPECT_EQ(window->lblSavings->text(), "1,234,566 bytes");  // the kept file's byte is not saved
   EXPECT_EQ(window->TabbedNotebook1->currentIndex(), 0);
   EXPECT_GE(check.forgotten, 2);
 }
@@ -293,6 +295,75 @@ TEST_F(ReallyDeleteTest, AnArchiveRunThatArchivedNothingNeverClaimsAnArchive) {
     EXPECT_FALSE(text.startsWith("Files deleted and stored")) << text.toStdString();
   EXPECT_TRUE(QFileInfo::exists(a));
   EXPECT_EQ(readRemovalTotals().archivedFiles, 0);
+}
+
+// "Will free": what each action gives back to the disk, as the panels stand.
+QString freesText(qint64 deleted, qint64 archived) {
+  return QStringLiteral(
+             "Will free %1 bytes on the disk when deleted, at least %2 bytes when archived; sent to the "
+             "trash, nothing until the trash is emptied.")
+      .arg(formatThousands(deleted), formatThousands(archived));
+}
+
+TEST_F(ReallyDeleteTest, AFileFreesItsBlocksOnlyWhenItsLastNameGoesAndTheFiguresFollowThePanels) {
+  const QString plain = tree.file("plain.bin", 10'000, 'p');
+  const QString linked = tree.file("a/linked.bin", 20'000, 'l');
+  tree.hardLink("a/linked.bin", "elsewhere/kept-name.bin");  // a name outside the list
+  const QString pair = tree.file("pair.bin", 30'000, 'q');
+  const QString pairTwin = tree.hardLink("pair.bin", "pair-twin.bin");
+  const qint64 plainBlocks = testkit::allocatedBytes(plain);
+  const qint64 pairBlocks = testkit::allocatedBytes(pair);
+  DeletionServices services;
+  services.protection = &check;
+  services.defaultZipPath = &zipPath;
+  TfrmReallyDelete window(
+      DeletionRequest{listedFiles({plain, linked, pair, pairTwin}), 90'000, QStringLiteral("TempClean")}, services);
+  window.show();
+  EXPECT_EQ(window.lblSavings->text(), "90,000 bytes");
+  // The archive may take up to the 90,000 bytes of lengths: nothing is sure to be freed then.
+  EXPECT_EQ(window.lblFrees->text(),
+            freesText(plainBlocks + pairBlocks, qMax<qint64>(0, plainBlocks + pairBlocks - 90'000)));
+
+  select(window.lb1, {pairTwin});
+  window.btToAgainst->click();
+  EXPECT_EQ(window.lblSavings->text(), "60,000 bytes");
+  EXPECT_EQ(window.lblFrees->text(), freesText(plainBlocks, qMax<qint64>(0, plainBlocks - 60'000)));
+
+  dialogs.answer(Answer::Yes);
+  window.btDelete->click();
+  EXPECT_FALSE(QFileInfo::exists(pair));
+  EXPECT_TRUE(QFileInfo::exists(pairTwin));
+  EXPECT_EQ(readRemovalTotals().deletedBytes, 60'000);  // the design's figure: the lengths
+  EXPECT_EQ(readRemovalTotals().freedBytes, plainBlocks);
+}
+
+TEST_F(ReallyDeleteTest, ATrashRunFreesNothingUntilTheTrashIsEmptied) {
+  const QString a = tree.file("a.bin", 50'000, 'a');
+  auto window = open({a});
+  EXPECT_TRUE(window->lblFrees->text().endsWith("sent to the trash, nothing until the trash is emptied."));
+  dialogs.answer(Answer::Yes);
+  window->btRecycle->click();
+  ASSERT_FALSE(QFileInfo::exists(a));
+  EXPECT_EQ(readRemovalTotals().trashedBytes, 50'000);
+  EXPECT_EQ(readRemovalTotals().freedBytes, 0);
+}
+
+TEST_F(ReallyDeleteTest, AnArchiveRunFreesTheFilesBlocksLessWhatTheArchiveTakes) {
+  QByteArray noise(100'000, Qt::Uninitialized);
+  QRandomGenerator generator(7);
+  for (char& byte : noise) byte = char(generator.bounded(256));
+  const QString random = tree.file("noise.bin", noise);  // stored nearly as it is
+  const QString zeros = tree.file("zeros.bin", 300'000, '\0');
+  const qint64 blocks = testkit::allocatedBytes(random) + testkit::allocatedBytes(zeros);
+  auto window = open({random, zeros});
+  chooseArchiveFolder(*window, zipPath);
+  window->btZip->click();
+  ASSERT_FALSE(QFileInfo::exists(random));
+  const QStringList archives = QDir(zipPath).entryList({"Drive-root-TempClean*.zip"}, QDir::Files);
+  ASSERT_EQ(archives.size(), 1);
+  const qint64 archiveBlocks = testkit::allocatedBytes(zipPath + u'/' + archives.first());
+  EXPECT_GT(archiveBlocks, 100'000);
+  EXPECT_EQ(readRemovalTotals().freedBytes, blocks - archiveBlocks);
 }
 
 TEST_F(ReallyDeleteTest, ANameThatIsNotUtf8IsShownEscapedAndOnlyItselfIsDeleted) {

@@ -33,6 +33,7 @@ std::vector<Option> optionTable() {
        {}},
       valueOption(kPatternOption, QStringLiteral("P"),
                   QStringLiteral("Only files whose names fit the pattern (\"*.*\", every file, by default).")),
+      apparentOption(),
   };
   for (Option& option : outputOptions(true)) table.push_back(std::move(option));
   table.push_back(quietOption());
@@ -88,7 +89,7 @@ int runFilesAccessed(const Arguments& parser) {
   FilesByDateSearch search(query, pattern, progress);
   search.run(*roots);
   if (progress.failed()) return kExitIncomplete;
-  printFileListing(QStringLiteral("files-accessed"), search.table(), *output);
+  printFileListing(QStringLiteral("files-accessed"), listedTable(search.table(), parser), *output);
   return kExitDone;
 }
 
@@ -96,7 +97,7 @@ CliCommand filesAccessedCommand() {
   return {
       {QStringLiteral("files-accessed"),
        QStringLiteral("(--accessed | --created | --modified) (--on-or-before D | --on-or-after D | --between D1 D2) "
-                      "[--pattern P] PATH..."),
+                      "[--pattern P] [--apparent] PATH..."),
        QStringLiteral("The files whose date of last access, creation or modification lies in a range."),
        QStringLiteral("Tab-separated lines after a heading line, in the order found. Dates are given as YYYY-MM-DD; "
                       "a file without the date counts as dated before any day."),

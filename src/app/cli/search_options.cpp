@@ -21,6 +21,9 @@ const QString kSmallerOption = QStringLiteral("smaller");
 const QString kBetweenOption = QStringLiteral("between");
 const QString kUnitOption = QStringLiteral("unit");
 const QString kPatternOption = QStringLiteral("pattern");
+const QString kApparentOption = QStringLiteral("apparent");
+
+const QString kNumberRange = QStringLiteral("0 to %1").arg(kLargestSizeNumber);
 
 // A whole number within the window's range, else nullopt.
 std::optional<int> sizeNumber(const QString& text) {
@@ -45,7 +48,8 @@ std::vector<Option> searchOptions(bool findDups) {
     table.push_back(match);
   }
   table.push_back(valueOption(kLargerOption, QStringLiteral("N"),
-                              QStringLiteral("Files of at least N units (0 to 10000; the default is --larger 250).")));
+                              QStringLiteral("Files of at least N units (") + kNumberRange +
+                                  QStringLiteral("; the default is --larger 250).")));
   table.push_back(valueOption(kSmallerOption, QStringLiteral("N"), QStringLiteral("Files of at most N units.")));
   table.push_back({kBetweenOption,
                    {},
@@ -56,14 +60,29 @@ std::vector<Option> searchOptions(bool findDups) {
   table.push_back({kUnitOption,
                    {},
                    {QStringLiteral("UNIT")},
-                   QStringLiteral("The unit of the sizes: bytes or KB (the default; 1024 bytes)."),
+                   QStringLiteral("The unit of the sizes: bytes, KB (the default; 1024 bytes), MB or GB (each "
+                                  "1024 of the one before)."),
                    Completion::Choice,
-                   {QStringLiteral("bytes"), QStringLiteral("KB")}});
+                   sizeUnitTexts()});
   table.push_back(valueOption(kPatternOption, QStringLiteral("P"),
                               QStringLiteral("Only files whose names fit the pattern (\"*.*\", every file, by "
                                              "default; ? stands for one character, * for any run).")));
+  if (!findDups) table.push_back(apparentOption());
   for (Option& option : outputOptions(true)) table.push_back(std::move(option));
   table.push_back(quietOption());
+  return table;
+}
+
+Option apparentOption() {
+  return switchOption(kApparentOption, QStringLiteral("Lengths only: the last column, the bytes each file takes on the "
+                                                      "disk (a file with several names once), is left out and "
+                                                      "the files are ordered by their lengths."));
+}
+
+bool lengthsAsked(const Arguments& parser) { return parser.isSet(kApparentOption); }
+
+FileTable listedTable(FileTable table, const Arguments& parser) {
+  if (lengthsAsked(parser)) table.dropColumns(FileValue::DiskBytes);
   return table;
 }
 
@@ -103,7 +122,7 @@ std::optional<SearchArguments> parseSearchArguments(const Arguments& parser, boo
     const QStringList bounds = parser.values(kBetweenOption);
     const std::optional<int> low = sizeNumber(bounds[0]);
     const std::optional<int> high = sizeNumber(bounds[1]);
-    if (!low || !high) return refuse(QStringLiteral("--between needs two numbers from 0 to 10000."));
+    if (!low || !high) return refuse(QStringLiteral("--between needs two numbers from ") + kNumberRange + u'.');
     condition = SizeCondition::Between;
     first = *low;
     second = *high;
@@ -111,19 +130,17 @@ std::optional<SearchArguments> parseSearchArguments(const Arguments& parser, boo
     const bool larger = parser.isSet(kLargerOption);
     const QString option = larger ? kLargerOption : kSmallerOption;
     const std::optional<int> number = sizeNumber(parser.value(option));
-    if (!number) return refuse(QStringLiteral("--") + option + QStringLiteral(" needs a number from 0 to 10000."));
+    if (!number)
+      return refuse(QStringLiteral("--") + option + QStringLiteral(" needs a number from ") + kNumberRange + u'.');
     condition = larger ? SizeCondition::LargerOrEqual : SizeCondition::SmallerOrEqual;
     first = *number;
   }
 
   SizeUnit unit = SizeUnit::KB;
   if (parser.isSet(kUnitOption)) {
-    const QString value = parser.value(kUnitOption);
-    if (value == QStringLiteral("bytes")) {
-      unit = SizeUnit::Bytes;
-    } else if (value != QStringLiteral("KB")) {
-      return refuse(QStringLiteral("--unit is bytes or KB."));
-    }
+    const qsizetype named = sizeUnitTexts().indexOf(parser.value(kUnitOption));
+    if (named < 0) return refuse(QStringLiteral("--unit is bytes, KB, MB or GB."));
+    unit = SizeUnit(named);
   }
   if (parser.isSet(kPatternOption)) {
     parsed.settings.pattern = parser.value(kPatternOption);
@@ -137,6 +154,7 @@ std::optional<SearchArguments> parseSearchArguments(const Arguments& parser, boo
     return std::nullopt;
   }
   parsed.settings.limits = sizeLimits(condition, first, second, unit);
+  parsed.settings.hogsByLength = !findDups && lengthsAsked(parser);
   parsed.folders = paths;
   return parsed;
 }
@@ -180,7 +198,7 @@ int runSearchCommand(const Arguments& parser, bool findDups) {
   DuplicateSearch search(parsed->settings);
   const std::optional<int> exitCode = runSearch(search, parsed->folders, parser);
   if (!exitCode) return kExitIncomplete;
-  printFileListing(QStringLiteral("file-hogs"), search.table(), *output);
+  printFileListing(QStringLiteral("file-hogs"), listedTable(search.table(), parser), *output);
   return *exitCode;
 }
 

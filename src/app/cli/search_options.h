@@ -36,6 +36,13 @@ std::optional<QList<WalkRoot>> folderRoots(const QStringList& paths);
 // system reads it, for the message that says so.
 QString realFolderPath(const QString& argument);
 
+// --apparent: the files' lengths in place of the space they take on the disk; the listing then
+// has exactly the design's columns and order.
+Option apparentOption();
+bool lengthsAsked(const Arguments& parser);
+// A file listing as printed: without its disk bytes where lengths alone are asked for.
+FileTable listedTable(FileTable table, const Arguments& parser);
+
 // Walks the folders and presents; a folder that cannot be opened, what could not be read and
 // "No files found." go to stderr. The exit code the results are to be printed with, or nullopt
 // when there is nothing to print (a folder could not be opened, the walk reported a failure).

@@ -46,18 +46,31 @@ QString ageSection(const QString& title, const std::array<qint64, kAgeClassCount
   return text;
 }
 
-QString report(const StatisticsRun& run) {
+// Measured: what the files take on the disk follows as a last column or row; otherwise the
+// report has the design's columns alone.
+QString report(const StatisticsRun& run, bool measured) {
   const StatisticsRecord& record = run.record();
   QString text = section(QStringLiteral("Summary"), {QStringLiteral("Item"), QStringLiteral("Value")});
   text += row({QStringLiteral("Files processed"), number(record.filesProcessed)});
   text += row({QStringLiteral("Files selected"), number(record.filesSelected)});
   text += row({QStringLiteral("Status"), run.statusText()});
+  if (measured) {
+    text += row({QStringLiteral("On disk"), number(record.diskBytes)});
+    text += row({QStringLiteral("Overhang"), number(record.overhang)});
+    text += row({QStringLiteral("Sparse files save"), number(record.sparseSaving)});
+  }
 
-  text += section(QStringLiteral("Types"), {QStringLiteral("Extension"), QStringLiteral("Type"), QStringLiteral("Size"),
-                                            QStringLiteral("# Files")});
-  for (const TypeLine& line : record.types.lines())
-    text += row({line.extension, fileTypeDescription(line.extension.isEmpty() ? QStringLiteral("*.") : line.extension),
-                 number(line.bytes), number(line.count)});
+  QStringList typeHeadings{QStringLiteral("Extension"), QStringLiteral("Type"), QStringLiteral("Size"),
+                           QStringLiteral("# Files")};
+  if (measured) typeHeadings.append(QStringLiteral("On disk"));
+  text += section(QStringLiteral("Types"), typeHeadings);
+  for (const TypeLine& line : record.types.lines()) {
+    QStringList cells{line.extension,
+                      fileTypeDescription(line.extension.isEmpty() ? QStringLiteral("*.") : line.extension),
+                      number(line.bytes), number(line.count)};
+    if (measured) cells.append(number(line.diskBytes));
+    text += row(cells);
+  }
 
   text += section(QStringLiteral("Sizes"),
                   {QStringLiteral("File size"), QStringLiteral("Total file size"), QStringLiteral("Number of files")});
@@ -83,9 +96,15 @@ QString report(const StatisticsRun& run) {
                  number(record.hourCreated[size_t(slot)]), number(record.hourAccessed[size_t(slot)])});
 
   if (run.overhangEnabled()) {
-    text += section(QStringLiteral("Overhang"), {QStringLiteral("Cluster size"), QStringLiteral("Wasted space")});
-    for (qint64 clusterSize : kClusterSizes)
-      text += row({QString::number(clusterSize / 1024) + u'K', number(*wasteFor(record, clusterSize))});
+    QStringList overhangHeadings{QStringLiteral("Cluster size"), QStringLiteral("Wasted space")};
+    if (measured) overhangHeadings.append(QStringLiteral("Measured"));
+    text += section(QStringLiteral("Overhang"), overhangHeadings);
+    for (qint64 clusterSize : kClusterSizes) {
+      QStringList cells{QString::number(clusterSize / 1024) + u'K', number(*wasteFor(record, clusterSize))};
+      // The drive's own cluster size: what the files really lose beyond their lengths.
+      if (measured) cells.append(clusterSize == run.clusterSize() ? number(record.overhang) : QString());
+      text += row(cells);
+    }
     text += row({QStringLiteral("Actual cluster size"), number(run.clusterSize())});
   }
   return text;
@@ -134,6 +153,10 @@ void writeReport(const StatisticsRun& run) {
   json.number(record.filesSelected);
   json.key(u"status");
   json.string(run.statusText());
+  json.key(u"disk_bytes");
+  json.number(record.diskBytes);
+  json.key(u"sparse_saving_bytes");
+  json.number(record.sparseSaving);
 
   json.key(u"types");
   json.beginArray();
@@ -145,6 +168,8 @@ void writeReport(const StatisticsRun& run) {
     json.string(fileTypeDescription(line.extension.isEmpty() ? QStringLiteral("*.") : line.extension));
     json.key(u"bytes");
     json.number(line.bytes);
+    json.key(u"disk_bytes");
+    json.number(line.diskBytes);
     json.key(u"files");
     json.number(line.count);
     json.endObject();
@@ -189,6 +214,9 @@ void writeReport(const StatisticsRun& run) {
   if (run.overhangEnabled()) {
     json.key(u"cluster_bytes");
     json.number(run.clusterSize());
+    // What the files really lose beyond their lengths, at the drive's own block size.
+    json.key(u"overhang_bytes");
+    json.number(record.overhang);
     json.key(u"overhang");
     json.beginArray();
     for (qint64 clusterSize : kClusterSizes) {
@@ -207,12 +235,17 @@ void writeReport(const StatisticsRun& run) {
 
 const QString kIncludeOption = QStringLiteral("include");
 const QString kExcludeOption = QStringLiteral("exclude");
+const QString kNoHiddenOption = QStringLiteral("no-hidden");
 
 std::vector<Option> optionTable() {
   std::vector<Option> table{
       valueOption(kIncludeOption, QStringLiteral("P,P..."),
                   QStringLiteral("Only these file types (\"doc\", \".doc\" and \"*.doc\" name one type).")),
-      valueOption(kExcludeOption, QStringLiteral("P,P..."), QStringLiteral("Every file type but these."))};
+      valueOption(kExcludeOption, QStringLiteral("P,P..."), QStringLiteral("Every file type but these.")),
+      switchOption(kNoHiddenOption, QStringLiteral("Leaves hidden folders out (hidden files still count).")),
+      switchOption(QStringLiteral("apparent"),
+                   QStringLiteral("Lengths only: the space the files take on the disk (the summary's last rows, "
+                                  "the types' and the overhang's last column) is left out of the text."))};
   for (Option& option : outputOptions(false)) table.push_back(std::move(option));
   table.push_back(quietOption());
   return table;
@@ -235,7 +268,7 @@ int runStats(const Arguments& parser) {
   const std::optional<QList<WalkRoot>> roots = folderRoots(paths);
   if (!roots) return kExitIncomplete;
 
-  StatisticsRun run(*roots, TypeFilter(choice, pickList2));
+  StatisticsRun run(*roots, TypeFilter(choice, pickList2), !parser.isSet(kNoHiddenOption));
   if (run.computePickListTotal() <= 0) {
     printError(kNoCapacity);
     return kExitIncomplete;
@@ -246,7 +279,7 @@ int runStats(const Arguments& parser) {
   if (*output == OutputKind::Json) {
     writeReport(run);
   } else {
-    printOut(report(run));
+    printOut(report(run, !lengthsAsked(parser)));
   }
   return kExitDone;
 }
@@ -257,7 +290,8 @@ CliCommand statsCommand() {
            QStringLiteral("File statistics of the folders."),
            QStringLiteral("Types, sizes, the three dates, attributes, times of day and, for one folder, cluster "
                           "overhang, as tab-separated sections, each after a line with its title in brackets and a "
-                          "heading line."),
+                          "heading line. Hidden folders are walked unless --no-hidden is given; what the files take "
+                          "on the disk (each file once) follows as the last column or rows."),
            optionTable(),
            {QStringLiteral("PATH..."), QStringLiteral("The folders to count."), Completion::Folder, true}},
           runStats};

@@ -9,6 +9,7 @@
 
 #include "core/walk/directory_walk.h"
 #include "core/walk/entry_facts.h"
+#include "core/walk/seen_files.h"
 #include "platform/directory_reader.h"
 #include "platform/host_files.h"
 #include "platform/host_path.h"
@@ -47,13 +48,15 @@ FolderFiles listFolderFiles(const QString& folder, const QString& pattern) {
   }
   std::sort(listed.begin(), listed.end(),
             [](const ListedFile& a, const ListedFile& b) { return nameSortsBefore(a.name, b.name); });
+  DiskBytesOnce once;
   for (const ListedFile& file : listed) {
     const platform::EntryStatus& status = file.status;
     // The walk's stamps: the local offset is looked up once per quarter hour, not per file.
     const EntryStamps stamps = entryStamps(status);
-    result.files->add(folder, file.name, {stamps.write, stamps.access, stamps.creation}, status.snapshot(),
-                      status.allocatedBytes);
+    const qint64 diskBytes = once.diskBytes(status.device, status.inode, status.linkCount, status.allocatedBytes);
+    result.files->add(folder, file.name, {stamps.write, stamps.access, stamps.creation}, status.snapshot(), diskBytes);
     result.totalBytes += status.size;
+    result.diskBytes += diskBytes;
   }
   return result;
 }

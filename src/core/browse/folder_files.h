@@ -13,11 +13,13 @@ namespace tessaly {
 
 // One folder's files as the browse window lists them: the regular files whose names match the
 // pattern, hidden ones (a leading dot) and anything that is not a regular file (a link
-// included) left out, in name order, with their total size. A folder that is a link lists
+// included) left out, in name order, with their total size and the space they take on the disk
+// (a file with two names in the folder takes its blocks once). A folder that is a link lists
 // nothing.
 struct FolderFiles {
   std::shared_ptr<FoundFiles> files = std::make_shared<FoundFiles>();
   qint64 totalBytes = 0;
+  qint64 diskBytes = 0;
 };
 FolderFiles listFolderFiles(const QString& folder, const QString& pattern);
 

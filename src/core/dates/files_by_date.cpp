@@ -16,13 +16,10 @@ WalkRequest requestFor(const QString& pattern) {
 }  // namespace
 
 std::vector<FileColumn> filesByDateColumns() {
-  return {{QStringLiteral("Filename"), FileValue::Name, 110},
-          {QStringLiteral("Accessed"), FileValue::Accessed, 68},
-          {QStringLiteral("Created"), FileValue::Created, 68},
-          {QStringLiteral("Modified"), FileValue::Modified, 68},
-          {QStringLiteral("Size"), FileValue::Size, 65},
-          {QStringLiteral("Folder"), FileValue::Folder, 189},
-          {QStringLiteral("Type"), FileValue::Type}};
+  return {{QStringLiteral("Filename"), FileValue::Name, 110},  {QStringLiteral("Accessed"), FileValue::Accessed, 68},
+          {QStringLiteral("Created"), FileValue::Created, 68}, {QStringLiteral("Modified"), FileValue::Modified, 68},
+          {QStringLiteral("Size"), FileValue::Size, 65},       {QStringLiteral("Folder"), FileValue::Folder, 189},
+          {QStringLiteral("Type"), FileValue::Type},           onDiskColumn()};
 }
 
 const std::vector<SortCommand>& filesByDateSorts() {
@@ -34,6 +31,7 @@ const std::vector<SortCommand>& filesByDateSorts() {
       {QStringLiteral("&Size"), 4, SortKey::Number, false},
       {QStringLiteral("&Folder"), 5, SortKey::Text, false},
       {QStringLiteral("&Type"), 6, SortKey::Text, false},
+      {QStringLiteral("&On disk"), 7, SortKey::Number, true},
   };
   return sorts;
 }
@@ -66,7 +64,7 @@ void FilesByDateSearch::entryFound(const QString& folder, const WalkEntry& entry
   if (entry.isFolder()) return;
   if (!query_.inRange(query_.chosenStamp(entry.accessStamp, entry.creationStamp, entry.writeStamp))) return;
   files_->add(folder, entry.name, {entry.writeStamp, entry.accessStamp, entry.creationStamp}, entry.snapshot(),
-              entry.allocatedBytes);
+              diskBytes_.diskBytes(entry));
 }
 
 }  // namespace tessaly

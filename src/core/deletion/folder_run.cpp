@@ -4,6 +4,7 @@
 #include "core/deletion/folder_run.h"
 
 #include "core/common/dialogs.h"
+#include "core/common/removal_totals.h"
 #include "core/common/text_routines.h"
 #include "core/deletion/folder_walk.h"
 #include "core/deletion/removal_report.h"
@@ -87,6 +88,7 @@ class FileStep final : public FolderWalkVisitor {
     run_.finish();
     report_.removedFiles = removal_.removedFiles;
     report_.removedBytes = removal_.removedBytes;
+    report_.freedBytes = removal_.freedBytes;
     report_.changed = removal_.changed;
     report_.failed += removal_.failed.size();
     report_.aborted = report_.aborted || stopped();
@@ -134,10 +136,18 @@ class FolderStep final : public FolderWalkVisitor {
     removeFolder(*folder.folder, folder.name, folder.path);
   }
 
+  qint64 foldersFreed = 0;  // the blocks of the folders removed
+
   void removeFolder(const platform::OpenFolder& parent, const char* name, const QString& path) {
     QString reason;
+    EntryStatus status;
+    if (!parent.entryStatus(name, &status)) status.allocatedBytes = 0;
     const RemovalResult result = platform::removeEntryAt(parent, name, true, &reason);
-    if (result == RemovalResult::Removed && path == report_.folder) report_.folderRemoved = true;
+    if (result == RemovalResult::Removed) {
+      if (path == report_.folder) report_.folderRemoved = true;
+      report_.freedBytes += status.allocatedBytes;
+      foldersFreed += status.allocatedBytes;
+    }
     if (result != RemovalResult::Failed) return;
     ++report_.failed;
     progress_.failure(pathFailure(kCouldNotRemoveFolder, path, reason));
@@ -211,6 +221,24 @@ class RunFolder {
   EntryStatus status_;
 };
 
+// The second pass over the folders the files left empty, and the folder itself.
+void removeEmptiedFolders(const RunFolder& folder, FolderStep& folders, Progress& progress, FolderRunReport& report) {
+  QString why;
+  const SharedFolder top = folder.open(&why);
+  if (!top) {
+    ++report.failed;
+    progress.failure(pathFailure(kCouldNotOpenFolder, report.folder, why));
+    return;
+  }
+  FolderWalk(
+      folders, [&] { progress.pump(); }, [&] { return progress.cancelled(); })
+      .run(top, report.folder);
+  if (progress.cancelled())
+    report.aborted = true;
+  else
+    folders.removeFolder(folder.parent(), folder.name(), report.folder);
+}
+
 }  // namespace
 
 FolderRunReport runFolderDeletion(const FolderRunRequest& request, FolderRunServices& services, Progress& progress) {
@@ -249,17 +277,9 @@ FolderRunReport runFolderDeletion(const FolderRunRequest& request, FolderRunServ
   if (report.aborted || !report.removesFiles()) return report;
 
   FolderStep folders(harbor, progress, report);
-  const SharedFolder top = folder.open(&why);
-  if (!top) {
-    ++report.failed;
-    progress.failure(pathFailure(kCouldNotOpenFolder, request.folder, why));
-    return report;
-  }
-  FolderWalk(folders, pump, [&] { return progress.cancelled(); }).run(top, request.folder);
-  if (progress.cancelled())
-    report.aborted = true;
-  else
-    folders.removeFolder(folder.parent(), folder.name(), request.folder);
+  removeEmptiedFolders(folder, folders, progress, report);
+  // The files' blocks were recorded by their removal run.
+  recordFreed(folders.foldersFreed);
   return report;
 }
 

@@ -43,6 +43,7 @@ struct FolderRunReport {
   qint64 processed = 0;        // files reached, the running count
   qint64 removedFiles = 0;
   qint64 removedBytes = 0;
+  qint64 freedBytes = 0;   // given back to the disk: the files' (see RemovalReport) and the folders'
   qint64 kept = 0;         // files the safe harbor protects
   qint64 failed = 0;       // files and folders that should have gone and could not
   QStringList changed;     // files that changed between the walk's look and the act, left in place

@@ -20,6 +20,9 @@ struct FailedFile {
 struct RemovalReport {
   qint64 removedFiles = 0;
   qint64 removedBytes = 0;
+  // The space the run gave back to the disk: the blocks of the files whose last name went, less
+  // what the archive grew by. A move to the trash frees nothing until the trash is emptied.
+  qint64 freedBytes = 0;
   QStringList keptBySafeHarbor;  // protected: never handed to the run
   QStringList changed;           // changed or gone since it was listed
   QStringList noMatchingCopy;    // no copy of its group that stays holds its bytes any more

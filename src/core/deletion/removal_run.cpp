@@ -5,6 +5,7 @@
 
 #include "core/archive/archive_naming.h"
 #include "core/common/removal_totals.h"
+#include "platform/directory_reader.h"
 #include "platform/host_path.h"
 #include "platform/listed_entry_acts.h"
 
@@ -36,8 +37,10 @@ RemovalRun::RemovalRun(RemovalOptions options, Progress& progress, RemovalReport
       // The other half of the descriptors is the walk's, and the open files of the archive's.
       folderBudget_(std::max(4, platform::folderDescriptorBudget() / 4)) {
   if (!options_.trash) options_.trash = &platform::desktopTrash();
-  if (options_.method == RemovalMethod::Zip)
+  if (options_.method == RemovalMethod::Zip) {
+    archiveBlocksBefore_ = allocatedBytesOf(archivePathFor(options_.archive));
     writer_.emplace(archivePathFor(options_.archive), options_.archive.comment, options_.archive.batch);
+  }
 }
 
 RemovalRun::~RemovalRun() = default;
@@ -61,6 +64,10 @@ void RemovalRun::finish() {
   heldFolders_.clear();
   // A run that was given nothing leaves the totals as they were.
   if (handed_ == 0) return;
+  report_.freedBytes = freed_.bytes();
+  if (writer_) report_.freedBytes -= allocatedBytesOf(archivePathFor(options_.archive)) - archiveBlocksBefore_;
+  // A trash run adds nothing: the files wait in the trash, on the same disk.
+  recordFreed(report_.freedBytes);
   switch (options_.method) {
     case RemovalMethod::Delete:
       recordDeletions(RemovalKind::Deleted, report_.removedFiles, report_.removedBytes);
@@ -96,9 +103,15 @@ void RemovalRun::settle(ActResult result, const RemovalItem& item, const QString
 }
 
 void RemovalRun::deleteItem(const RemovalItem& item) {
+  // The names the file has and its blocks, looked at just before: its blocks come back only
+  // once its last name goes.
+  platform::EntryStatus before;
+  const bool looked = item.folder->entryStatus(item.name.constData(), &before);
   QString reason;
-  settle(platform::removeListedEntry(*item.folder, item.name.constData(), item.snapshot, &reason), item,
-         kCouldNotDelete, reason);
+  const ActResult result = platform::removeListedEntry(*item.folder, item.name.constData(), item.snapshot, &reason);
+  if (result == ActResult::Done && looked)
+    freed_.nameRemoved(before.device, before.inode, before.linkCount, before.allocatedBytes);
+  settle(result, item, kCouldNotDelete, reason);
 }
 
 // A refusal of the trash stops the run: the trash is full or missing, and would refuse the

@@ -14,6 +14,7 @@
 #include "core/archive/zip_writer.h"
 #include "core/common/progress.h"
 #include "core/deletion/removal_report.h"
+#include "core/walk/freed_space.h"
 #include "platform/trash.h"
 
 namespace tessaly {
@@ -93,6 +94,8 @@ class RemovalRun {
   QHash<QString, RemovalItem> waiting_;  // by entry name, until their batch is saved
   QSet<const platform::OpenFolder*> heldFolders_;
   int folderBudget_;
+  FreedSpace freed_;                // the blocks of the deleted files whose last name went
+  qint64 archiveBlocksBefore_ = 0;  // a run may add to an archive an earlier one wrote
 };
 
 }  // namespace tessaly

@@ -5,10 +5,6 @@
 
 namespace tessaly {
 
-QStringList sizeUnitTexts() { return {QStringLiteral("bytes"), QStringLiteral("KB")}; }
-
-QString sizeUnitText(SizeUnit unit) { return sizeUnitTexts().at(int(unit)); }
-
 QString duplicatesReportTitle(const ReportTitleSettings& settings) {
   const QString unit = sizeUnitText(settings.unit);
   const QString first = QString::number(settings.first);

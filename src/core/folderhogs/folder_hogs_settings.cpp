@@ -4,13 +4,12 @@
 #include "core/folderhogs/folder_hogs_settings.h"
 
 #include "core/common/settings_store.h"
+#include "core/common/space_settings.h"
 
 namespace tessaly {
 namespace {
 
 const QString kSection = QStringLiteral("FolderHogs");
-const QString kHiddenKey = QStringLiteral("IncludeHidden");
-const QString kLengthsKey = QStringLiteral("ShowLengths");
 const QString kSplitterKey = QStringLiteral("MapSplitter");
 
 }  // namespace
@@ -18,16 +17,17 @@ const QString kSplitterKey = QStringLiteral("MapSplitter");
 FolderHogsSettings readFolderHogsSettings() {
   const IniView store = programSettings();
   FolderHogsSettings settings;
-  settings.includeHidden = store.readInteger(kSection, kHiddenKey, 1) != 0;
-  settings.showLengths = store.readInteger(kSection, kLengthsKey, 0) != 0;
+  // Shared with every window that measures space.
+  settings.includeHidden = storedIncludeHidden();
+  settings.showLengths = storedShowLengths();
   settings.mapSplitter = QByteArray::fromBase64(store.readString(kSection, kSplitterKey, {}).toLatin1());
   return settings;
 }
 
 void writeFolderHogsSettings(const FolderHogsSettings& settings) {
   const IniView store = programSettings();
-  store.writeInteger(kSection, kHiddenKey, settings.includeHidden);
-  store.writeInteger(kSection, kLengthsKey, settings.showLengths);
+  storeIncludeHidden(settings.includeHidden);
+  storeShowLengths(settings.showLengths);
   store.writeString(kSection, kSplitterKey, QString::fromLatin1(settings.mapSplitter.toBase64()));
 }
 

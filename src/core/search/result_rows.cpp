@@ -16,9 +16,13 @@ std::vector<FileColumn> duplicateColumns() {
 }
 
 std::vector<FileColumn> fileHogsColumns() {
-  return {{QStringLiteral("Size"), FileValue::Size, 64},      {QStringLiteral("Modified"), FileValue::Modified, 64},
-          {QStringLiteral("Time"), FileValue::Time, 64},      {QStringLiteral("Access"), FileValue::Accessed, 64},
-          {QStringLiteral("FileName"), FileValue::Path, 296}, {QStringLiteral("Type"), FileValue::Type}};
+  return {{QStringLiteral("Size"), FileValue::Size, 64},
+          {QStringLiteral("Modified"), FileValue::Modified, 64},
+          {QStringLiteral("Time"), FileValue::Time, 64},
+          {QStringLiteral("Access"), FileValue::Accessed, 64},
+          {QStringLiteral("FileName"), FileValue::Path, 296},
+          {QStringLiteral("Type"), FileValue::Type},
+          onDiskColumn()};
 }
 
 FileTable resultTable(const FileCollection& collection, std::vector<ResultEntry> entries, bool findDups) {

@@ -51,7 +51,7 @@ void SpaceTreeBuilder::entryFound(const QString&, const WalkEntry& entry) {
     return;
   }
   const SpaceKind kind = entry.attributes & SystemAttribute ? SpaceKind::Other : SpaceKind::File;
-  tree_.add(level.folder, hostName, kind, firstName(entry) ? entry.allocatedBytes : 0, qMax<qint64>(entry.size, 0));
+  tree_.add(level.folder, hostName, kind, diskBytes_.diskBytes(entry), qMax<qint64>(entry.size, 0));
 }
 
 void SpaceTreeBuilder::folderLeft(const QString&, int depth) {
@@ -66,11 +66,6 @@ SpaceItemId SpaceTreeBuilder::enteredFolderNamed(Level& level, QByteArrayView ho
     return level.entered[at];
   }
   return kNoSpaceItem;
-}
-
-bool SpaceTreeBuilder::firstName(const WalkEntry& entry) {
-  if (entry.linkCount <= 1) return true;
-  return countedInodes_.insert({entry.device, entry.inode}).second;
 }
 
 }  // namespace tessaly

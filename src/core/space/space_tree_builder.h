@@ -3,11 +3,11 @@
 
 #pragma once
 
-#include <unordered_set>
 #include <vector>
 
 #include "core/space/space_tree.h"
 #include "core/walk/directory_walk.h"
+#include "core/walk/seen_files.h"
 
 namespace tessaly {
 
@@ -34,20 +34,13 @@ class SpaceTreeBuilder final : public WalkVisitor {
     std::vector<SpaceItemId> entered;
     size_t matched = 0;
   };
-  struct InodeHash {
-    size_t operator()(const std::pair<quint64, quint64>& file) const {
-      return std::hash<quint64>()(file.second * 0x9E3779B97F4A7C15ull ^ file.first);
-    }
-  };
 
   SpaceItemId enteredFolderNamed(Level& level, QByteArrayView hostName);
-  bool firstName(const WalkEntry& entry);
 
   SpaceTree& tree_;
   std::vector<Level> levels_;  // by depth
   int depth_ = -1;
-  // Only files with more than one name are remembered.
-  std::unordered_set<std::pair<quint64, quint64>, InodeHash> countedInodes_;
+  DiskBytesOnce diskBytes_;  // a file with several names takes its blocks at the first
 };
 
 }  // namespace tessaly

@@ -16,6 +16,7 @@
 #include "core/browse/folder_files.h"
 #include "core/common/date_texts.h"
 #include "core/common/dialogs.h"
+#include "core/common/space_settings.h"
 #include "core/common/text_routines.h"
 #include "core/deletion/folder_refusals.h"
 #include "core/safeharbor/safe_harbor.h"
@@ -257,10 +258,12 @@ void TfrmBrowse::changeFolder(const QString& folder) {
 void TfrmBrowse::DirectoryListBox1Change() {
   if (!platform::driveTable().ready(driveRootOf(folder_))) return;
   qint64 total = 0;
+  qint64 onDisk = 0;
   {
     const WaitCursor wait;
     const FolderFiles listed = listFolderFiles(folder_, pattern_);
     total = listed.totalBytes;
+    onDisk = listed.diskBytes;
     std::vector<ResultEntry> rows;
     for (quint32 file = 0; file < quint32(listed.files->files().size()); ++file) rows.push_back({file});
     // An empty folder shows one empty row.
@@ -270,7 +273,9 @@ void TfrmBrowse::DirectoryListBox1Change() {
     grid->gridModel()->sortRows(sort.key, sort.column, browseSortDirections().isDescending(checkedSort_));
     pnlScan->setText(QStringLiteral("Number of files : ") + formatThousands(qint64(listed.files->files().size())));
   }
-  pnlSize->setText(QStringLiteral("Total size : ") + formatThousands(total));
+  QString size = QStringLiteral("Total size : ") + formatThousands(total);
+  if (!storedShowLengths()) size += QStringLiteral("   On disk : ") + formatThousands(onDisk);
+  pnlSize->setText(size);
   showFolderLabel();
 }
 

@@ -14,12 +14,15 @@
 
 #include "core/archive/archive_settings.h"
 #include "core/common/dialogs.h"
+#include "core/common/text_routines.h"
 #include "core/safeharbor/safe_harbor.h"
+#include "core/walk/freed_space.h"
 #include "platform/host_files.h"
 #include "platform/host_path.h"
 #include "ui/archive/zip_options_window.h"
 #include "ui/common/dialog_widgets.h"
 #include "ui/common/help_topic.h"
+#include "ui/common/wait_cursor.h"
 
 namespace tessaly {
 namespace {
@@ -78,8 +81,13 @@ TfrmDelDirectory::TfrmDelDirectory(const QString& folder, const FolderDeletionSe
   lblDirectory = new QLabel(platform::displayPath(folder_), this);
   lblDirectory->setAlignment(Qt::AlignCenter);
   lblDirectory->setWordWrap(true);
+  lblFrees = new QLabel(this);
+  lblFrees->setObjectName(QStringLiteral("lblFrees"));
+  lblFrees->setAlignment(Qt::AlignCenter);
+  lblFrees->setWordWrap(true);
   layout->addWidget(lblTop);
   layout->addWidget(lblDirectory);
+  layout->addWidget(lblFrees);
 
   runButtons_ = new QWidget(this);
   auto* rows = new QVBoxLayout(runButtons_);
@@ -160,6 +168,13 @@ void TfrmDelDirectory::FormShow() {
           exceptionReasonText(harbor.entriesInside().first().reason);
   lblTop->setText(top);
   lblTop->setStyleSheet(top == kFolderToClean ? QString() : QStringLiteral("color: red;"));
+  Progress progress;
+  const WaitCursor wait;
+  lblFrees->setText(QStringLiteral("Deleting frees up to %1 bytes on the disk; a file that keeps a name outside the "
+                                   "folder frees nothing.")
+                        .arg(formatThousands(diskBytesFreedByRemovingFolder(folder_, progress))));
+  // The line came after the window took its height: room for it, the texts below unclipped.
+  resize(width(), std::max(height(), heightForWidth(width())));
 }
 
 void TfrmDelDirectory::btDeleteClick() {

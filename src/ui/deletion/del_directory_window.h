@@ -48,6 +48,7 @@ class TfrmDelDirectory : public QDialog, private Progress {
 
   QLabel* lblTop = nullptr;
   QLabel* lblDirectory = nullptr;
+  QLabel* lblFrees = nullptr;  // what deleting the folder gives back to the disk
   QPushButton* btDelete = nullptr;
   QPushButton* btRecycle = nullptr;
   QPushButton* btZip = nullptr;

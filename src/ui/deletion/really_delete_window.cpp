@@ -69,7 +69,16 @@ TfrmReallyDelete::TfrmReallyDelete(const DeletionRequest& request, const Deletio
   top->addWidget(lblDelete, 1);
   top->addWidget(new QLabel(QStringLiteral("Potential savings of "), this));
   top->addWidget(lblSavings);
-  layout->addLayout(top, 0, 0, 1, 2);
+  lblFrees = new QLabel(this);
+  lblFrees->setObjectName(QStringLiteral("lblFrees"));
+  lblFrees->setWordWrap(true);
+  lblFrees->setToolTip(
+      QStringLiteral("A file that has another name outside this list keeps its space; the trash keeps the files on "
+                     "the disk until it is emptied; an archive takes some of the space back"));
+  auto* heading = new QVBoxLayout;
+  heading->addLayout(top);
+  heading->addWidget(lblFrees);
+  layout->addLayout(heading, 0, 0, 1, 2);
 
   TabbedNotebook1 = new QTabWidget(this);
   auto* deletionPage = new QWidget(TabbedNotebook1);
@@ -183,7 +192,7 @@ void TfrmReallyDelete::FormShow() {
   resetCancel();
   {
     const WaitCursor wait;
-    lblSavings->setText(formatThousands(qint64(potentialSavings_)) + QStringLiteral(" bytes"));
+    space_.emplace(deletePanel_);
     lblName->clear();
     MoveFiles();
   }
@@ -234,6 +243,17 @@ void TfrmReallyDelete::updateLeftRight() {
   btMoveLeft->setEnabled(harborSelection);
   btReason->setEnabled(harborSelection);
   UpdateHeaders();
+  updateSpace();
+}
+
+void TfrmReallyDelete::updateSpace() {
+  if (!space_) return;
+  lblSavings->setText(formatThousands(qint64(space_->potentialSavings(potentialSavings_, harborPanel_))) +
+                      QStringLiteral(" bytes"));
+  lblFrees->setText(QStringLiteral("Will free %1 bytes on the disk when deleted, at least %2 bytes when archived; "
+                                   "sent to the trash, nothing until the trash is emptied.")
+                        .arg(formatThousands(space_->freedByDeleting(deletePanel_)),
+                             formatThousands(space_->leastFreedByArchiving(deletePanel_))));
 }
 
 QStringList TfrmReallyDelete::pathsOf(const std::vector<KnownFile>& files) {

@@ -6,10 +6,12 @@
 #include <QDialog>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/common/progress.h"
 #include "core/deletion/deletion_request.h"
+#include "core/deletion/panel_space.h"
 #include "core/deletion/removal_run.h"
 #include "ui/common/event_pump.h"
 
@@ -53,6 +55,7 @@ class TfrmReallyDelete : public QDialog, private Progress {
 
   QLabel* lblDelete = nullptr;
   QLabel* lblSavings = nullptr;
+  QLabel* lblFrees = nullptr;  // what each action gives back to the disk
   QTabWidget* TabbedNotebook1 = nullptr;
   QLabel* lblLeft = nullptr;
   QListWidget* lb1 = nullptr;
@@ -85,6 +88,8 @@ class TfrmReallyDelete : public QDialog, private Progress {
   void ShowWarning();
   void UpdateHeaders();
   void updateLeftRight();
+  // The potential savings and what the actions free, for the files on the deletion panel now.
+  void updateSpace();
   static QStringList pathsOf(const std::vector<KnownFile>& files);
   void fillPanel(QListWidget* list, const std::vector<KnownFile>& entries);
   void moveSelected(QListWidget* from, std::vector<KnownFile>& source, std::vector<KnownFile>& target);
@@ -109,6 +114,7 @@ class TfrmReallyDelete : public QDialog, private Progress {
 
   DeletionServices services_;
   double potentialSavings_ = 0;
+  std::optional<PanelSpace> space_;  // the files as they were when the window was shown
   QString archiveTag_;
   std::vector<CopyGroup> copyGroups_;
   std::vector<CopyGroup> groupsForRun_;

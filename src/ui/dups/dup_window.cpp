@@ -246,6 +246,8 @@ void TfrmDup::buildMenu() {
   HighlightDups = grid->highlightAction();
   PopupMenu1->addAction(HighlightDups);
   PopupMenu1->addAction(grid->sizeUnitsAction());
+  // Only the file hogs' grid lists what the files take on the disk.
+  if (!findDups_) PopupMenu1->addAction(grid->showLengthsAction());
   PopupMenu1->addSeparator();
   AddFolder1 = PopupMenu1->addAction(QStringLiteral("Add a folder to the list of drives"));
   connect(AddFolder1, &QAction::triggered, this, &TfrmDup::AddFolder1Click);
@@ -388,14 +390,17 @@ void TfrmDup::scan() {
   settings.matchMode = matchMode_;
   settings.limits = sizeLimits(sizeCondition(), num1->value(), num2->value(), sizeUnit());
   settings.pattern = cbWildCard->currentText();
+  settings.hogsByLength = grid->showLengthsAction()->isChecked();
   DuplicateSearch search(settings);
   const bool ran = scan_->run([&](Progress& progress) {
     search.scan(pckDrive->tickedRoots(), progress);
     grid->showTable(search.table().rows.empty() ? emptyResults(findDups_) : search.table());
     groupStarts_ = search.groupStarts();
     if (!findDups_) {
-      hogSortDirections().setDescending(SortBySize, true);
-      sortBy(SortBySize);
+      // The most space first: on the disk, or by length where lengths are shown.
+      const int largest = settings.hogsByLength ? SortBySize : SortByDiskBytes;
+      hogSortDirections().setDescending(largest, true);
+      sortBy(largest);
     }
     return !search.table().rows.empty();
   });

@@ -10,10 +10,12 @@
 #include <numeric>
 
 #include "core/common/dialogs.h"
+#include "core/common/space_settings.h"
 #include "core/safeharbor/safe_harbor.h"
 #include "platform/file_url.h"
 #include "platform/host_path.h"
 #include "ui/common/wait_cursor.h"
+#include "ui/deletion/del_directory_window.h"
 #include "ui/grid/file_grid_model.h"
 #include "ui/grid/grid_cell_delegate.h"
 #include "ui/grid/report_commands.h"
@@ -35,6 +37,7 @@ MarkedGrid::MarkedGrid(MarkedGridSettings settings, QWidget* parent)
       details_(newAction(QStringLiteral("Details"), &MarkedGrid::showCurrentDetails)),
       highlight_(new QAction(QStringLiteral("Highlight folders on Safe Harbor list"), this)),
       sizeUnits_(new QAction(QStringLiteral("Sizes in units (KB, MB, GB)"), this)),
+      showLengths_(new QAction(QStringLiteral("Show lengths instead of disk space"), this)),
       reports_(new ReportCommands({[this]() -> const GridTable& { return table(); },
                                    [this] { return settings_.printTitle ? settings_.printTitle() : QString(); },
                                    [this] { return listedPaths(); }},
@@ -44,6 +47,7 @@ MarkedGrid::MarkedGrid(MarkedGridSettings settings, QWidget* parent)
   viewFile = [this](const QString& path) { TfrmView(path, window()).exec(); };
   showFileDetails = [this](const QString& path) { TfrmDetails(path, window()).exec(); };
   runDeletion = [this](const DeletionRequest& request) { return runDeletionWindow(request); };
+  runFolderDeletion = [this](const QString& folder) { return runFolderDeletionWindow(folder); };
   model_->resetTable(FileTable(std::make_shared<const FoundFiles>(), settings_.columns));
   model_->setMarkColumn(settings_.markColumn, QIcon(markPicture()));
   delegate_->setTextInset(settings_.textInset);
@@ -63,6 +67,20 @@ MarkedGrid::MarkedGrid(MarkedGridSettings settings, QWidget* parent)
     storeSizeStyle(style);
     model_->setSizeStyle(style);
   });
+
+  showLengths_->setCheckable(true);
+  showLengths_->setChecked(storedShowLengths());
+  connect(showLengths_, &QAction::toggled, this, [this](bool shown) {
+    storeShowLengths(shown);
+    showDiskColumns();
+  });
+  showDiskColumns();
+}
+
+void MarkedGrid::showDiskColumns() {
+  const FileTable& shown = table();
+  for (int column = 0; column < shown.columnCount(); ++column)
+    setColumnHidden(column, showLengths_->isChecked() && shown.valueOf(column) == FileValue::DiskBytes);
 }
 
 QAction* MarkedGrid::newAction(const QString& caption, void (MarkedGrid::*handler)()) {
@@ -85,6 +103,7 @@ QStringList MarkedGrid::listedPaths() const {
 void MarkedGrid::showTable(FileTable table) {
   marks_.clear();
   model_->resetTable(std::move(table));
+  showDiskColumns();
   Q_EMIT counterChanged(counterText());
   setCleanEnabled(false);
 }
@@ -183,15 +202,50 @@ void MarkedGrid::showCurrentDetails() {
   if (path) showFileDetails(*path);
 }
 
+QStringList MarkedGrid::markedFolderRows() const {
+  QStringList folders;
+  const FileTable& listed = table();
+  for (qsizetype row = 0; row < listed.rowCount(); ++row) {
+    const FoundFile* file = listed.fileOf(row);
+    if (file && file->isFolder && marks_.contains(listed.filePath(row))) folders.append(listed.filePath(row));
+  }
+  return folders;
+}
+
 void MarkedGrid::handOver() {
   if (marks_.count() < 1) return;
-  const bool done = runDeletion(DeletionRequest{marks_.files(), double(marks_.bytes()), settings_.archiveTag,
-                                                markedGroups ? markedGroups() : std::vector<CopyGroup>{}});
+  // A folder listed as one row (quick clean's junk folders) goes through the folder deletion,
+  // the files through the deletion window.
+  const QStringList folders = markedFolderRows();
+  bool done = false;
+  for (const QString& folder : folders) done = runFolderDeletion(folder) || done;
+  std::vector<KnownFile> files;
+  qint64 fileBytes = marks_.bytes();
+  for (const KnownFile& file : marks_.files()) {
+    if (folders.contains(file.path))
+      fileBytes -= currentFileSize(file.path).value_or(0);
+    else
+      files.push_back(file);
+  }
+  if (!files.empty())
+    done = runDeletion(DeletionRequest{files, double(qMax<qint64>(fileBytes, 0)), settings_.archiveTag,
+                                       markedGroups ? markedGroups() : std::vector<CopyGroup>{}}) ||
+           done;
   if (settings_.afterHandOver == AfterHandOver::ReloadListing) {
     Q_EMIT reloadRequested();
   } else if (done) {
     window()->close();
   }
+}
+
+bool MarkedGrid::runFolderDeletionWindow(const QString& folder) {
+  TfrmDelDirectory deletion(folder,
+                            {.protection = deletionServices.protection,
+                             .harbor = std::nullopt,
+                             .defaultZipPath = deletionServices.defaultZipPath,
+                             .trash = deletionServices.trash},
+                            window());
+  return deletion.exec() == QDialog::Accepted;
 }
 
 bool MarkedGrid::runDeletionWindow(const DeletionRequest& request) {

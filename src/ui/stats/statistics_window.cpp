@@ -4,6 +4,7 @@
 #include "ui/stats/statistics_window.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "core/common/dialogs.h"
+#include "core/common/space_settings.h"
 #include "core/stats/record_views.h"
 #include "ui/common/help_topic.h"
 #include "ui/common/wait_cursor.h"
@@ -113,10 +115,11 @@ TfrmStatistics::TfrmStatistics(QWidget* parent, StatisticsPicker picker, ChartPr
   connect(OvcNotebook1, &QTabWidget::currentChanged, this, &TfrmStatistics::OvcNotebook1PageChanged);
   setHelpTopic(this, kStatisticsTopic);
   // "Close" stays live during a run: it stops the run instead.
-  scan_ = new ScanController(
-      this,
-      {.startButtons = {btOK}, .optionControls = {btPrint, deletedPage->Button1}, .abortButton = pnlNotYet->btAbort},
-      {.abortBox = std::nullopt, .nothingFound = false});
+  scan_ = new ScanController(this,
+                             {.startButtons = {btOK},
+                              .optionControls = {btPrint, cbHidden, deletedPage->Button1},
+                              .abortButton = pnlNotYet->btAbort},
+                             {.abortBox = std::nullopt, .nothingFound = false});
   connect(scan_, &ScanController::runningChanged, this, [this](bool running) {
     setViewControlsEnabled(!running);
     pnlNotYet->showCollecting(running);
@@ -170,11 +173,15 @@ QWidget* TfrmStatistics::buttonRow() {
   btPrint->setToolTip(QStringLiteral("Print this page only"));
   btCancel = new QPushButton(QStringLiteral("Close"), row);
   btCancel->setToolTip(QStringLiteral("Cancel operation or close window"));
+  cbHidden = new QCheckBox(QStringLiteral("Include &hidden folders"), row);
+  cbHidden->setToolTip(QStringLiteral("Also walk folders whose names begin with a dot (~/.cache, ~/.local)"));
+  cbHidden->setChecked(storedIncludeHidden());
   connect(btOK, &QPushButton::clicked, this, &TfrmStatistics::btOKClick);
   connect(btPrint, &QPushButton::clicked, this, &TfrmStatistics::btPrintClick);
   connect(btCancel, &QPushButton::clicked, this, &TfrmStatistics::btCancelClick);
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(cbHidden);
   layout->addStretch();
   for (QPushButton* button : {btOK, btPrint, btCancel}) layout->addWidget(button);
   layout->addStretch();
@@ -243,7 +250,8 @@ bool TfrmStatistics::eventFilter(QObject* watched, QEvent* event) {
 void TfrmStatistics::btOKClick() {
   const std::optional<StatisticsChoice> choice = picker_(this);
   if (!choice || choice->pickList1.isEmpty()) return;
-  auto run = std::make_unique<StatisticsRun>(choice->pickList1, choice->filter);
+  storeIncludeHidden(cbHidden->isChecked());
+  auto run = std::make_unique<StatisticsRun>(choice->pickList1, choice->filter, cbHidden->isChecked());
   if (run->computePickListTotal() <= 0) {
     showError(kNoCapacity);
     return;

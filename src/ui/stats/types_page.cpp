@@ -42,8 +42,9 @@ TypesPage::TypesPage(QWidget* parent) : QWidget(parent) {
   buttons->addStretch();
 
   sortMenu = new QMenu(this);
-  const char* const sortCaptions[] = {"Sort by &Extension", "Sort by &Type", "Sort by &Size",
-                                      "Sort by &Number of files", "Sort by &Average File Size"};
+  const char* const sortCaptions[] = {
+      "Sort by &Extension",         "Sort by &Type",   "Sort by &Size", "Sort by &Number of files",
+      "Sort by &Average File Size", "Sort by &On disk"};
   for (size_t i = 0; i < sortItems.size(); ++i) {
     sortItems[i] =
         sortMenu->addAction(QString::fromUtf8(sortCaptions[i]), this, [this, i] { sortByClick(TypeSort(i)); });

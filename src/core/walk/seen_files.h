@@ -28,4 +28,18 @@ class SeenFiles {
   size_t used_ = 0;
 };
 
+struct WalkEntry;
+
+// The space each file of a run takes on the disk, as du counts it: its blocks, once per file on
+// the disk. A file with several names (hard links) counts at the first name the run reaches and
+// its other names take nothing.
+class DiskBytesOnce {
+ public:
+  qint64 diskBytes(quint64 device, quint64 inode, quint32 linkCount, qint64 allocatedBytes);
+  qint64 diskBytes(const WalkEntry& entry);
+
+ private:
+  SeenFiles linked_;  // only files with more than one name are remembered
+};
+
 }  // namespace tessaly

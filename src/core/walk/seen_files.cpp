@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/search/seen_files.h"
+#include "core/walk/seen_files.h"
+
+#include "core/walk/directory_walk.h"
 
 namespace tessaly {
 namespace {
@@ -44,6 +46,15 @@ void SeenFiles::grow() {
     while (slots_[i].inode != 0) i = (i + 1) & mask;
     slots_[i] = id;
   }
+}
+
+qint64 DiskBytesOnce::diskBytes(quint64 device, quint64 inode, quint32 linkCount, qint64 allocatedBytes) {
+  if (linkCount > 1 && !linked_.firstVisit(device, inode)) return 0;
+  return allocatedBytes;
+}
+
+qint64 DiskBytesOnce::diskBytes(const WalkEntry& entry) {
+  return diskBytes(entry.device, entry.inode, entry.linkCount, entry.allocatedBytes);
 }
 
 }  // namespace tessaly
