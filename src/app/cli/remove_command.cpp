@@ -24,7 +24,6 @@ const QString kZipOption = QStringLiteral("zip");
 const QString kTagOption = QStringLiteral("tag");
 const QString kFolderOption = QStringLiteral("folder");
 const QString kCommentOption = QStringLiteral("comment");
-const QString kDryRunOption = QStringLiteral("dry-run");
 const QString kUnverifiedOption = QStringLiteral("unverified");
 const QString kAllCopiesOption = QStringLiteral("all-copies");
 
@@ -99,36 +98,6 @@ PlannedRemoval plannedRemoval(const Plan& plan) {
   return planned;
 }
 
-bool stillAsListed(const KnownFile& file) {
-  platform::EntryStatus status;
-  return platform::pathStatus(file.path, &status) && status.kind == platform::EntryStatus::File &&
-         status.snapshot() == file.snapshot;
-}
-
-// What a run would remove, looked at now and touching nothing: the files the safe harbor lets
-// go, each with its bytes, those already changed since they were listed named apart.
-int dryRun(const std::vector<KnownFile>& marked) {
-  const Partition partition = partitionFiles(marked, protectionCheck(), {});
-  for (const KnownFile& kept : partition.protectedFiles)
-    printError(QStringLiteral("Kept, it is on the Safe Harbor List - ") + platform::displayPath(kept.path));
-  qint64 files = 0, bytes = 0;
-  bool changed = false;
-  for (const KnownFile& file : partition.toDelete) {
-    if (!stillAsListed(file)) {
-      printError(QStringLiteral("Would be left in place, it changed since it was listed - ") +
-                 platform::displayPath(file.path));
-      changed = true;
-      continue;
-    }
-    printOut(platform::displayPath(file.path) + u'\t' + QString::number(file.snapshot.size) + u'\n');
-    ++files;
-    bytes += file.snapshot.size;
-  }
-  printOut(
-      QStringLiteral("%1 files (%2 bytes) would be removed\n").arg(formatThousands(files), formatThousands(bytes)));
-  return changed ? kExitIncomplete : kExitDone;
-}
-
 int runRemove(const Arguments& parser) {
   std::optional<CommandLineRemoval> removal = removalOf(parser);
   if (!removal) return kExitRefused;
@@ -141,9 +110,9 @@ int runRemove(const Arguments& parser) {
         "The plan's duplicate groups were not proven by their contents (duplicates --match 7), so their files may "
         "hold different data; nothing was removed. Give --unverified to remove them all the same."));
   if (const int refused = refusedWithoutSafeHarbor()) return refused;
-  if (parser.isSet(kDryRunOption)) return dryRun(planned.marked);
   MessagesToStderr messages;
   removal->groups = planned.groups;
+  removal->dryRun = dryRunAsked(parser);
   return removeFromCommandLine(planned.marked, *removal, parser);
 }
 
@@ -169,7 +138,7 @@ CliCommand removeCommand() {
             valueOption(kFolderOption, QStringLiteral("DIR"), QStringLiteral("With --zip: the archive folder."),
                         Completion::Folder),
             valueOption(kCommentOption, QStringLiteral("TEXT"), QStringLiteral("With --zip: the archive's comment.")),
-            switchOption(kDryRunOption, QStringLiteral("Lists what would go and its bytes; touches nothing.")),
+            dryRunOption(),
             switchOption(kUnverifiedOption, QStringLiteral("Accepts duplicate groups not proven by their contents.")),
             switchOption(kAllCopiesOption, QStringLiteral("Removes every file of a duplicate group all the same."))},
            {QStringLiteral("PLAN.json"),
