@@ -36,6 +36,7 @@ namespace {
 using testkit::FakeProtectionCheck;
 using testkit::FillingTrash;
 using testkit::listedFiles;
+using testkit::rewriteKeepingItsTime;
 using testkit::ScriptedDialogs;
 using testkit::TempTree;
 using testkit::TempXdg;
@@ -384,20 +385,6 @@ TEST_F(ReallyDeleteTest, ANameThatIsNotUtf8IsShownEscapedAndOnlyItselfIsDeleted)
   platform::EntryStatus status;
   EXPECT_FALSE(platform::pathStatus(latin, &status));
   EXPECT_TRUE(platform::pathStatus(marked, &status));
-}
-
-// Writes other bytes of the same length into the file and puts its modification time back to
-// the nanosecond: only its bytes tell that it changed.
-void rewriteKeepingItsTime(const QString& path, char fill) {
-  struct stat before;
-  ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
-  {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    file.write(QByteArray(file.size(), fill));
-  }
-  const struct timespec times[2] = {before.st_atim, before.st_mtim};
-  ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
 }
 
 // The duplicates window lists three copies and the user marks one of them; as the user
