@@ -57,6 +57,16 @@ class ReallyDeleteTest : public ::testing::Test {
     window->show();
     return window;
   }
+  // A window for copies of duplicate groups, shown.
+  std::unique_ptr<TfrmReallyDelete> openCopies(const QStringList& files, const std::vector<CopyGroup>& groups) {
+    DeletionServices services;
+    services.protection = &check;
+    services.defaultZipPath = &zipPath;
+    auto window = std::make_unique<TfrmReallyDelete>(
+        DeletionRequest{listedFiles(files), 3000, QStringLiteral("Duplicates"), groups}, services);
+    window->show();
+    return window;
+  }
   // Answers the zip options dialog with this archive folder (and comment) and OK.
   static void chooseArchiveFolder(TfrmReallyDelete& window, const QString& folder, const QString& comment = {}) {
     window.runZipOptions = [folder, comment](TfrmZipOptions& options) {
@@ -490,14 +500,9 @@ TEST_F(ReallyDeleteTest, LinkCopiesIsOfferedOnlyWhenEveryFileIsACopyOfASameConte
       {"a file of no group among them", {b, other}, {{listedFiles({a, b}), true}}, false},
       {"no groups", {b}, {}, false},
   };
-  DeletionServices services;
-  services.protection = &check;
-  services.defaultZipPath = &zipPath;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TfrmReallyDelete window(DeletionRequest{listedFiles(c.files), 3, QStringLiteral("Duplicates"), c.groups}, services);
-    window.show();
-    EXPECT_EQ(window.btLink->isVisible(), c.offered);
+    EXPECT_EQ(openCopies(c.files, c.groups)->btLink->isVisible(), c.offered);
   }
 }
 
@@ -506,22 +511,17 @@ TEST_F(ReallyDeleteTest, LinkingWithoutSharedBlocksWarnsThatCopiesBecomeOneFileA
     GTEST_SKIP() << "the temporary folder's file system shares blocks";
   const QString a = tree.file("a.txt", 3000, 'a');
   const QString b = tree.file("b.txt", 3000, 'a');
-  DeletionServices services;
-  services.protection = &check;
-  services.defaultZipPath = &zipPath;
-  TfrmReallyDelete window(
-      DeletionRequest{listedFiles({b}), 3000, QStringLiteral("Duplicates"), {{listedFiles({a, b}), true}}}, services);
-  window.show();
+  const std::unique_ptr<TfrmReallyDelete> window = openCopies({b}, {{listedFiles({a, b}), true}});
   for (const Answer answer : {Answer::No, Answer::Yes}) {
     dialogs.clear();
     dialogs.answer(answer);
-    window.btLink->click();
+    window->btLink->click();
     ASSERT_EQ(dialogs.texts(MessageStyle::Warning).size(), 1);
     EXPECT_TRUE(dialogs.texts(MessageStyle::Warning).first().contains("a change to one is a change to all"));
     EXPECT_EQ(dialogs.shown().first().defaultAnswer, Answer::No);
   }
-  EXPECT_EQ(window.result(), QDialog::Accepted);
-  EXPECT_EQ(window.lastRunReport().removedFiles, 1);
+  EXPECT_EQ(window->result(), QDialog::Accepted);
+  EXPECT_EQ(window->lastRunReport().removedFiles, 1);
   platform::EntryStatus kept, copy;
   ASSERT_TRUE(platform::pathStatus(a, &kept) && platform::pathStatus(b, &copy));
   EXPECT_EQ(copy.inode, kept.inode);
