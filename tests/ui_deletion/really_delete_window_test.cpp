@@ -528,5 +528,24 @@ TEST_F(ReallyDeleteTest, LinkingWithoutSharedBlocksWarnsThatCopiesBecomeOneFileA
   EXPECT_EQ(readRemovalTotals().linkedFiles, 1);
 }
 
+TEST_F(ReallyDeleteTest, ALinkRunCanBeCancelledAndStopsBeforeTheNextCopy) {
+  const QString a = tree.file("a.txt", 3000, 'a');
+  const QString b = tree.file("b.txt", 3000, 'a');
+  const QString c = tree.file("c.txt", 3000, 'a');
+  const std::unique_ptr<TfrmReallyDelete> window = openCopies({b, c}, {{listedFiles({a, b, c}), true}});
+  const testkit::OnceBeforeAct pressCancel(platform::Act::Link, "b.txt", [&] {
+    EXPECT_TRUE(window->btClose->isEnabled());
+    window->btClose->click();
+  });
+  dialogs.answer(Answer::Yes);  // hard links, where blocks cannot be shared
+  dialogs.answer(Answer::Yes);  // "Really abort?"
+  window->btLink->click();
+  EXPECT_TRUE(dialogs.texts(MessageStyle::Question).contains("Really abort?  Folders may be partially deleted!"));
+  EXPECT_EQ(window->lastRunReport().removedFiles, 1);
+  platform::EntryStatus kept, untouched;
+  ASSERT_TRUE(platform::pathStatus(a, &kept) && platform::pathStatus(c, &untouched));
+  EXPECT_NE(untouched.inode, kept.inode);
+}
+
 }  // namespace
 }  // namespace tessaly

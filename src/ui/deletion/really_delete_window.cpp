@@ -391,8 +391,9 @@ void TfrmReallyDelete::runAction(const RemovalOptions& options) {
     bar->show();
     Gauge1->setValue(0);
     Gauge1->setVisible(zip);
-    // Only an archive run can be cancelled, as designed; the others are quick per file.
-    btClose->setEnabled(zip);
+    // An archive run can be cancelled, as designed, and a link run, which reads every copy to
+    // compare it; the others are quick per file.
+    btClose->setEnabled(zip || options.method == RemovalMethod::Link);
     // The run works on its own copy of the panel: a move made now would not save the file.
     TabbedNotebook1->setEnabled(false);
     report_ = removeKnownFiles(deletePanel_, groupsForRun_, options, *this);
