@@ -93,6 +93,7 @@ class EachMethod : public RemovalRunTest, public ::testing::WithParamInterface<M
       case RemovalMethod::Delete: return {t.deletedFiles, t.deletedBytes};
       case RemovalMethod::Trash: return {t.trashedFiles, t.trashedBytes};
       case RemovalMethod::Zip: break;
+      case RemovalMethod::Link: return {t.linkedFiles, t.linkedBytes};
     }
     return {t.archivedFiles, t.archivedBytes};
   }

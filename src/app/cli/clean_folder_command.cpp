@@ -51,6 +51,7 @@ int previewFolderRun(const FolderRunRequest& request, const Arguments& parser) {
     case RemovalMethod::Delete:
       printOut(QStringLiteral("%1 would be deleted, freeing up to %2 bytes\n").arg(folder, formatThousands(freed)));
       break;
+    case RemovalMethod::Link: break;  // only copies of a duplicate group are linked, never a folder
   }
   return progress.failed() ? kExitIncomplete : kExitDone;
 }

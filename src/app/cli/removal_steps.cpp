@@ -46,7 +46,7 @@ bool stillAsListed(const KnownFile& file) {
 
 // What the run would remove, looked at now: each file with its bytes, those already changed
 // since they were listed named apart.
-int listWhatWouldGo(const std::vector<KnownFile>& removing) {
+int listWhatWouldGo(const std::vector<KnownFile>& removing, RemovalMethod method) {
   qint64 files = 0, bytes = 0;
   bool changed = false;
   for (const KnownFile& file : removing) {
@@ -60,8 +60,9 @@ int listWhatWouldGo(const std::vector<KnownFile>& removing) {
     ++files;
     bytes += file.snapshot.size;
   }
+  const QString act = method == RemovalMethod::Link ? QStringLiteral("linked") : QStringLiteral("removed");
   printOut(
-      QStringLiteral("%1 files (%2 bytes) would be removed\n").arg(formatThousands(files), formatThousands(bytes)));
+      QStringLiteral("%1 files (%2 bytes) would be %3\n").arg(formatThousands(files), formatThousands(bytes), act));
   return changed ? kExitIncomplete : kExitDone;
 }
 
@@ -75,14 +76,17 @@ int removeFromCommandLine(const std::vector<KnownFile>& files, const CommandLine
     printError(QStringLiteral("Kept, it is on the Safe Harbor List - ") + platform::displayPath(kept.path) +
                QStringLiteral(" (") + exceptionReasonText(protectionReasonOf(kept.path, protectionCheck())) + u')');
   const std::vector<KnownFile>& removing = partition.toDelete;
-  const std::vector<size_t> losing = groupsLeftWithoutCopy(removal.groups, removing);
+  // A link run loses no copy: a group whose every file is marked keeps its first.
+  const std::vector<size_t> losing = removal.options.method == RemovalMethod::Link
+                                         ? std::vector<size_t>()
+                                         : groupsLeftWithoutCopy(removal.groups, removing);
   if (!losing.empty() && !removal.allCopies) {
     return fail(
         QStringLiteral("Nothing was removed: every file of these duplicate groups would go, and not one copy of "
                        "them would be left:\n") +
         groupLines(removal.groups, losing) + QStringLiteral("\nGive --all-copies to remove them all the same."));
   }
-  if (removal.dryRun) return listWhatWouldGo(removing);
+  if (removal.dryRun) return listWhatWouldGo(removing, removal.options.method);
   CliProgress progress(arguments);
   const RemovalReport report =
       removeKnownFiles(removing, withEveryCopyAccepted(removal.groups, losing), removal.options, progress);

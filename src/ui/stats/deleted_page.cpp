@@ -30,9 +30,11 @@ DeletedPage::DeletedPage(QWidget* parent) : QWidget(parent) {
   edSzZip = box("edSzZip");
   edNWaste = box("edNWaste");
   edSzWaste = box("edSzWaste");
+  edNLink = box("edNLink");
+  edSzLink = box("edSzLink");
   edSzFreed = box("edSzFreed");
   edSzFreed->setToolTip(
-      QStringLiteral("What deleting and zipping gave back to the disk: a file with another name "
+      QStringLiteral("What deleting, zipping and linking gave back to the disk: a file with another name "
                      "elsewhere frees nothing, the trash frees nothing until it is emptied, and "
                      "an archive takes its own size"));
   Button1 = new QPushButton(QStringLiteral("&Reset these numbers"), this);
@@ -55,6 +57,7 @@ DeletedPage::DeletedPage(QWidget* parent) : QWidget(parent) {
   group(QStringLiteral("Deleted files"), lblSince1, edNdelete, edSzDelete);
   group(QStringLiteral("Zipped files"), lblZipSince, edNZip, edSzZip);
   group(QStringLiteral("Files sent to the trash"), nullptr, edNWaste, edSzWaste);
+  group(QStringLiteral("Linked copies"), nullptr, edNLink, edSzLink);
   auto* freedCaption = new QLabel(QStringLiteral("Space freed on the disk"), this);
   QFont bold = freedCaption->font();
   bold.setBold(true);
@@ -86,6 +89,8 @@ void DeletedPage::showFilesDeleted() {
   edSzZip->setText(texts.zipped.bytes);
   edNWaste->setText(texts.trashed.files);
   edSzWaste->setText(texts.trashed.bytes);
+  edNLink->setText(texts.linked.files);
+  edSzLink->setText(texts.linked.bytes);
   edSzFreed->setText(texts.freed);
 }
 
