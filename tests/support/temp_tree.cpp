@@ -57,6 +57,12 @@ QString TempTree::file(const QString& relative, qint64 size, char fill) {
   return file(relative, QByteArray(qsizetype(size), fill));
 }
 
+QString TempTree::sparseFile(const QString& relative, qint64 size) {
+  const QString full = file(relative);
+  if (::truncate(platform::encodePath(full).constData(), off_t(size)) != 0) return {};
+  return full;
+}
+
 QString TempTree::folder(const QString& relative) {
   const QString full = path(relative);
   platform::makeFolders(full, nullptr);

@@ -22,6 +22,8 @@ class TempTree {
   // Creates the file and its folders; returns its full path.
   QString file(const QString& relative, const QByteArray& contents = QByteArray());
   QString file(const QString& relative, qint64 size, char fill);
+  // A file of the size that holds no data blocks (a hole), however large.
+  QString sparseFile(const QString& relative, qint64 size);
   QString folder(const QString& relative);
   // Sets the last write and access time (seconds since the epoch).
   void setTimes(const QString& relative, qint64 accessSeconds, qint64 writeSeconds);

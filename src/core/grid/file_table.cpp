@@ -32,6 +32,21 @@ QString FileTable::filePath(qsizetype row) const {
   return file ? files_->fullPath(*file) : QString();
 }
 
+qsizetype FileTable::longestCellRow(int column) const {
+  if (valueOf(column) != FileValue::Size) return GridTable::longestCellRow(column);
+  // Sizes are never negative, so the largest has the most digits; no text needs forming.
+  qsizetype longest = -1;
+  qint64 largest = -1;
+  for (qsizetype row = 0; row < rowCount(); ++row) {
+    const FoundFile* file = fileOf(row);
+    if (file && file->size > largest) {
+      largest = file->size;
+      longest = row;
+    }
+  }
+  return longest < 0 && rowCount() > 0 ? 0 : longest;
+}
+
 std::vector<std::pair<quint32, quint32>> FileTable::rowsByFile() const {
   // Counted into place by file number.
   const size_t blank = files_->files().size();

@@ -34,22 +34,25 @@ double fontWidthScale(const QFontMetrics& metrics) {
 }
 
 std::vector<int> columnWidthsFor(const std::vector<int>& designWidths, int gridWidth, double pixelsPerInch,
-                                 double fontScale) {
+                                 double fontScale, const std::vector<int>& leastWidths) {
   const auto widened = [fontScale](int width) { return int(std::lround(width * fontScale)); };
+  const auto least = [&leastWidths](size_t column) { return column < leastWidths.size() ? leastWidths[column] : 0; };
   int designed = 0;
   int sharing = 0;
-  for (int width : designWidths) {
-    if (width == FileColumn::kRestOfWidth) {
+  for (size_t c = 0; c < designWidths.size(); ++c) {
+    if (designWidths[c] == FileColumn::kRestOfWidth) {
       ++sharing;
     } else {
-      designed += widened(width);
+      designed += qMax(widened(designWidths[c]), least(c));
     }
   }
   const int rest = sharing > 0 ? qMax(0, gridWidth - designed - kGridWidthMargin) / sharing : 0;
   std::vector<int> widths;
   widths.reserve(designWidths.size());
-  for (int width : designWidths)
-    widths.push_back(width == FileColumn::kRestOfWidth ? rest : scaled(widened(width), pixelsPerInch));
+  for (size_t c = 0; c < designWidths.size(); ++c) {
+    const int width = designWidths[c];
+    widths.push_back(width == FileColumn::kRestOfWidth ? rest : qMax(scaled(widened(width), pixelsPerInch), least(c)));
+  }
   return widths;
 }
 

@@ -29,10 +29,11 @@ inline constexpr double kDesignDigitWidth = 6.0;
 double fontWidthScale(const QFontMetrics& metrics);
 
 // The width of each column: its design width, widened for the font, scaled from 96 pixels per
-// inch to the screen's; the columns of FileColumn::kRestOfWidth share what the grid's width
-// leaves after the others' widened (but unscaled) design widths and the margin.
+// inch to the screen's, and at least its least width (what a number column's values need); the
+// columns of FileColumn::kRestOfWidth share what the grid's width leaves after the others'
+// widened (but unscaled) design or least widths and the margin.
 std::vector<int> columnWidthsFor(const std::vector<int>& designWidths, int gridWidth, double pixelsPerInch,
-                                 double fontScale = 1.0);
+                                 double fontScale = 1.0, const std::vector<int>& leastWidths = {});
 
 // The design widths were made for the small font of their day: a column is widened, where it
 // must be, to hold its heading and the widest text its kind of value shows, in the grid's font.

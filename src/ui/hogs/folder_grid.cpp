@@ -41,7 +41,7 @@ void FolderGrid::applyColumnWidths() {
     designWidths[size_t(column)] =
         widthToFit(designWidths[size_t(column)], fontMetrics(), {headings.value(column), widest[column]});
   }
-  const std::vector<int> widths = columnWidthsFor(designWidths, viewport()->width(), logicalDpiX());
+  const std::vector<int> widths = columnWidthsFor(designWidths, viewport()->width(), logicalDpiX(), 1.0, leastWidths());
   for (int column = 0; column < int(widths.size()); ++column) setColumnWidth(column, widths[size_t(column)]);
 }
 

@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QWidget>
 #include <functional>
+#include <numeric>
 #include <optional>
 
 #include "core/common/date_texts.h"
@@ -101,24 +102,40 @@ void printGridPages(QPrinter& printer, const ResultTable& grid, const QFont& fon
   QPainter painter(&printer);
   const QRectF page = pageRect(printer);
   const qreal toPrinter = printer.resolution() / kScreenDpi;
-  std::vector<qreal> widths;
-  qreal tableWidth = 0;
-  for (int column = 0; column < grid.columnCount(); ++column) {
-    widths.push_back(grid.widthOf(column) * toPrinter);
-    tableWidth += widths.back();
-  }
-  if (tableWidth > page.width()) {
-    for (qreal& width : widths) width *= page.width() / tableWidth;
-    tableWidth = page.width();
-  }
   const qreal rowHeight = QFontMetricsF(font, &printer).height() * kLineSpacing;
   const qreal cellInset = rowHeight * kCellInset;
+  const QFontMetricsF metrics(font, &printer);
+  // A number column holds its longest value whole; the text columns give way when the table is
+  // wider than the page, and their texts lose their middles instead of being cut.
+  std::vector<qreal> widths;
+  qreal numberWidth = 0;
+  qreal textWidth = 0;
+  for (int column = 0; column < grid.columnCount(); ++column) {
+    qreal width = grid.widthOf(column) * toPrinter;
+    if (grid.alignmentOf(column) == CellAlignment::Right) {
+      const qsizetype longest = grid.longestCellRow(column);
+      if (longest >= 0) width = qMax(width, metrics.horizontalAdvance(grid.cellText(longest, column)) + 2 * cellInset);
+      numberWidth += width;
+    } else {
+      textWidth += width;
+    }
+    widths.push_back(width);
+  }
+  if (numberWidth + textWidth > page.width() && textWidth > 0) {
+    const qreal textScale = qMax(qreal(0), page.width() - numberWidth) / textWidth;
+    for (int column = 0; column < grid.columnCount(); ++column) {
+      if (grid.alignmentOf(column) != CellAlignment::Right) widths[size_t(column)] *= textScale;
+    }
+  }
+  const qreal tableWidth = std::accumulate(widths.begin(), widths.end(), qreal(0));
   // Headings stand at the left of their columns, as on screen; cells as their column says.
   const auto drawRow = [&](const QStringList& cells, qreal left, qreal top, std::optional<Qt::Alignment> alignment) {
+    const QFontMetricsF rowMetrics(painter.font(), &printer);
     for (int column = 0; column < grid.columnCount(); ++column) {
       const QRectF cell(left, top, widths[size_t(column)], rowHeight);
-      painter.drawText(cell.adjusted(cellInset, 0, -cellInset, 0),
-                       alignment.value_or(alignmentOf(grid.alignmentOf(column))), cells.value(column));
+      const QRectF text = cell.adjusted(cellInset, 0, -cellInset, 0);
+      painter.drawText(text, alignment.value_or(alignmentOf(grid.alignmentOf(column))),
+                       rowMetrics.elidedText(cells.value(column), Qt::ElideMiddle, text.width()));
       left += widths[size_t(column)];
     }
   };
