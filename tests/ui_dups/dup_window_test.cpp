@@ -20,6 +20,7 @@
 #include "core/common/settings_store.h"
 #include "dup_window_fixture.h"
 #include "platform/xdg_paths.h"
+#include "support/grid_checks.h"
 #include "support/keyboard_checks.h"
 #include "ui/browse/browse_window.h"
 #include "ui/common/help_topic.h"
@@ -48,7 +49,7 @@ void clickHeading(MarkedGrid& grid, int column) {
 
 bool shaded(const MarkedGrid& grid, int row) {
   return grid.model()->index(row, 0).data(Qt::BackgroundRole).value<QColor>() ==
-         QColor(GridTableModel::kShadedBackground);
+         GridTableModel::shadedBackground(QGuiApplication::palette());
 }
 
 TEST_F(DupWindowTest, NeighbouringGroupsAreShadedInTurnAndHeadingsDoNotSortThem) {
@@ -82,6 +83,21 @@ TEST_F(DupWindowTest, NeighbouringGroupsAreShadedInTurnAndHeadingsDoNotSortThem)
   EXPECT_EQ(html.count("<tr>"), 7);
   EXPECT_FALSE(html.contains("bgcolor"));
   EXPECT_TRUE(shaded(*window->grid, 0));
+}
+
+TEST_F(DupWindowTest, AFileOfFiveBillionBytesShowsItsWholeSizeBesideSmallOnes) {
+  ASSERT_FALSE(tree.sparseFile("huge.img", 5'000'000'000).isEmpty());
+  tree.file("small.txt", "12");
+  open(false);
+  search();
+  const int row = rowOf("huge.img");
+  ASSERT_GE(row, 0);
+  const int sizeColumn = 0;
+  EXPECT_EQ(window->grid->model()->index(row, sizeColumn).data().toString(), QStringLiteral("5,000,000,000"));
+  EXPECT_TRUE(testkit::cellShownWhole(*window->grid, row, sizeColumn));
+  // However narrow the window, the number stays whole; the path gives way.
+  window->resize(300, window->height());
+  EXPECT_TRUE(testkit::cellShownWhole(*window->grid, row, sizeColumn));
 }
 
 TEST_F(DupWindowTest, ButtonsFollowTheSearchAndTheMarks) {

@@ -74,7 +74,6 @@ SpacePage::SpacePage(QWidget* parent) : QWidget(parent) {
 QWidget* SpacePage::barPanel() {
   auto* panel = new QWidget(this);
   drivePanel_ = new QWidget(panel);
-  drivePanel_->setFixedWidth(kDrivePanelWidth);
   pckStatDrive = new DriveCheckList(drivePanel_);
   pckStatDrive->setObjectName(QStringLiteral("pckStatDrive"));
   auto* drivesCaption = new QLabel(QStringLiteral("&Drives:"), drivePanel_);
@@ -88,6 +87,8 @@ QWidget* SpacePage::barPanel() {
   drives->addWidget(drivesCaption);
   drives->addWidget(pckStatDrive, 1);
   drives->addWidget(cbTotal);
+  // The design's width, or what the captions need in the desktop's font.
+  drivePanel_->setFixedWidth(qMax(kDrivePanelWidth, drives->sizeHint().width()));
 
   chartBars = new StatChartView(panel);
   auto* layout = new QHBoxLayout(panel);

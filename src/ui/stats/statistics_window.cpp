@@ -82,7 +82,8 @@ TfrmStatistics::TfrmStatistics(QWidget* parent, StatisticsPicker picker, ChartPr
       previewer_(previewer ? std::move(previewer) : openChartPreview) {
   setObjectName(QStringLiteral("frmStatistics"));
   setWindowTitle(QStringLiteral("File Statistics Not Yet Collected"));
-  setFixedSize(kClientSize);
+  // The design's size, or larger where the desktop's font needs more room (the layout's least).
+  resize(kClientSize);
   setModal(false);
 
   OvcNotebook1 = new QTabWidget(this);
@@ -380,11 +381,14 @@ void TfrmStatistics::printWindow() {
 }
 
 void TfrmStatistics::changeBackgroundColor(const QColor& colour) {
-  // Every face but the Types grid's: the window, the pages, the listing grids' headings and
-  // the charts. An invalid colour gives the faces back their own colour.
+  // Every face but the Types grid's: the window, the pages, the listing grids and their headings,
+  // and the charts. An invalid colour gives the faces back their own colour.
   if (colour.isValid()) {
     QPalette white = palette();
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button}) white.setColor(role, colour);
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base}) white.setColor(role, colour);
+    // Dark text on the white faces, whatever the desktop's theme.
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+      white.setColor(role, Qt::black);
     setPalette(white);
     typesPage->gridTypes->setPalette(QApplication::palette(typesPage->gridTypes));
   }
