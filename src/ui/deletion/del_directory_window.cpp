@@ -14,11 +14,13 @@
 
 #include "core/archive/archive_settings.h"
 #include "core/common/dialogs.h"
+#include "core/deletion/trash_question.h"
 #include "core/safeharbor/safe_harbor.h"
 #include "platform/host_files.h"
 #include "platform/host_path.h"
 #include "ui/archive/zip_options_window.h"
 #include "ui/common/dialog_widgets.h"
+#include "ui/common/elided_label.h"
 #include "ui/common/help_topic.h"
 
 namespace tessaly {
@@ -49,8 +51,7 @@ QFrame* actionRow(QPushButton* button, const QString& explanation, QWidget* pare
   return frame;
 }
 
-QLabel* statusPanel(const QString& text, QWidget* parent) {
-  auto* panel = new QLabel(text, parent);
+QLabel* statusPanel(QLabel* panel) {
   panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   panel->setFrameShape(QFrame::Panel);
   panel->setFrameShadow(QFrame::Sunken);
@@ -75,9 +76,9 @@ TfrmDelDirectory::TfrmDelDirectory(const QString& folder, const FolderDeletionSe
   auto* layout = new QVBoxLayout(this);
   lblTop = new QLabel(kFolderToClean, this);
   lblTop->setWordWrap(true);
-  lblDirectory = new QLabel(platform::displayPath(folder_), this);
+  // A long path is elided rather than widening the window.
+  lblDirectory = new ElidedLabel(platform::displayPath(folder_), this);
   lblDirectory->setAlignment(Qt::AlignCenter);
-  lblDirectory->setWordWrap(true);
   layout->addWidget(lblTop);
   layout->addWidget(lblDirectory);
 
@@ -113,10 +114,10 @@ TfrmDelDirectory::TfrmDelDirectory(const QString& folder, const FolderDeletionSe
   layout->addStretch(1);
 
   auto* status = new QHBoxLayout;
-  pnlCount = statusPanel(kCountCaption, this);
+  pnlCount = statusPanel(new QLabel(kCountCaption, this));
   pnlCount->setMinimumWidth(pnlCount->fontMetrics().horizontalAdvance(QStringLiteral("99999999")));
-  pnlName = statusPanel(kNameCaption, this);
-  pnlName->setTextFormat(Qt::PlainText);
+  // Each file's path passes through here during a run: elided, it never widens the window.
+  pnlName = statusPanel(new ElidedLabel(kNameCaption, this));
   Gauge1 = new QProgressBar(this);
   Gauge1->setRange(0, 100);
   Gauge1->setStyleSheet(QStringLiteral("QProgressBar::chunk { background: red; }"));
@@ -169,10 +170,7 @@ void TfrmDelDirectory::btDeleteClick() {
 }
 
 void TfrmDelDirectory::btRecycleClick() {
-  const QString question = QStringLiteral(
-      "Note that the trash may be full or that you may have the \"Immediately Remove Files On Delete\" option turned "
-      "on in the trash. If either is true, then you will not be able to recover the deleted files from the trash. "
-      "\n\nSend to the trash anyway?");
+  const QString question = trashQuestion();
   if (dialogs().ask(MessageStyle::Question, windowTitle(), question, AnswerSet::YesNo) != Answer::Yes) {
     zipMode_ = false;
     recycleMode_ = false;

@@ -25,6 +25,7 @@
 #include "core/common/text_routines.h"
 #include "core/inspect/byte_search.h"
 #include "ui/common/dialog_widgets.h"
+#include "ui/common/elided_label.h"
 #include "ui/common/event_pump.h"
 #include "ui/common/help_topic.h"
 #include "ui/common/report_printer.h"
@@ -170,7 +171,7 @@ void TfrmView::buildStatusLine() {
   lblTop = new QLabel(status);
   lblBytes = new QLabel(status);
   for (QLabel* section : {lblPosition, lblTotal, lblTop, lblBytes}) status->addWidget(section);
-  lblWork = new QLabel(status);
+  lblWork = new ElidedLabel(QString(), status);
   pbWork = new QProgressBar(status);
   pbWork->setRange(0, 100);
   btStop = new QPushButton(QStringLiteral("S&top"), status);
