@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 
+#include "core/common/translations.h"
 #include "ui/common/qt_dialogs.h"
 #include "ui/lists/extension_picker.h"
 #include "ui/main/main_window.h"
@@ -11,6 +13,7 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  tessaly::installTranslations(QLocale::system());
   QApplication::setApplicationDisplayName(QStringLiteral("Tessaly 99"));
   // Lets the desktop match the windows with the installed desktop entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(TESSALY_APP_ID));

@@ -3,6 +3,7 @@
 
 #include "core/search/duplicate_search.h"
 
+#include "core/common/count_texts.h"
 #include "core/common/text_routines.h"
 #include "core/search/result_rows.h"
 #include "platform/host_path.h"
@@ -10,9 +11,7 @@
 namespace tessaly {
 namespace {
 
-QString filesCount(qsizetype count) {
-  return formatThousands(count) + (count == 1 ? QStringLiteral(" file") : QStringLiteral(" files"));
-}
+QString filesCount(qsizetype count) { return fileCountText(count); }
 
 }  // namespace
 

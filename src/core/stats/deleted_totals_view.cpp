@@ -3,6 +3,7 @@
 
 #include "core/stats/deleted_totals_view.h"
 
+#include "core/common/count_texts.h"
 #include "core/common/date_texts.h"
 #include "core/common/text_routines.h"
 
@@ -13,8 +14,7 @@ const QString kNotAvailable = QStringLiteral("n/a");
 
 RemovalGroupTexts groupTexts(qint64 files, qint64 bytes) {
   if (files <= 0) return {kNotAvailable, kNotAvailable};
-  return {formatThousands(files) + QStringLiteral(" files"),
-          formatThousandsFloat(double(bytes)) + QStringLiteral(" bytes")};
+  return {fileCountText(files), byteCountText(bytes)};
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "core/stats/statistics_run.h"
 
+#include "core/common/count_texts.h"
 #include "core/common/file_types.h"
 #include "core/common/text_routines.h"
 #include "core/stats/cluster_overhang.h"
@@ -48,7 +49,7 @@ QString StatisticsRun::startMessage() const {
   if (pickList1_.size() > 1)
     return QStringLiteral(
         "Since you selected more than one drive to analyze, the Cluster Overhang tab will be disabled.  You may quit "
-        "the analysis at any time by clicking CANCEL or by pressing ESC.");
+        "the analysis at any time by clicking Abort or by pressing ESC.");
   return QStringLiteral("Disk Drive ") + pickList1_.value(0).text +
          QStringLiteral(
              " will be scanned.  The analysis may take some time.  You may quit at any time by clicking "
@@ -89,10 +90,9 @@ QString StatisticsRun::caption() const {
 }
 
 QString StatisticsRun::statusText() const {
-  QString text =
-      QStringLiteral("Finished - ") + formatThousands(record_.filesProcessed) + QStringLiteral(" files processed");
+  QString text = QStringLiteral("Finished - ") + fileCountText(record_.filesProcessed) + QStringLiteral(" processed");
   if (record_.filesSelected != record_.filesProcessed)
-    text += u' ' + formatThousands(record_.filesSelected) + QStringLiteral(" files found");
+    text += u' ' + fileCountText(record_.filesSelected) + QStringLiteral(" found");
   if (scanAborted_) text += QStringLiteral(" INCOMPLETE ... ABORTED");
   return text;
 }

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include "core/common/count_texts.h"
 #include "core/common/dialogs.h"
 #include "core/common/text_routines.h"
 #include "platform/host_files.h"
@@ -238,7 +239,7 @@ void TfrmUnZipIt::FileListBox1DblClick() {
 
 void TfrmUnZipIt::showOpenArchive() {
   lblZip->setText(platform::displayPath(archive_.archivePath()));
-  lblCount->setText(QString::number(archive_.entries().size()) + QStringLiteral(" files"));
+  lblCount->setText(fileCountText(qint64(archive_.entries().size())));
   pnlComment->setText(archive_.comment());
 }
 

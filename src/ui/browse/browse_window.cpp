@@ -64,7 +64,7 @@ MarkedGridSettings browseGridSettings(const std::vector<FileColumn>& columns) {
   MarkedGridSettings settings;
   settings.columns = columns;
   settings.markColumn = BrowseFilename;
-  settings.counterPattern = QStringLiteral("Marked for deletion: %d files %s bytes");
+  settings.counterPrefix = QStringLiteral("Marked for deletion: ");
   settings.afterHandOver = AfterHandOver::ReloadListing;
   settings.closeQuery = true;
   settings.textInset = kBrowseTextInset;

@@ -4,11 +4,13 @@
 #include "ui/grid/marked_grid.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <numeric>
 
+#include "core/common/count_texts.h"
 #include "core/common/dialogs.h"
 #include "core/safeharbor/safe_harbor.h"
 #include "platform/host_path.h"
@@ -149,7 +151,7 @@ void MarkedGrid::marksChanged() {
   Q_EMIT counterChanged(counterText());
 }
 
-QString MarkedGrid::counterText() const { return markedCounterText(settings_.counterPattern, marks_); }
+QString MarkedGrid::counterText() const { return markedCounterText(settings_.counterPrefix, marks_); }
 
 void MarkedGrid::setCleanEnabled(bool enabled) {
   if (cleanEnabled_ == enabled) return;
@@ -200,7 +202,9 @@ bool MarkedGrid::runDeletionWindow(const DeletionRequest& request) {
 
 bool MarkedGrid::confirmClose() {
   if (!settings_.closeQuery || marks_.count() <= 0) return true;
-  const QString question = QStringLiteral("You have %1 files marked for deletion. ").arg(marks_.count()) +
+  const QString question = QCoreApplication::translate("MarkedGrid", "You have %1 file(s) marked for deletion. ",
+                                                       nullptr, pluralChooser(marks_.count()))
+                               .arg(marks_.count()) +
                            QStringLiteral("Do you really wish to exit without deleting?");
   return dialogs().ask(MessageStyle::Question, window()->windowTitle(), question, AnswerSet::YesNo) == Answer::Yes;
 }
@@ -224,7 +228,8 @@ void MarkedGrid::applyColumnWidths() {
   const FileTable& grid = table();
   std::vector<int> designWidths;
   for (int c = 0; c < grid.columnCount(); ++c) designWidths.push_back(grid.column(c).designWidth);
-  const std::vector<int> widths = columnWidthsFor(designWidths, width(), logicalDpiX(), fontWidthScale(fontMetrics()));
+  const std::vector<int> widths =
+      columnWidthsFor(designWidths, width(), logicalDpiX(), fontWidthScale(fontMetrics()), leastWidths());
   for (int c = 0; c < int(widths.size()); ++c) setColumnWidth(c, widths[size_t(c)]);
 }
 

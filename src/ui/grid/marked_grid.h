@@ -42,8 +42,8 @@ struct MarkedGridSettings {
     bool isFile = false;
   };
   std::optional<Highlight> highlight;
-  QString counterPattern = QStringLiteral("%d files %s bytes");
-  QString archiveTag;  // handed to the deletion window
+  QString counterPrefix;  // before the count of marked files and their bytes
+  QString archiveTag;     // handed to the deletion window
   AfterHandOver afterHandOver = AfterHandOver::CloseUnlessCancelled;
   bool deleteKeyMarks = false;                   // the Delete key works as "&Mark"
   bool closeQuery = false;                       // closing with marked files asks first

@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "core/common/count_texts.h"
 #include "core/common/date_texts.h"
 #include "core/common/dialogs.h"
 #include "core/common/settings_store.h"
@@ -159,9 +160,7 @@ void TfrmNoDelete::ReadInFromDisk() {
   PickList1->lines().setLines(readPatternLines(keep.section, keep.neverStoredDefaults));
 }
 
-void TfrmNoDelete::updatecount() {
-  lblCount->setText(QString::number(folders_->rowCount()) + QStringLiteral(" folders"));
-}
+void TfrmNoDelete::updatecount() { lblCount->setText(folderCountText(folders_->rowCount())); }
 
 void TfrmNoDelete::btAddClick() {
   const QString folder = dialogs().chooseFolder(folderBrowserTitle, QStringLiteral("/"));
