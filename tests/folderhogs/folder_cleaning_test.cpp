@@ -26,10 +26,10 @@ TEST(CleanedSizeLabel, SaysTheFolderIsGoneOnlyWhenItIs) {
   } cases[] = {
       {"deleted whole", report(FolderRunKind::Delete, true, true, 3), "DELETED"},
       {"an empty folder removed", report(FolderRunKind::Delete, true, true, 0), "DELETED"},
-      {"trashed whole", report(FolderRunKind::Trash, true, true, 3), "RECYCLED"},
+      {"trashed whole", report(FolderRunKind::Trash, true, true, 3), "TRASHED"},
       {"zipped and deleted whole", report(FolderRunKind::Zip, true, true, 3), "DELETED"},
       {"deleted, some kept", report(FolderRunKind::Delete, true, false, 2), "PARTLY DELETED"},
-      {"trashed, some kept", report(FolderRunKind::Trash, true, false, 2), "PARTLY RECYCLED"},
+      {"trashed, some kept", report(FolderRunKind::Trash, true, false, 2), "PARTLY TRASHED"},
       {"zipped and deleted, some kept", report(FolderRunKind::Zip, true, false, 2), "PARTLY DELETED"},
       {"zipped, files kept", report(FolderRunKind::Zip, false, false, 3), "ZIPPED"},
       {"nothing removed", report(FolderRunKind::Delete, true, false, 0), std::nullopt},

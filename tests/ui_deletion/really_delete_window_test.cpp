@@ -71,7 +71,7 @@ TEST_F(ReallyDeleteTest, AProtectedFileLandsOnTheSafeHarborPanel) {
   EXPECT_EQ(window->deletionPanel(), QStringList{gone});
   EXPECT_EQ(window->safeHarborPanel(), QStringList{kept});
   EXPECT_EQ(window->lblDelete->text(), "Delete - 1, Do NOT delete - 1");
-  EXPECT_EQ(window->lblSavings->text(), "1,234,567 bytes");
+  EXPECT_EQ(window->lblSavings->text(), "1 byte");  // the deletion panel's alone
   EXPECT_EQ(window->TabbedNotebook1->currentIndex(), 0);
   EXPECT_GE(check.forgotten, 2);
 }
@@ -121,6 +121,21 @@ TEST_F(ReallyDeleteTest, AllProtectedShowsTheWarningAfterHalfASecondAndTheSafeHa
   window->btDelete->click();
   EXPECT_TRUE(dialogs.texts(MessageStyle::Information).last().startsWith("There are no files on the deletion panel."));
   EXPECT_TRUE(QFileInfo::exists(a));
+}
+
+TEST_F(ReallyDeleteTest, ThePotentialSavingsFollowTheFilesOnTheDeletionPanel) {
+  const QString kept = tree.file("keep.so", 2000, 'k');
+  const QString gone = tree.file("gone.txt", 345, 'g');
+  const QString alsoGone = tree.file("also.txt", 1, 'a');
+  check.protect(kept, SystemFolderReason);
+  auto window = open({kept, gone, alsoGone});
+  EXPECT_EQ(window->lblSavings->text(), "346 bytes");
+  select(window->lb2, {kept});
+  window->btMoveLeft->click();
+  EXPECT_EQ(window->lblSavings->text(), "2,346 bytes");
+  select(window->lb1, {kept, gone});
+  window->btToAgainst->click();
+  EXPECT_EQ(window->lblSavings->text(), "1 byte");
 }
 
 TEST_F(ReallyDeleteTest, MovingTheLastEntryEitherWaySwitchesThePageAndTheReasonSaysTheUserMovedIt) {

@@ -280,9 +280,9 @@ TEST_F(DirHogTest, ACleanedRowSaysWhatTheRunDidAndIsNotCleanedTwice) {
     QString label;  // empty: the row keeps its size
   } cases[] = {
       {FolderRunKind::Delete, true, 3, "DELETED"},
-      {FolderRunKind::Trash, true, 3, "RECYCLED"},
+      {FolderRunKind::Trash, true, 3, "TRASHED"},
       {FolderRunKind::Delete, false, 2, "PARTLY DELETED"},
-      {FolderRunKind::Trash, false, 2, "PARTLY RECYCLED"},
+      {FolderRunKind::Trash, false, 2, "PARTLY TRASHED"},
       {FolderRunKind::Delete, false, 0, ""},
   };
   for (const auto& c : cases) {
@@ -308,7 +308,7 @@ TEST_F(DirHogTest, ACleanedRowSaysWhatTheRunDidAndIsNotCleanedTwice) {
   hogs.btDelete->click();
   dialogs.clear();
   hogs.btDelete->click();
-  EXPECT_EQ(dialogs.texts(MessageStyle::Error), QStringList{"Folder already deleted/recycled"});
+  EXPECT_EQ(dialogs.texts(MessageStyle::Error), QStringList{"Folder already deleted or sent to the trash"});
 }
 
 TEST_F(DirHogTest, CleanHandsTheFolderToTheFolderDeletionWindowWhichRemovesIt) {

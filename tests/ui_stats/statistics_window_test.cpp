@@ -124,7 +124,7 @@ TEST_F(StatsWindowTest, TwoEntriesDisableTheOverhangPageAndAddUp) {
   collect({root(QStringLiteral("one"), QStringLiteral("one")), root(QStringLiteral("two"), QStringLiteral("two"))});
   EXPECT_EQ(dialogs.texts(MessageStyle::Information).value(0),
             QStringLiteral("Since you selected more than one drive to analyze, the Cluster Overhang tab will be "
-                           "disabled.  You may quit the analysis at any time by clicking CANCEL or by pressing ESC."));
+                           "disabled.  You may quit the analysis at any time by clicking Abort or by pressing ESC."));
   EXPECT_FALSE(window.OvcNotebook1->isTabEnabled(kOverhangPage));
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Stats done for one two "));
   EXPECT_EQ(window.StatusBar1->text(), QStringLiteral("Finished - 3 files processed"));

@@ -9,7 +9,7 @@ namespace tessaly {
 namespace {
 
 const QString kDeleted = QStringLiteral("DELETED");
-const QString kRecycled = QStringLiteral("RECYCLED");
+const QString kTrashed = QStringLiteral("TRASHED");
 // Folder hogs' own words for a drive's root; the other refusals read as everywhere.
 const QString kRootRefusal = QStringLiteral("You cannot delete the root folder using Tessaly 99");
 
@@ -17,8 +17,8 @@ const QString kRootRefusal = QStringLiteral("You cannot delete the root folder u
 
 CleanDecision cleanDecision(const QString& sizeCell, const QString& folder) {
   if (sizeCell.isEmpty() || folder.isEmpty()) return {};
-  if (sizeCell == kDeleted || sizeCell == kRecycled)
-    return {CleanDecision::Refuse, QStringLiteral("Folder already deleted/recycled")};
+  if (sizeCell == kDeleted || sizeCell == kTrashed)
+    return {CleanDecision::Refuse, QStringLiteral("Folder already deleted or sent to the trash")};
   const FolderRefusal refusal = folderRefusal(folder);
   if (refusal == FolderRefusal::RootFolder) return {CleanDecision::Refuse, kRootRefusal};
   if (refusal != FolderRefusal::None) return {CleanDecision::Refuse, folderRefusalText(refusal)};
@@ -28,10 +28,10 @@ CleanDecision cleanDecision(const QString& sizeCell, const QString& folder) {
 std::optional<QString> cleanedSizeLabel(const FolderRunReport& report) {
   const bool trash = report.kind == FolderRunKind::Trash;
   if (!report.started) return std::nullopt;
-  if (report.folderRemoved) return trash ? kRecycled : kDeleted;
+  if (report.folderRemoved) return trash ? kTrashed : kDeleted;
   if (report.removedFiles == 0) return std::nullopt;
   if (!report.removesFiles()) return QStringLiteral("ZIPPED");
-  return QStringLiteral("PARTLY ") + (trash ? kRecycled : kDeleted);
+  return QStringLiteral("PARTLY ") + (trash ? kTrashed : kDeleted);
 }
 
 }  // namespace tessaly

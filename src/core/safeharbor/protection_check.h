@@ -31,7 +31,8 @@ inline QString exceptionReasonText(int reason) {
   switch (reason) {
     case SystemFolderReason: return QStringLiteral("in a system folder");
     case SearchPathReason: return QStringLiteral("in the search path");
-    case InstalledSoftwareReason: return QStringLiteral("referenced by installed software");
+    // folders.txt holds the folders of installed software and the user's own alike.
+    case InstalledSoftwareReason: return QStringLiteral("on your list of safe harbor folders");
     case ProtectedTypeReason: return QStringLiteral("included in the protected file extensions");
     default: return {};
   }

@@ -17,10 +17,13 @@
 #include <QVBoxLayout>
 
 #include "core/archive/archive_settings.h"
+#include "core/common/count_texts.h"
 #include "core/common/dialogs.h"
 #include "core/common/text_routines.h"
 #include "core/deletion/last_copy_guard.h"
 #include "core/deletion/partition.h"
+#include "core/deletion/trash_question.h"
+#include "core/grid/marked_files.h"
 #include "core/safeharbor/safe_harbor.h"
 #include "platform/host_path.h"
 #include "ui/archive/zip_options_window.h"
@@ -46,7 +49,6 @@ QListWidget* panelList(QWidget* parent) {
 TfrmReallyDelete::TfrmReallyDelete(const DeletionRequest& request, const DeletionServices& services, QWidget* parent)
     : QDialog(parent),
       services_(services),
-      potentialSavings_(request.potentialSavings),
       archiveTag_(request.archiveTag),
       copyGroups_(request.copyGroups),
       deletePanel_(request.files) {
@@ -183,7 +185,6 @@ void TfrmReallyDelete::FormShow() {
   abortRequested_ = false;
   {
     const WaitCursor wait;
-    lblSavings->setText(formatThousands(qint64(potentialSavings_)) + QStringLiteral(" bytes"));
     lblName->clear();
     MoveFiles();
   }
@@ -208,6 +209,10 @@ void TfrmReallyDelete::MoveFiles() {
   setEnabled(true);
   deletePanel_ = partition.toDelete;
   harborPanel_ = partition.protectedFiles;
+  sizes_.clear();
+  for (const QStringList* panel : {&deletePanel_, &harborPanel_}) {
+    for (const QString& path : *panel) sizes_.insert(path, currentFileSize(path).value_or(0));
+  }
   fillPanel(lb1, deletePanel_);
   fillPanel(lb2, harborPanel_);
   updateLeftRight();
@@ -233,6 +238,10 @@ void TfrmReallyDelete::updateLeftRight() {
   btMoveLeft->setEnabled(harborSelection);
   btReason->setEnabled(harborSelection);
   UpdateHeaders();
+  // What the actions would free: the files on the deletion panel, as they move between panels.
+  qint64 savings = 0;
+  for (const QString& path : deletePanel_) savings += sizes_.value(path);
+  lblSavings->setText(byteCountText(savings));
 }
 
 // Each entry shows its path as the user reads it and keeps the path itself.
@@ -300,10 +309,7 @@ void TfrmReallyDelete::btDeleteAllClick() {
 
 void TfrmReallyDelete::btRecycleClick() {
   if (NoFilesToDelete() || !LastCopiesAccepted()) return;
-  const QString question = QStringLiteral(
-      "Note that the trash may be full or that you may have the \"Immediately Remove Files On Delete\" option turned "
-      "on in the trash. If either is true, then you will not be able to recover the deleted files from the trash. "
-      "\n\nSend to the trash anyway?");
+  const QString question = trashQuestion();
   if (dialogs().ask(MessageStyle::Question, windowTitle(), question, AnswerSet::YesNo) != Answer::Yes) {
     showInfo(QStringLiteral("Files not deleted"));
     return;

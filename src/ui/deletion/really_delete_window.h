@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
 #include <QStringList>
 #include <functional>
 
@@ -99,11 +100,11 @@ class TfrmReallyDelete : public QDialog, private RemovalObserver {
   bool abortRequested() override { return abortRequested_; }
 
   DeletionServices services_;
-  double potentialSavings_ = 0;
   QString archiveTag_;
   std::vector<CopyGroup> copyGroups_;
   QStringList deletePanel_;
   QStringList harborPanel_;
+  QHash<QString, qint64> sizes_;  // of the panels' files, read when they were sorted
   QString ownZipPath_;
   bool abortRequested_ = false;
   bool running_ = false;

@@ -185,8 +185,11 @@ void TfrmDup::buildSettings(QWidget* panel) {
   settings->addWidget(rbBetween, 2, 0);
   settings->addWidget(num1, 0, 1);
   settings->addWidget(cbKB1, 0, 2);
-  settings->addWidget(lblAnd, 1, 1, Qt::AlignRight);
-  settings->addWidget(num2, 2, 1);
+  // "In between [first] and [second]": the second number and its "and" on the "In between" row.
+  auto* secondNumber = new QHBoxLayout;
+  secondNumber->addWidget(lblAnd);
+  secondNumber->addWidget(num2, 1);
+  settings->addLayout(secondNumber, 2, 1);
   settings->addWidget(Label3, 3, 0);
   settings->addWidget(cbWildCard, 3, 1, 1, 2);
   settings->addWidget(lblWild, 3, 3);
