@@ -69,9 +69,12 @@ void TfrmAddNewFolder::btDelClick() {
   qDeleteAll(selected);
 }
 
-void TfrmAddNewFolder::btCloseClick() {
+void TfrmAddNewFolder::btCloseClick() { accept(); }
+
+void TfrmAddNewFolder::done(int result) {
+  // Every way out stores the list, Escape and the title bar as well, as in the other editors.
   writeAddedFolders(folders());
-  accept();
+  QDialog::done(result);
 }
 
 QStringList TfrmAddNewFolder::folders() const {
@@ -80,9 +83,9 @@ QStringList TfrmAddNewFolder::folders() const {
   return all;
 }
 
-bool editAddedFolders(QWidget* parent) {
+void editAddedFolders(QWidget* parent) {
   TfrmAddNewFolder window(parent);
-  return window.exec() == QDialog::Accepted;
+  window.exec();
 }
 
 }  // namespace tessaly
