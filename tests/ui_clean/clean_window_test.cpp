@@ -190,13 +190,15 @@ TEST_F(CleanWindow, AbortWarnsThatTheListIsIncompleteAndKeepsWhatWasFound) {
   EXPECT_TRUE(window->btMark->isVisible());
 }
 
-TEST_F(CleanWindow, ClosingIsRefusedWhileASearchRuns) {
+TEST_F(CleanWindow, ClosingDuringASearchStopsItAndTheWindowStays) {
   tree.file("one/x.tmp", 1, 'x');
   auto window = open({"gone", "one"});
   dialogs.afterMessage(QStringLiteral("Can't open drive ") + tree.path("gone"), [&] { window->reject(); });
   window->btScan->click();
   EXPECT_TRUE(window->isVisible());
-  EXPECT_EQ(rowPaths(*window), QStringList{tree.path("one/x.tmp")});
+  EXPECT_TRUE(rowPaths(*window).isEmpty());  // the later root was not searched
+  EXPECT_FALSE(dialogs.texts().contains(kAborted));
+  EXPECT_TRUE(window->btScan->isEnabled() && window->btClose->isEnabled());
 }
 
 TEST_F(CleanWindow, UntickingEveryDriveDisablesStart) {

@@ -32,6 +32,7 @@
 #include "ui/grid/marked_grid.h"
 #include "ui/scan/add_new_folder_window.h"
 #include "ui/scan/drive_check_list.h"
+#include "ui/scan/scan_controller.h"
 
 namespace tessaly {
 namespace {
@@ -43,15 +44,11 @@ qint64 noonOn(const QDate& day) { return QDateTime(day, QTime(12, 0)).toSecsSinc
 const QDate kMarch1(2024, 3, 1);
 const QDate kMarch31(2024, 3, 31);
 
-// Acts on the window each time the walk reaches a folder.
-class ActingProgress final : public Progress {
- public:
-  explicit ActingProgress(std::function<void(const QString& folder)> act) : act_(std::move(act)) {}
-  void report(const ProgressStatus& status) override { act_(status.item); }
-
- private:
-  std::function<void(const QString&)> act_;
-};
+// Acts on the window each time its search reaches a folder.
+void actAtEachFolder(TfrmMods& window, std::function<void(const QString& folder)> act) {
+  QObject::connect(window.scanController(), &ScanController::reported, &window,
+                   [act = std::move(act)](const ProgressStatus& status) { act(status.item); });
+}
 
 // The window over a temporary tree of files dated around March 2024, its only ticked item.
 // Dates read and show as M/d/yyyy.
@@ -300,10 +297,9 @@ TEST_F(ModsTest, MarkedFilesAreHandedToTheDeletionWindowWithTheirTag) {
 
 TEST_F(ModsTest, AbortKeepsTheFilesFoundSoFarWithAPlainMessage) {
   TfrmMods& mods = open();
-  ActingProgress progress([&](const QString& folder) {
+  actAtEachFolder(mods, [&](const QString& folder) {
     if (folder == tree.path("Sub")) mods.btAbort->click();
   });
-  mods.scanProgress = &progress;
   search(mods.rbAccessed, mods.rbOnOrAfter, QDate(1980, 1, 1), QDate(1980, 1, 1));
   EXPECT_EQ(dialogs.texts(MessageStyle::Information).value(0), QStringLiteral("LIST INCOMPLETE ... ABORTED BY USER"));
   // The root's own files come after its folders: the walk never reached them.
@@ -315,7 +311,7 @@ TEST_F(ModsTest, AbortKeepsTheFilesFoundSoFarWithAPlainMessage) {
 TEST_F(ModsTest, DuringASearchTheQueryCannotChangeAndClosingStopsTheSearch) {
   TfrmMods& mods = open();
   QStringList usable;
-  ActingProgress progress([&](const QString&) {
+  actAtEachFolder(mods, [&](const QString&) {
     if (!usable.isEmpty()) return;
     const QList<QWidget*> query = {mods.btOK,   mods.btClose, mods.pckDrive, mods.rgWhat,
                                    mods.rgWhen, mods.dtStart, mods.dtEnd,    mods.cbWildCard};
@@ -325,7 +321,6 @@ TEST_F(ModsTest, DuringASearchTheQueryCannotChangeAndClosingStopsTheSearch) {
     usable.append(QStringLiteral("abort shown: ") + (mods.btAbort->isVisible() ? "yes" : "no"));
     mods.close();
   });
-  mods.scanProgress = &progress;
   search(mods.rbAccessed, mods.rbOnOrAfter, QDate(1980, 1, 1), QDate(1980, 1, 1));
   EXPECT_EQ(usable, QStringList{"abort shown: yes"});
   // The close stopped the search quietly; the window stays with what was found.

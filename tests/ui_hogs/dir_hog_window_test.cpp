@@ -27,6 +27,7 @@
 #include "ui/grid/window_sizing.h"
 #include "ui/hogs/folder_grid.h"
 #include "ui/scan/drive_check_list.h"
+#include "ui/scan/scan_controller.h"
 
 namespace tessaly {
 namespace {
@@ -34,17 +35,12 @@ namespace {
 using testkit::TempTree;
 
 // Presses "&Abort" when the walk reaches the folder.
-class AbortingProgress final : public Progress {
- public:
-  AbortingProgress(TfrmDirHog& window, QString at) : window_(window), at_(std::move(at)) {}
-  void report(const ProgressStatus& status) override {
-    if (status.item == at_) window_.btAbort->click();
-  }
-
- private:
-  TfrmDirHog& window_;
-  QString at_;
-};
+void abortAt(TfrmDirHog& window, const QString& folder) {
+  QObject::connect(window.scanController(), &ScanController::reported, &window,
+                   [&window, folder](const ProgressStatus& status) {
+                     if (status.item == folder) window.btAbort->click();
+                   });
+}
 
 // A folder hogs window over a temporary tree, which is its only ticked item: an added folder.
 class DirHogTest : public ::testing::Test {
@@ -332,8 +328,7 @@ TEST_F(DirHogTest, CleanHandsTheFolderToTheFolderDeletionWindowWhichRemovesIt) {
 
 TEST_F(DirHogTest, AbortKeepsTheFoldersFoundSoFar) {
   TfrmDirHog& hogs = open();
-  AbortingProgress progress(hogs, tree.path("small"));
-  hogs.scanProgress = &progress;
+  abortAt(hogs, tree.path("small"));
   hogs.btAll->click();
   EXPECT_EQ(dialogs.texts(MessageStyle::Warning), QStringList{"LIST INCOMPLETE ... ABORTED BY USER"});
   EXPECT_FALSE(names().contains(tree.root()));

@@ -14,7 +14,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/common/progress.h"
 #include "core/common/settings_store.h"
 #include "core/walk/drive_list.h"
 #include "support/fake_host.h"
@@ -23,7 +22,6 @@
 #include "ui/lists/stat_list_window.h"
 #include "ui/scan/add_new_folder_window.h"
 #include "ui/scan/drive_check_list.h"
-#include "ui/scan/scan_frame.h"
 #include "ui/scan/select_extension_window.h"
 #include "ui/scan/which_drive_window.h"
 #include "ui/scan/wild_card_window.h"
@@ -293,45 +291,5 @@ TEST(AddFolderWindow, EscapeAndTheTitleBarKeepWhatWasAdded) {
     EXPECT_EQ(readAddedFolders(), (QStringList{QStringLiteral("/data/new"), QStringLiteral("/data/old")})) << byEscape;
   }
 }
-
-TEST(ScanFrame, DisablesTheWindowDuringAWalkAndReportsAnAbortAndAnEmptyResult) {
-  testkit::ScriptedDialogs dialogs;
-  QWidget window;
-  auto* start = new QPushButton(&window);
-  auto* close = new QPushButton(&window);
-  auto* option = new QPushButton(&window);
-  auto* result = new QPushButton(&window);
-  auto* abort = new QPushButton(&window);
-  auto* grid = new QWidget(&window);
-  window.show();
-  ScanFrame frame({{start}, close, {option}, {result}, abort, grid});
-
-  Progress progress;
-  frame.begin(progress);
-  EXPECT_FALSE(start->isEnabled());
-  EXPECT_FALSE(close->isEnabled());
-  EXPECT_FALSE(option->isEnabled());
-  EXPECT_FALSE(result->isVisible());
-  EXPECT_TRUE(abort->isVisible());
-  EXPECT_EQ(grid->cursor().shape(), Qt::WaitCursor);
-
-  frame.abortClicked();
-  EXPECT_TRUE(progress.cancelled());
-  EXPECT_FALSE(abort->isVisible());
-  EXPECT_EQ(dialogs.texts(MessageStyle::Warning), QStringList{QStringLiteral("LIST INCOMPLETE ... ABORTED BY USER")});
-
-  frame.finish(false);
-  EXPECT_TRUE(start->isEnabled());
-  EXPECT_TRUE(close->isEnabled());
-  EXPECT_FALSE(result->isVisible());
-  EXPECT_EQ(grid->cursor().shape(), Qt::ArrowCursor);
-  EXPECT_EQ(dialogs.texts(MessageStyle::Information), QStringList{QStringLiteral("No files found.")});
-
-  frame.begin(progress);
-  frame.finish(true);
-  EXPECT_TRUE(result->isVisible());
-  EXPECT_EQ(dialogs.texts(MessageStyle::Information).size(), 1);
-}
-
 }  // namespace
 }  // namespace tessaly

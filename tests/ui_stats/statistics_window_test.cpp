@@ -19,6 +19,7 @@
 #include "stats_window_fixture.h"
 #include "ui/grid/grid_model.h"
 #include "ui/main/main_window.h"
+#include "ui/scan/scan_controller.h"
 #include "ui/stats/deleted_page.h"
 #include "ui/stats/not_yet_panel.h"
 #include "ui/stats/overhang_page.h"
@@ -30,15 +31,16 @@ namespace {
 
 using testkit::StatsWindowTest;
 
-// Closes a window as the walk meets its first entry.
-struct CloseAtFirstEntry final : Progress {
-  explicit CloseAtFirstEntry(QWidget& target) : target(target) {}
-  void pump() override {
-    if (++pumps == 1) target.close();
-  }
-  QWidget& target;
-  int pumps = 0;
-};
+// Closes a window when the statistics window's walk reports its first folder, until the
+// connection is broken.
+QMetaObject::Connection closeAtFirstFolder(TfrmStatistics& statistics, QWidget& target) {
+  return QObject::connect(statistics.scanController(), &ScanController::reported, &target,
+                          [&target, done = false](const ProgressStatus&) mutable {
+                            if (done) return;
+                            done = true;
+                            target.close();
+                          });
+}
 
 QStringList column(const GridModel& model, int column) {
   QStringList cells;
@@ -156,28 +158,25 @@ TEST_F(StatsWindowTest, EscapeDuringAWalkAbortsItAndTheWindowStaysWithItsControl
   tree.file(QStringLiteral("two/g"), 10, 'g');
   window.show();
   showPage(kSizesPage);
-  struct Watch final : Progress {
-    explicit Watch(TfrmStatistics& window) : window(window) {}
-    void pump() override {
-      if (++pumps != 2) return;
-      disabledDuringWalk = !window.btOK->isEnabled() && !window.btPrint->isEnabled() &&
-                           !window.deletedPage->Button1->isEnabled() && !window.typesPage->rgTypes[0]->isEnabled();
-      abortShown = window.pnlNotYet->btAbort->isVisible() && window.btCancel->isEnabled();
-      panelText = window.pnlNotYet->lblNotYet->text();
-      QTest::keyClick(&window, Qt::Key_Escape);
-    }
-    TfrmStatistics& window;
-    int pumps = 0;
+  struct Seen {
     bool disabledDuringWalk = false;
     bool abortShown = false;
     QString panelText;
-  } watch(window);
-  window.setScanProgress(&watch);
+  } seen;
+  int reports = 0;
+  QObject::connect(window.scanController(), &ScanController::reported, &window, [&](const ProgressStatus&) {
+    if (++reports != 1) return;
+    seen.disabledDuringWalk = !window.btOK->isEnabled() && !window.btPrint->isEnabled() &&
+                              !window.deletedPage->Button1->isEnabled() && !window.typesPage->rgTypes[0]->isEnabled();
+    seen.abortShown = window.pnlNotYet->btAbort->isVisible() && window.btCancel->isEnabled();
+    seen.panelText = window.pnlNotYet->lblNotYet->text();
+    QTest::keyClick(&window, Qt::Key_Escape);
+  });
   collect({root(QStringLiteral("one"), QStringLiteral("one")), root(QStringLiteral("two"), QStringLiteral("two"))});
 
-  EXPECT_TRUE(watch.disabledDuringWalk);
-  EXPECT_TRUE(watch.abortShown);
-  EXPECT_EQ(watch.panelText, QStringLiteral("Collecting statistics ... standby.  Press Esc or click Abort to stop."));
+  EXPECT_TRUE(seen.disabledDuringWalk);
+  EXPECT_TRUE(seen.abortShown);
+  EXPECT_EQ(seen.panelText, QStringLiteral("Collecting statistics ... standby.  Press Esc or click Abort to stop."));
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Statistics for drive(s) incomplete ... aborted."));
   EXPECT_TRUE(window.StatusBar1->text().endsWith(QStringLiteral(" INCOMPLETE ... ABORTED")));
@@ -190,13 +189,12 @@ TEST_F(StatsWindowTest, EscapeDuringAWalkAbortsItAndTheWindowStaysWithItsControl
 TEST_F(StatsWindowTest, TheCloseBoxDuringAWalkAbortsAndCloseAfterwardsHidesKeepingTheResults) {
   for (int i = 0; i < 5; ++i) tree.file(QStringLiteral("f%1").arg(i), 10, 'f');
   window.show();
-  CloseAtFirstEntry closeBox(window);
-  window.setScanProgress(&closeBox);
+  const QMetaObject::Connection closeBox = closeAtFirstFolder(window, window);
   collect({root(QString(), QStringLiteral("tree"))});
   EXPECT_TRUE(window.isVisible());
   EXPECT_TRUE(window.lastRun()->scanAborted());
 
-  window.setScanProgress(nullptr);
+  QObject::disconnect(closeBox);
   collect({root(QString(), QStringLiteral("tree"))});
   ASSERT_EQ(window.lastRun()->record().filesProcessed, 5);
   QTest::keyClick(&window, Qt::Key_Escape);
@@ -212,8 +210,7 @@ TEST_F(StatsWindowTest, AWalkStopsWhenTheMainWindowCloses) {
   for (int i = 0; i < 5; ++i) tree.file(QStringLiteral("f%1").arg(i), 10, 'f');
   QWidget main;
   TfrmStatistics owned(&main, [this](QWidget*) { return choice; });
-  CloseAtFirstEntry closeMain(main);
-  owned.setScanProgress(&closeMain);
+  closeAtFirstFolder(owned, main);
   choice = StatisticsChoice{{root(QString(), QStringLiteral("tree"))}, TypeFilter()};
   owned.btOKClick();
   ASSERT_NE(owned.lastRun(), nullptr);

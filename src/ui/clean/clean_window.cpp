@@ -4,7 +4,6 @@
 #include "ui/clean/clean_window.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -27,7 +26,7 @@
 #include "ui/lists/pattern_list_window.h"
 #include "ui/scan/add_new_folder_window.h"
 #include "ui/scan/drive_check_list.h"
-#include "ui/scan/window_progress.h"
+#include "ui/scan/scan_controller.h"
 
 namespace tessaly {
 namespace {
@@ -106,9 +105,17 @@ TfrmClean::TfrmClean(QWidget* parent)
   pnlSel->setObjectName(QStringLiteral("pnlSel"));
   pnlSel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   sortMenu_ = new SortMenu(*grid, quickCleanSorts(), this);
-  scanFrame_ = std::make_unique<ScanFrame>(ScanFrame::Controls{
-      {btScan}, btClose, {pckDrive, btEdit}, {btMark, btDelete, btOptions, btBrowse, btDetails}, btAbort, grid});
   buildMenus();
+  scan_ = new ScanController(this, {.startButtons = {btScan},
+                                    .closeButton = btClose,
+                                    .driveList = pckDrive,
+                                    .optionControls = {btEdit},
+                                    .menus = {PopupMenu1},
+                                    .resultButtons = {btMark, btDelete, btOptions, btBrowse, btDetails},
+                                    .abortButton = btAbort,
+                                    .busyArea = grid});
+  connect(scan_, &ScanController::reported, pnlSel,
+          [this](const ProgressStatus& status) { pnlSel->setText(platform::displayPath(status.item)); });
   layOutWindow();
   setHelpTopic(this, kHelpPage);
 
@@ -120,7 +127,6 @@ TfrmClean::TfrmClean(QWidget* parent)
   grid->topPanel()->setPanel(pnlTop);
 
   connect(btScan, &QPushButton::clicked, this, &TfrmClean::btScanClick);
-  connect(btAbort, &QPushButton::clicked, this, &TfrmClean::btAbortClick);
   connect(btClose, &QPushButton::clicked, this, &TfrmClean::reject);
   connect(btMark, &QPushButton::clicked, grid, &MarkedGrid::markCurrentAndAdvance);
   connect(btDelete, &QPushButton::clicked, grid, &MarkedGrid::handOver);
@@ -128,11 +134,9 @@ TfrmClean::TfrmClean(QWidget* parent)
   dropMenuBelow(btOptions, PopupMenu1);
   connect(btBrowse, &QPushButton::clicked, this, &TfrmClean::btBrowseClick);
   connect(btDetails, &QPushButton::clicked, grid, &MarkedGrid::showCurrentDetails);
-  connect(pckDrive, &DriveCheckList::ticksChanged, this, [this] { btScan->setEnabled(pckDrive->anyTicked()); });
   connect(grid, &MarkedGrid::counterChanged, pnlSel, &QLabel::setText);
   connect(grid, &MarkedGrid::cleanEnabledChanged, btDelete, &QPushButton::setEnabled);
   fillDriveList(*pckDrive, DriveListUse::ScanningTools, true);
-  btScan->setEnabled(pckDrive->anyTicked());
 }
 
 TfrmClean::~TfrmClean() = default;
@@ -215,7 +219,6 @@ void TfrmClean::FormShow() {
   ClearGrid();
   for (QWidget* hidden : {btOptions, btBrowse, btDetails, btAbort, btMark, btDelete}) hidden->hide();
   pnlSel->clear();
-  btClose->setEnabled(true);
   const QSize panel = pnlTop->sizeHint();
   applyMinimumWindowSize(this, panel.width(), panel.height());
   placement_.restore();
@@ -243,7 +246,10 @@ void TfrmClean::ClearGrid() {
   sortMenu_->showSortedBy(SortBySize, true);
 }
 
+bool TfrmClean::scanning() const { return scan_->running(); }
+
 void TfrmClean::btScanClick() {
+  if (scanning()) return;
   const QStringList patterns = selectedPatternLines();
   if (patterns.isEmpty()) {
     showError(QStringLiteral("Select at least one file extension"));
@@ -252,25 +258,22 @@ void TfrmClean::btScanClick() {
   ClearGrid();
   tempFilesFound_ = 0;
   grid->setFocus();
-  WindowProgress progress(
-      [this](const ProgressStatus& status) { pnlSel->setText(platform::displayPath(status.item)); });
-  TemporaryFileScan scan(patterns, progress);
-  scanFrame_->begin(progress);
-  scan.run(pckDrive->tickedRoots());
-  tempFilesFound_ = scan.tempFilesFound();
-  if (tempFilesFound_ > 0) {
-    grid->showTable(scan.table());
-    sortMenu_->showSortedBy(SortBySize, true);
-  }
-  pnlSel->clear();
-  scanFrame_->finish(tempFilesFound_ > 0);
+  scan_->run([&](Progress& progress) {
+    TemporaryFileScan scan(patterns, progress);
+    scan.run(pckDrive->tickedRoots());
+    tempFilesFound_ = scan.tempFilesFound();
+    if (tempFilesFound_ > 0) {
+      grid->showTable(scan.table());
+      sortMenu_->showSortedBy(SortBySize, true);
+    }
+    pnlSel->clear();
+    return tempFilesFound_ > 0;
+  });
   if (tempFilesFound_ > 0) {
     btDelete->setEnabled(false);
     pnlSel->setText(formatThousands(tempFilesFound_) + QStringLiteral(" tempfiles found"));
   }
 }
-
-void TfrmClean::btAbortClick() { scanFrame_->abortClicked(); }
 
 void TfrmClean::btEditClick() {
   editPatterns();
@@ -287,7 +290,6 @@ void TfrmClean::btBrowseClick() {
 void TfrmClean::addFolderToDrives() {
   editAddedFolders(this);
   fillDriveList(*pckDrive, DriveListUse::ScanningTools, true);
-  btScan->setEnabled(pckDrive->anyTicked());
 }
 
 QString TfrmClean::printTitle() const {
@@ -296,18 +298,10 @@ QString TfrmClean::printTitle() const {
   return title;
 }
 
+// Escape and the title bar's close button stop a running search first; the window stays.
 void TfrmClean::reject() {
-  // A search runs inside this window's event handling; it ends before the window may.
-  if (scanning()) return;
+  if (scan_->stop()) return;
   QDialog::reject();
-}
-
-void TfrmClean::closeEvent(QCloseEvent* event) {
-  if (scanning()) {
-    event->ignore();
-    return;
-  }
-  QDialog::closeEvent(event);
 }
 
 }  // namespace tessaly

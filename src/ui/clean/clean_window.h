@@ -6,10 +6,8 @@
 #include <QDialog>
 #include <QStringList>
 #include <functional>
-#include <memory>
 
 #include "ui/common/win_place.h"
-#include "ui/scan/scan_frame.h"
 
 class QAction;
 class QLabel;
@@ -21,6 +19,7 @@ namespace tessaly {
 class DriveCheckList;
 class MarkedGrid;
 class PatternListView;
+class ScanController;
 class SortMenu;
 
 // "Find and delete temporary files": finds the files of the chosen temporary types on the
@@ -36,7 +35,6 @@ class TfrmClean final : public QDialog {
   ~TfrmClean() override;
 
   void btScanClick();
-  void btAbortClick();
   void btEditClick();
   void btBrowseClick();
   void selectAllExtensions(bool selected);
@@ -44,7 +42,9 @@ class TfrmClean final : public QDialog {
   // The pattern lines chosen now.
   QStringList selectedPatternLines() const;
   qint64 tempFilesFound() const { return tempFilesFound_; }
-  bool scanning() const { return scanFrame_->running(); }
+  bool scanning() const;
+  // "A search is running", the window's progress and "&Abort".
+  ScanController* scanController() const { return scan_; }
   SortMenu* sortMenu() const { return sortMenu_; }
   // The printed report's title: "Temporary files on drive(s) " and each ticked entry.
   QString printTitle() const;
@@ -78,7 +78,6 @@ class TfrmClean final : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   void FormShow();
@@ -88,7 +87,7 @@ class TfrmClean final : public QDialog {
   void layOutWindow();
   void addFolderToDrives();
 
-  std::unique_ptr<ScanFrame> scanFrame_;
+  ScanController* scan_;
   SortMenu* sortMenu_;
   TWinPlace placement_;
   qint64 tempFilesFound_ = 0;

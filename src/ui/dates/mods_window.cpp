@@ -31,7 +31,7 @@
 #include "ui/grid/window_sizing.h"
 #include "ui/scan/add_new_folder_window.h"
 #include "ui/scan/drive_check_list.h"
-#include "ui/scan/window_progress.h"
+#include "ui/scan/scan_controller.h"
 
 namespace tessaly {
 namespace {
@@ -98,17 +98,21 @@ TfrmMods::TfrmMods(QWidget* parent)
   layout->addWidget(pnlScan);
   buildMenu();
 
-  frame_ = ScanFrame({{btOK},
-                      btClose,
-                      {pckDrive, rgWhat, rgWhen, dtStart, dtEnd, cbWildCard},
-                      {btOptions, btBrowse, btDetails, btMark, btDelete},
-                      btAbort,
-                      grid},
-                     MessageStyle::Information);
+  scan_ = new ScanController(this,
+                             {.startButtons = {btOK},
+                              .closeButton = btClose,
+                              .driveList = pckDrive,
+                              .optionControls = {rgWhat, rgWhen, dtStart, dtEnd, cbWildCard},
+                              .menus = {PopupMenu1},
+                              .resultButtons = {btOptions, btBrowse, btDetails, btMark, btDelete},
+                              .abortButton = btAbort,
+                              .busyArea = grid},
+                             {.abortBox = MessageStyle::Information});
+  connect(scan_, &ScanController::reported, pnlScan,
+          [this](const ProgressStatus& status) { pnlScan->setText(platform::displayPath(status.item)); });
 
   connect(btOK, &QPushButton::clicked, this, &TfrmMods::btOKClick);
   connect(btClose, &QPushButton::clicked, this, &QDialog::close);
-  connect(btAbort, &QPushButton::clicked, this, &TfrmMods::btAbortClick);
   dropMenuBelow(btOptions, PopupMenu1);
   connect(btBrowse, &QPushButton::clicked, this, &TfrmMods::btBrowseClick);
   connect(btDetails, &QPushButton::clicked, grid, &MarkedGrid::showCurrentDetails);
@@ -120,7 +124,6 @@ TfrmMods::TfrmMods(QWidget* parent)
   connect(grid, &GridView::headingClicked, this, &TfrmMods::sortBy);
   showMenuOnRightClick(grid, PopupMenu1);
   showMenuOnRightClick(pckDrive, PopupMenu1);
-  connect(pckDrive, &DriveCheckList::ticksChanged, this, &TfrmMods::pckDriveClick);
   for (QRadioButton* when : {rbOnOrBefore, rbInBetween, rbOnOrAfter})
     connect(when, &QRadioButton::toggled, this, &TfrmMods::rgWhenClick);
   connect(dtStart, &DateBox::dateChanged, this, &TfrmMods::dtStartChange);
@@ -257,8 +260,6 @@ void TfrmMods::FormShow() {
   const QDate today = QDate::currentDate();
   dtStart->setDate(today);
   dtEnd->setDate(today);
-  btOK->setEnabled(pckDrive->anyTicked());
-  btClose->setEnabled(true);
   ClearGrid();
   {
     const QSignalBlocker quiet(cbWildCard);
@@ -279,21 +280,17 @@ void TfrmMods::ClearGrid() {
 }
 
 void TfrmMods::btOKClick() {
-  if (searching_) return;
+  if (scan_->running()) return;
   const std::optional<DateQuery> query = currentQuery();
   if (!query) return;
   ClearGrid();
-  searching_ = true;
-  WindowProgress ownProgress(
-      [this](const ProgressStatus& status) { pnlScan->setText(platform::displayPath(status.item)); });
-  Progress& progress = scanProgress ? *scanProgress : ownProgress;
-  FilesByDateSearch search(*query, cbWildCard->currentText(), progress);
-  frame_.begin(progress);
-  search.run(pckDrive->tickedRoots());
-  grid->showTable(search.table(gridColumns()));
-  pnlScan->setText(foundCountText(search.foundCount()));
-  searching_ = false;
-  frame_.finish(search.foundCount() > 0);
+  scan_->run([&](Progress& progress) {
+    FilesByDateSearch search(*query, cbWildCard->currentText(), progress);
+    search.run(pckDrive->tickedRoots());
+    grid->showTable(search.table(gridColumns()));
+    pnlScan->setText(foundCountText(search.foundCount()));
+    return search.foundCount() > 0;
+  });
 }
 
 std::optional<DateQuery> TfrmMods::currentQuery() {
@@ -337,8 +334,6 @@ QString TfrmMods::printTitle() const {
 
 std::vector<FileColumn> TfrmMods::gridColumns() const { return columnsToFit(filesByDateColumns(), fontMetrics()); }
 
-void TfrmMods::btAbortClick() { frame_.abortClicked(); }
-
 void TfrmMods::btBrowseClick() {
   const QModelIndex current = grid->currentIndex();
   const FoundFile* file = current.isValid() ? grid->table().fileOf(current.row()) : nullptr;
@@ -375,20 +370,14 @@ void TfrmMods::cbWildCardChange() {
   lblWild->setText(pattern == kAllFiles ? QStringLiteral("All files") : fileTypeDescription(pattern.mid(1)));
 }
 
-void TfrmMods::pckDriveClick() { btOK->setEnabled(pckDrive->anyTicked()); }
-
 void TfrmMods::Addafoldertolistofdrives1Click() {
   editAddedFolders(this);
   fillDriveList(*pckDrive, DriveListUse::FilesAccessed, true);
-  pckDriveClick();
 }
 
 // Escape and the title bar's close button stop a running search first; the window stays.
 void TfrmMods::reject() {
-  if (searching_) {
-    frame_.stop();
-    return;
-  }
+  if (scan_->stop()) return;
   QDialog::reject();
 }
 

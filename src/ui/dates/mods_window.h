@@ -11,7 +11,6 @@
 #include "core/dates/date_query.h"
 #include "core/grid/file_table.h"
 #include "ui/common/win_place.h"
-#include "ui/scan/scan_frame.h"
 
 class QAction;
 class QActionGroup;
@@ -27,7 +26,7 @@ namespace tessaly {
 class DateBox;
 class DriveCheckList;
 class MarkedGrid;
-class Progress;
+class ScanController;
 
 // "Files in a range of dates": the files whose last access, creation or last modification lies
 // on or before a day, between two days or on or after a day, on the ticked drives and folders
@@ -71,7 +70,6 @@ class TfrmMods final : public QDialog {
 
   // "&Start": the search over the ticked drives, unless a date box does not hold a date.
   void btOKClick();
-  void btAbortClick();
   void btBrowseClick();
   // The sort item of one command (its column), in its direction for this use.
   void sortBy(int command);
@@ -81,8 +79,8 @@ class TfrmMods final : public QDialog {
 
   // The browse window on the folder with the file selected; tests put their own in place.
   std::function<void(const QString& folder, const QString& file)> browseFile;
-  // Keeps the window live during a search; tests put their own in place.
-  Progress* scanProgress = nullptr;
+  // "A search is running", the window's progress and "&Abort".
+  ScanController* scanController() const { return scan_; }
 
   void reject() override;
 
@@ -98,7 +96,6 @@ class TfrmMods final : public QDialog {
   void dtStartChange();
   void dtEndChange();
   void cbWildCardChange();
-  void pckDriveClick();
   void Addafoldertolistofdrives1Click();
   // The grid's columns, their widths fitted to the window's font.
   std::vector<FileColumn> gridColumns() const;
@@ -106,8 +103,7 @@ class TfrmMods final : public QDialog {
   DateRange chosenRange() const;
 
   QActionGroup* sortGroup_;
-  ScanFrame frame_{{}};
-  bool searching_ = false;
+  ScanController* scan_;
   bool shownOnce_ = false;
   TWinPlace place_;
 };

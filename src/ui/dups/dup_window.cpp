@@ -4,7 +4,6 @@
 #include "ui/dups/dup_window.h"
 
 #include <QActionGroup>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFont>
 #include <QGridLayout>
@@ -34,8 +33,7 @@
 #include "ui/main/app_state.h"
 #include "ui/scan/add_new_folder_window.h"
 #include "ui/scan/drive_check_list.h"
-#include "ui/scan/scan_frame.h"
-#include "ui/scan/window_progress.h"
+#include "ui/scan/scan_controller.h"
 
 namespace tessaly {
 namespace {
@@ -127,14 +125,20 @@ TfrmDup::TfrmDup(bool findDups, TfrmDupCompare* pairs, QWidget* owner)
   layout->addWidget(pnlSel);
 
   buildMenu();
-  frame_ = std::make_unique<ScanFrame>(
-      ScanFrame::Controls{{btScan},
-                          btClose,
-                          {pckDrive, num1, num2, cbKB1, cbWildCard, rbLarger, rbSmaller, rbBetween, cbDup},
-                          findDups_ ? QList<QWidget*>{btMark, btDelete, btOptions, btBrowse, btDetails, btCompare}
-                                    : QList<QWidget*>{btMark, btDelete, btOptions, btBrowse, btDetails},
-                          btAbort,
-                          grid});
+  scan_ = new ScanController(
+      this, {.startButtons = {btScan},
+             .closeButton = btClose,
+             .driveList = pckDrive,
+             .optionControls = {num1, num2, cbKB1, cbWildCard, rbLarger, rbSmaller, rbBetween, cbDup},
+             .menus = {PopupMenu1},
+             .resultButtons = findDups_ ? QList<QWidget*>{btMark, btDelete, btOptions, btBrowse, btDetails, btCompare}
+                                        : QList<QWidget*>{btMark, btDelete, btOptions, btBrowse, btDetails},
+             .abortButton = btAbort,
+             .busyArea = grid});
+  // The walk's folders, then the phases of "Same contents".
+  connect(scan_, &ScanController::reported, this, [this](const ProgressStatus& status) {
+    pnlSel->setText(status.phase.isEmpty() ? platform::displayPath(status.item) : contentProgressText(status));
+  });
 
   fillDriveList(*pckDrive, DriveListUse::ScanningTools, true);
   setHelpTopic(this, findDups_ ? QStringLiteral("duplicates.html") : QStringLiteral("file-hogs.html"));
@@ -177,7 +181,6 @@ void TfrmDup::buildSettings(QWidget* panel) {
 
   pckDrive = new DriveCheckList(panel);
   pckDrive->setFixedWidth(kDriveListWidth);
-  connect(pckDrive, &DriveCheckList::ticksChanged, this, &TfrmDup::pckDriveClick);
 
   auto* settings = new QGridLayout;
   settings->addWidget(rbLarger, 0, 0);
@@ -233,7 +236,6 @@ void TfrmDup::buildButtons(QWidget* panel) {
 
   connect(btScan, &QPushButton::clicked, this, &TfrmDup::btScanClick);
   connect(btClose, &QPushButton::clicked, this, &TfrmDup::reject);
-  connect(btAbort, &QPushButton::clicked, this, [this] { frame_->abortClicked(); });
   connect(btDelete, &QPushButton::clicked, this, [this] { grid->handOver(); });
   connect(btBrowse, &QPushButton::clicked, this, &TfrmDup::BrowseDirectory1Click);
   connect(btCompare, &QPushButton::clicked, this, &TfrmDup::btCompareClick);
@@ -309,8 +311,6 @@ void TfrmDup::FormShow() {
   ClearGrid();
   for (QPushButton* button : {btOptions, btBrowse, btDetails, btCompare, btAbort, btMark, btDelete}) button->hide();
   pnlSel->clear();
-  btScan->setEnabled(pckDrive->anyTicked());
-  btClose->setEnabled(true);
   lblDup->setVisible(findDups_);
   cbDup->setVisible(findDups_);
   btScan->setToolTip(findDups_ ? QStringLiteral("Duplicates on file name only")
@@ -342,20 +342,12 @@ void TfrmDup::markAllButOne(KeepRule rule) {
   grid->markRows(rowsToMarkKeepingOne(grid->table(), groupStarts_, keep));
 }
 
-bool TfrmDup::searching() const { return frame_->running(); }
+bool TfrmDup::searching() const { return scan_->running(); }
 
+// Escape and the title bar's close button stop a running search first; the window stays.
 void TfrmDup::reject() {
-  // The walk runs inside this window's event loop: it ends before the window does.
-  if (searching()) return;
+  if (scan_->stop()) return;
   QDialog::reject();
-}
-
-void TfrmDup::closeEvent(QCloseEvent* event) {
-  if (searching()) {
-    event->ignore();
-    return;
-  }
-  QDialog::closeEvent(event);
 }
 
 SizeCondition TfrmDup::sizeCondition() const {
@@ -372,14 +364,13 @@ void TfrmDup::rbLargerClick() {
   num2->setVisible(between);
 }
 
-void TfrmDup::pckDriveClick() { btScan->setEnabled(pckDrive->anyTicked()); }
-
 void TfrmDup::cbWildCardChange() {
   const QString pattern = cbWildCard->currentText();
   lblWild->setText(pattern == kAllFiles ? QStringLiteral("All files") : fileTypeDescription(pattern.mid(1)));
 }
 
 void TfrmDup::btScanClick() {
+  if (searching()) return;
   const QString problem = checkSizeNumbers(sizeCondition(), num1->value(), num2->value());
   if (!problem.isEmpty()) {
     showError(problem);
@@ -400,23 +391,20 @@ void TfrmDup::scan() {
   settings.limits = sizeLimits(sizeCondition(), num1->value(), num2->value(), sizeUnit());
   settings.pattern = cbWildCard->currentText();
   DuplicateSearch search(settings);
-  // The walk's folders, then the phases of "Same contents".
-  WindowProgress progress([this](const ProgressStatus& status) {
-    pnlSel->setText(status.phase.isEmpty() ? platform::displayPath(status.item) : contentProgressText(status));
+  const bool ran = scan_->run([&](Progress& progress) {
+    search.scan(pckDrive->tickedRoots(), progress);
+    grid->showTable(search.table().rows.empty() ? emptyResults(findDups_) : search.table());
+    groupStarts_ = search.groupStarts();
+    if (!findDups_) {
+      hogSortDirections().setDescending(SortBySize, true);
+      sortBy(SortBySize);
+    }
+    return !search.table().rows.empty();
   });
-  frame_->begin(progress);
-  search.scan(pckDrive->tickedRoots(), progress);
-  grid->showTable(search.table().rows.empty() ? emptyResults(findDups_) : search.table());
-  groupStarts_ = search.groupStarts();
-  if (!findDups_) {
-    hogSortDirections().setDescending(SortBySize, true);
-    sortBy(SortBySize);
-  }
-  const bool found = !search.table().rows.empty();
-  frame_->finish(found);
-  // The frame enables every result button; "Clean?" waits for a mark.
+  if (!ran) return;
+  // The controller shows every result button; "Clean?" waits for a mark.
   btDelete->setEnabled(grid->cleanEnabled());
-  if (found) pnlSel->setText(search.statusText());
+  if (!search.table().rows.empty()) pnlSel->setText(search.statusText());
 }
 
 void TfrmDup::sortBy(int sort) {
@@ -459,7 +447,6 @@ void TfrmDup::BrowseDirectory1Click() {
 void TfrmDup::AddFolder1Click() {
   editAddedFolders(this);
   fillDriveList(*pckDrive, DriveListUse::ScanningTools, true);
-  pckDriveClick();
 }
 
 QString TfrmDup::printTitle() const {

@@ -28,7 +28,7 @@ namespace tessaly {
 
 class DriveCheckList;
 class MarkedGrid;
-class ScanFrame;
+class ScanController;
 class TfrmDupCompare;
 
 // "Find and delete duplicate files" and "Find and delete file hogs": one window for both tools,
@@ -47,6 +47,8 @@ class TfrmDup final : public QDialog {
   // The match mode of the last search.
   MatchMode matchMode() const { return matchMode_; }
   bool searching() const;
+  // "A search is running", the window's progress and "&Abort".
+  ScanController* scanController() const { return scan_; }
 
   // Toggles the mark of one row; "Clean?" follows. The pair comparison window marks through it.
   void MarkThisFile(int row);
@@ -99,7 +101,6 @@ class TfrmDup final : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   void buildSettings(QWidget* panel);
@@ -110,7 +111,6 @@ class TfrmDup final : public QDialog {
   void btScanClick();
   void scan();
   void rbLargerClick();
-  void pckDriveClick();
   void cbWildCardChange();
   void btCompareClick();
   void BrowseDirectory1Click();
@@ -127,7 +127,7 @@ class TfrmDup final : public QDialog {
   QPointer<TfrmDupCompare> pairs_;
   MatchMode matchMode_ = MatchMode::FilenameOnly;
   std::vector<quint32> groupStarts_;  // the first row of each group the grid shows
-  std::unique_ptr<ScanFrame> frame_;
+  ScanController* scan_ = nullptr;
   TWinPlace placement_;
   bool shownOnce_ = false;
 };

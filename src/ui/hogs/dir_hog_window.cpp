@@ -31,7 +31,7 @@
 #include "ui/hogs/folder_grid.h"
 #include "ui/scan/add_new_folder_window.h"
 #include "ui/scan/drive_check_list.h"
-#include "ui/scan/window_progress.h"
+#include "ui/scan/scan_controller.h"
 
 namespace tessaly {
 namespace {
@@ -78,12 +78,19 @@ TfrmDirHog::TfrmDirHog(QWidget* parent)
   layout->addWidget(pnlScan);
   buildMenu();
 
-  frame_ = ScanFrame({{btTop, btAll}, btClose, {}, {btOptions, btBrowse, btDelete}, btAbort, grid});
+  scan_ = new ScanController(this, {.startButtons = {btTop, btAll},
+                                    .closeButton = btClose,
+                                    .driveList = pckDrive,
+                                    .menus = {PopupMenu1},
+                                    .resultButtons = {btOptions, btBrowse, btDelete},
+                                    .abortButton = btAbort,
+                                    .busyArea = grid});
+  connect(scan_, &ScanController::reported, pnlScan,
+          [this](const ProgressStatus& status) { pnlScan->setText(platform::displayPath(status.item)); });
 
   connect(btTop, &QPushButton::clicked, this, &TfrmDirHog::btTopClick);
   connect(btAll, &QPushButton::clicked, this, &TfrmDirHog::btAllClick);
   connect(btClose, &QPushButton::clicked, this, &QDialog::close);
-  connect(btAbort, &QPushButton::clicked, this, &TfrmDirHog::btAbortClick);
   dropMenuBelow(btOptions, PopupMenu1);
   connect(btBrowse, &QPushButton::clicked, this, &TfrmDirHog::btBrowseClick);
   connect(btDelete, &QPushButton::clicked, this, &TfrmDirHog::btDeleteClick);
@@ -93,7 +100,6 @@ TfrmDirHog::TfrmDirHog(QWidget* parent)
   });
   showMenuOnRightClick(grid, PopupMenu1);
   showMenuOnRightClick(pckDrive, PopupMenu1);
-  connect(pckDrive, &DriveCheckList::ticksChanged, this, &TfrmDirHog::pckDriveClick);
 
   fillDriveList(*pckDrive, DriveListUse::ScanningTools, true);
   const int lineHeight = std::max(pckDrive->sizeHintForRow(0), pckDrive->fontMetrics().height());
@@ -179,7 +185,6 @@ void TfrmDirHog::showEvent(QShowEvent* event) {
 void TfrmDirHog::FormShow() {
   for (QPushButton* result : {btOptions, btBrowse, btDelete}) result->hide();
   btAbort->hide();
-  pckDriveClick();
   layout()->activate();
   applyMinimumWindowSize(this, Panel1->minimumSizeHint().width(), Panel1->geometry().bottom());
   centreOnScreen(*this);
@@ -194,26 +199,20 @@ void TfrmDirHog::clearGrid() {
 }
 
 void TfrmDirHog::scan(FolderHogsMode mode) {
-  if (scanning_) return;
+  if (scan_->running()) return;
   clearGrid();
-  scanning_ = true;
-  WindowProgress ownProgress(
-      [this](const ProgressStatus& status) { pnlScan->setText(platform::displayPath(status.item)); });
-  Progress& progress = scanProgress ? *scanProgress : ownProgress;
-  FolderHogsScan hogs(mode, progress);
-  frame_.begin(progress);
-  hogs.run(pckDrive->tickedRoots());
-  grid->model()->resetTable(hogs.table());
-  grid->forgetChoice();
-  pnlScan->setText(folderCountText(int(hogs.lines().size())));
-  scanning_ = false;
-  frame_.finish(!hogs.nothingFound());
-  pckDriveClick();  // the ticks may have changed during the scan
+  const bool ran = scan_->run([&](Progress& progress) {
+    FolderHogsScan hogs(mode, progress);
+    hogs.run(pckDrive->tickedRoots());
+    grid->model()->resetTable(hogs.table());
+    grid->forgetChoice();
+    pnlScan->setText(folderCountText(int(hogs.lines().size())));
+    return !hogs.nothingFound();
+  });
+  if (!ran) return;
   folderHogsSortDirections().setDescending(FolderSortBySize, true);
   sortBy(FolderSortBySize);
 }
-
-void TfrmDirHog::btAbortClick() { frame_.abortClicked(); }
 
 void TfrmDirHog::sortBy(FolderHogsSort command) {
   if (grid->model()->dataRowCount() < 1) return;
@@ -250,17 +249,9 @@ QString TfrmDirHog::printTitle() const {
   return title;
 }
 
-void TfrmDirHog::pckDriveClick() {
-  if (scanning_) return;  // the scan frame keeps the start buttons disabled
-  const bool any = pckDrive->anyTicked();
-  btTop->setEnabled(any);
-  btAll->setEnabled(any);
-}
-
 void TfrmDirHog::Addafolder1Click() {
   editAddedFolders(this);
   fillDriveList(*pckDrive, DriveListUse::ScanningTools, true);
-  pckDriveClick();
 }
 
 void TfrmDirHog::highlightSafeHarbor(bool shown) {
@@ -279,10 +270,7 @@ void TfrmDirHog::highlightSafeHarbor(bool shown) {
 
 // Escape and the title bar's close button stop a running scan first; the window stays.
 void TfrmDirHog::reject() {
-  if (scanning_) {
-    frame_.stop();
-    return;
-  }
+  if (scan_->stop()) return;
   QDialog::reject();
 }
 

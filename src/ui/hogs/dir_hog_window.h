@@ -10,7 +10,6 @@
 #include "core/deletion/folder_run.h"
 #include "core/folderhogs/folder_hogs.h"
 #include "ui/deletion/del_directory_window.h"
-#include "ui/scan/scan_frame.h"
 
 class QAction;
 class QActionGroup;
@@ -23,6 +22,7 @@ namespace tessaly {
 class DriveCheckList;
 class FolderGrid;
 class ReportCommands;
+class ScanController;
 class TopPanelActions;
 
 // "Folder Hogs": the folders that take the most space on the ticked drives and folders, either
@@ -53,7 +53,6 @@ class TfrmDirHog final : public QDialog {
 
   void btTopClick() { scan(FolderHogsMode::MainFolders); }
   void btAllClick() { scan(FolderHogsMode::AllFolders); }
-  void btAbortClick();
   // "Clean?" and a double click: the chosen row's folder to the folder deletion window.
   void btDeleteClick();
   void btBrowseClick();
@@ -68,8 +67,8 @@ class TfrmDirHog final : public QDialog {
   // The browse window on a folder, all its files shown; tests put their own in place.
   std::function<void(const QString& folder)> browseFolder;
   ProtectionCheck* protection = nullptr;  // the program's safe harbor when null
-  // Keeps the window live during a scan; tests put their own in place.
-  Progress* scanProgress = nullptr;
+  // "A scan is running", the window's progress and "&Abort".
+  ScanController* scanController() const { return scan_; }
 
   void reject() override;
 
@@ -82,15 +81,13 @@ class TfrmDirHog final : public QDialog {
   void FormShow();
   void scan(FolderHogsMode mode);
   void clearGrid();
-  void pckDriveClick();
   void Addafolder1Click();
   void highlightSafeHarbor(bool shown);
 
   QActionGroup* sortGroup_;
   ReportCommands* reports_;
   TopPanelActions* topPanel_;
-  ScanFrame frame_{{}};
-  bool scanning_ = false;
+  ScanController* scan_;
   bool shownOnce_ = false;
 };
 

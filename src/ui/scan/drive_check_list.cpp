@@ -30,14 +30,17 @@ DriveCheckList::DriveCheckList(QWidget* parent) : QListWidget(parent) {
 }
 
 void DriveCheckList::setItems(const QList<DriveListItem>& items) {
-  const QSignalBlocker quiet(this);
-  clear();
-  items_ = items;
-  for (const DriveListItem& item : items) {
-    auto* line = new QListWidgetItem(pictureOf(style(), item), item.text, this);
-    line->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-    line->setCheckState(item.ticked ? Qt::Checked : Qt::Unchecked);
+  {
+    const QSignalBlocker quiet(this);
+    clear();
+    items_ = items;
+    for (const DriveListItem& item : items) {
+      auto* line = new QListWidgetItem(pictureOf(style(), item), item.text, this);
+      line->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+      line->setCheckState(item.ticked ? Qt::Checked : Qt::Unchecked);
+    }
   }
+  Q_EMIT ticksChanged();
 }
 
 QList<DriveListItem> DriveCheckList::items() const {

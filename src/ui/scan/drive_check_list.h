@@ -24,7 +24,8 @@ class DriveCheckList final : public QListWidget {
   void setAllTicked(bool ticked);
 
  Q_SIGNALS:
-  // A tick was set or cleared, by a click or by Select All / Deselect All.
+  // A tick was set or cleared, by a click or by Select All / Deselect All, or the items were
+  // replaced.
   void ticksChanged();
 
  private:

@@ -37,7 +37,6 @@ void NotYetPanel::showCollecting(bool collecting) {
   lblNotYet->setText(collecting
                          ? QStringLiteral("Collecting statistics ... standby.  Press Esc or click Abort to stop.")
                          : QStringLiteral("Statistics haven't been collected yet!"));
-  btAbort->setVisible(collecting);
 }
 
 void NotYetPanel::paintEvent(QPaintEvent*) {

@@ -18,7 +18,8 @@ class NotYetPanel final : public QWidget {
  public:
   explicit NotYetPanel(QWidget* parent);
 
-  // "Collecting statistics ... standby." with the abort button, or back to the first text.
+  // "Collecting statistics ... standby.", or back to the first text. The window's scan
+  // controller shows the abort button during a run.
   void showCollecting(bool collecting);
 
   ShadowLabel* lblNotYet;

@@ -4,7 +4,6 @@
 #include "ui/stats/statistics_window.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -18,7 +17,7 @@
 #include "ui/common/help_topic.h"
 #include "ui/common/wait_cursor.h"
 #include "ui/grid/grid_view.h"
-#include "ui/scan/window_progress.h"
+#include "ui/scan/scan_controller.h"
 #include "ui/stats/attribute_page.h"
 #include "ui/stats/chart_builders.h"
 #include "ui/stats/chart_preview_window.h"
@@ -97,7 +96,6 @@ TfrmStatistics::TfrmStatistics(QWidget* parent, StatisticsPicker picker, ChartPr
   OvcNotebook1->tabBar()->setUsesScrollButtons(false);
   addPages();
   pnlNotYet = new NotYetPanel(OvcNotebook1);
-  connect(pnlNotYet->btAbort, &QPushButton::clicked, this, &TfrmStatistics::btAbortClick);
   OvcNotebook1->installEventFilter(this);
   // The program ends with the main window: a walk still running stops with it.
   if (parent) parent->installEventFilter(this);
@@ -115,6 +113,16 @@ TfrmStatistics::TfrmStatistics(QWidget* parent, StatisticsPicker picker, ChartPr
   layout->addWidget(statusBar);
   connect(OvcNotebook1, &QTabWidget::currentChanged, this, &TfrmStatistics::OvcNotebook1PageChanged);
   setHelpTopic(this, kStatisticsTopic);
+  // "Close" stays live during a run: it stops the run instead.
+  scan_ = new ScanController(
+      this,
+      {.startButtons = {btOK}, .optionControls = {btPrint, deletedPage->Button1}, .abortButton = pnlNotYet->btAbort},
+      {.abortBox = std::nullopt, .nothingFound = false});
+  connect(scan_, &ScanController::runningChanged, this, [this](bool running) {
+    setViewControlsEnabled(!running);
+    pnlNotYet->showCollecting(running);
+    updateNotYetPanel();
+  });
   FormCreate();
 }
 
@@ -215,7 +223,7 @@ void TfrmStatistics::OvcNotebook1PageChanged(int index) {
 void TfrmStatistics::updateNotYetPanel() {
   const int page = OvcNotebook1->currentIndex();
   const bool runPage = page != kSpacePage && page != kDeletedPage;
-  pnlNotYet->setVisible(runPage && (!statsCollected_ || collecting_));
+  pnlNotYet->setVisible(runPage && (!statsCollected_ || collecting()));
   if (pnlNotYet->isVisible()) {
     placeNotYetPanel();
     pnlNotYet->raise();
@@ -229,7 +237,7 @@ void TfrmStatistics::placeNotYetPanel() {
 
 bool TfrmStatistics::eventFilter(QObject* watched, QEvent* event) {
   if (watched == OvcNotebook1 && event->type() == QEvent::Resize) placeNotYetPanel();
-  if (watched == parentWidget() && event->type() == QEvent::Close) btAbortClick();
+  if (watched == parentWidget() && event->type() == QEvent::Close) scan_->stop();
   return QDialog::eventFilter(watched, event);
 }
 
@@ -255,32 +263,23 @@ void TfrmStatistics::collect(StatisticsRun& run) {
   std::optional<WaitCursor> hourglass;
   StatisticsRun::DriveHooks hooks;
   hooks.starting = [&] {
-    collecting_ = true;
-    pnlNotYet->showCollecting(true);
-    updateNotYetPanel();
     pieTimerWasRunning = spacePage->Timer1.isActive();
     spacePage->Timer1.stop();
     StatusBar1->clear();
-    disenable(false);
     hourglass.emplace();
   };
   hooks.finished = [&] {
     refreshPages();
     StatusBar1->setText(run.statusText());
     hourglass.reset();
-    disenable(true);
     if (pieTimerWasRunning) spacePage->Timer1.start();
     statsCollected_ = true;
-    collecting_ = false;
     setWindowTitle(run.caption());
   };
-  WindowProgress ownProgress;
-  Progress& progress = scanProgress_ ? *scanProgress_ : ownProgress;
-  running_ = &progress;
-  run.run(progress, hooks);
-  running_ = nullptr;
-  pnlNotYet->showCollecting(false);
-  updateNotYetPanel();
+  scan_->run([&](Progress& progress) {
+    run.run(progress, hooks);
+    return true;
+  });
 }
 
 void TfrmStatistics::refreshPages() {
@@ -294,38 +293,22 @@ void TfrmStatistics::refreshPages() {
   timePage->doFileTimes(record_);
 }
 
-void TfrmStatistics::disenable(bool enabled) {
-  btPrint->setEnabled(enabled);
-  btOK->setEnabled(enabled);
-  deletedPage->Button1->setEnabled(enabled);
+void TfrmStatistics::setViewControlsEnabled(bool enabled) {
   spacePage->setViewControlsEnabled(enabled);
   typesPage->setViewControlsEnabled(enabled);
   for (ListingChartPage* page : {sizesPage, accessPage, createdPage, modifiedPage, combinedPage})
     page->setViewControlsEnabled(enabled);
 }
 
-void TfrmStatistics::btAbortClick() {
-  if (collecting_ && running_) running_->cancel();
-}
+bool TfrmStatistics::collecting() const { return scan_->running(); }
 
+// "Close", Escape and the title bar's close button stop a run first; the window stays.
 void TfrmStatistics::btCancelClick() {
-  if (collecting_) {
-    btAbortClick();
-    return;
-  }
+  if (scan_->stop()) return;
   hide();
 }
 
 void TfrmStatistics::reject() { btCancelClick(); }
-
-void TfrmStatistics::closeEvent(QCloseEvent* event) {
-  if (collecting_) {
-    btAbortClick();
-    event->ignore();
-    return;
-  }
-  QDialog::closeEvent(event);
-}
 
 QString TfrmStatistics::printTitle() const {
   return windowTitle() + QStringLiteral(" - ") + OvcNotebook1->tabText(OvcNotebook1->currentIndex());

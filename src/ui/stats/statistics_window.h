@@ -22,6 +22,7 @@ class DeletedPage;
 class ListingChartPage;
 class NotYetPanel;
 class OverhangPage;
+class ScanController;
 class SpacePage;
 class StatChartView;
 class TimePage;
@@ -59,12 +60,14 @@ class TfrmStatistics final : public QDialog {
   void showStatistics();
 
   void btOKClick();
+  // "Close": stops a run, or hides the window.
   void btCancelClick();
-  void btAbortClick();
   void btPrintClick();
   void OvcNotebook1PageChanged(int index);
 
-  bool collecting() const { return collecting_; }
+  bool collecting() const;
+  // "A run is collecting", the window's progress and "Abort".
+  ScanController* scanController() const { return scan_; }
   bool statsCollected() const { return statsCollected_; }
   // The last run, while it walks and after it; none before the first.
   const StatisticsRun* lastRun() const { return run_.get(); }
@@ -72,8 +75,6 @@ class TfrmStatistics final : public QDialog {
   QPrinter& printer() { return printer_; }
   // The title of a printed chart or window page.
   QString printTitle() const;
-  // Paces the walks instead of the window's own progress (nullptr gives it back).
-  void setScanProgress(Progress* progress) { scanProgress_ = progress; }
 
   QTabWidget* OvcNotebook1;
   QPushButton* btOK;
@@ -95,7 +96,6 @@ class TfrmStatistics final : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
   void reject() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -106,7 +106,7 @@ class TfrmStatistics final : public QDialog {
   void addPages();
   void collect(StatisticsRun& run);
   void refreshPages();
-  void disenable(bool enabled);
+  void setViewControlsEnabled(bool enabled);
   void updateNotYetPanel();
   void placeNotYetPanel();
   void markActiveTab(int index);
@@ -121,9 +121,7 @@ class TfrmStatistics final : public QDialog {
   std::unique_ptr<StatisticsRun> run_;
   StatisticsRecord record_;  // what the pages show: the last run's numbers so far
   QPrinter printer_;
-  Progress* scanProgress_ = nullptr;
-  Progress* running_ = nullptr;  // the progress of the walk under way
-  bool collecting_ = false;
+  ScanController* scan_ = nullptr;
   bool statsCollected_ = false;
 };
 
