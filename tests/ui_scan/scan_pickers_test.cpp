@@ -291,5 +291,6 @@ TEST(AddFolderWindow, EscapeAndTheTitleBarKeepWhatWasAdded) {
     EXPECT_EQ(readAddedFolders(), (QStringList{QStringLiteral("/data/new"), QStringLiteral("/data/old")})) << byEscape;
   }
 }
+
 }  // namespace
 }  // namespace tessaly
