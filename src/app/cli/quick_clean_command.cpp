@@ -34,7 +34,7 @@ int runQuickClean(const Arguments& parser) {
   scan.run(*roots);
   if (progress.failed()) return 1;
   const FileTable table = scan.table();
-  if (table.rowCount() == 0) fail(kNoFilesFound);
+  if (table.rowCount() == 0) fail(noFilesFoundText());
   printGrid(table, false);
   return 0;
 }

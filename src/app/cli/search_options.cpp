@@ -179,7 +179,7 @@ bool runSearch(DuplicateSearch& search, const QList<WalkRoot>& roots) {
   if (progress.failed()) return false;
   for (const QString& path : search.unreadableFiles())
     fail(QStringLiteral("Could not read ") + platform::displayPath(path));
-  if (search.table().rows.empty()) fail(kNoFilesFound);
+  if (search.table().rows.empty()) fail(noFilesFoundText());
   return true;
 }
 

@@ -3,6 +3,8 @@
 
 #include "core/clean/temporary_scan.h"
 
+#include <QCoreApplication>
+
 namespace tessaly {
 namespace {
 
@@ -22,12 +24,12 @@ WalkRequest quickCleanRequest() {
 }  // namespace
 
 std::vector<FileColumn> quickCleanColumns() {
-  return {{QStringLiteral("Size"), FileValue::Size, kSizeColumnWidth},
-          {QStringLiteral("Modified"), FileValue::Modified, kDateColumnWidth},
-          {QStringLiteral("Time"), FileValue::Time, kTimeColumnWidth},
-          {QStringLiteral("Access"), FileValue::Accessed, kDateColumnWidth},
-          {QStringLiteral("FileName"), FileValue::Path, kFileNameColumnWidth},
-          {QStringLiteral("Type"), FileValue::Type}};
+  return {{QCoreApplication::translate("TemporaryScan", "Size"), FileValue::Size, kSizeColumnWidth},
+          {QCoreApplication::translate("TemporaryScan", "Modified"), FileValue::Modified, kDateColumnWidth},
+          {QCoreApplication::translate("TemporaryScan", "Time"), FileValue::Time, kTimeColumnWidth},
+          {QCoreApplication::translate("TemporaryScan", "Access"), FileValue::Accessed, kDateColumnWidth},
+          {QCoreApplication::translate("TemporaryScan", "FileName"), FileValue::Path, kFileNameColumnWidth},
+          {QCoreApplication::translate("TemporaryScan", "Type"), FileValue::Type}};
 }
 
 TemporaryFileScan::TemporaryFileScan(const QStringList& selectedLines, Progress& progress)

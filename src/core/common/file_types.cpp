@@ -3,6 +3,7 @@
 
 #include "core/common/file_types.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "platform/file_type_source.h"
@@ -16,7 +17,8 @@ constexpr qsizetype kLongestExtension = 5;  // the dot and up to four characters
 
 QString fileTypeDescription(const QString& ext) {
   // "*." the pattern, "." the end of a name that ends with a dot.
-  if (ext == QStringLiteral("*.") || ext == QStringLiteral(".")) return QStringLiteral("No extension");
+  if (ext == QStringLiteral("*.") || ext == QStringLiteral("."))
+    return QCoreApplication::translate("FileTypes", "No extension");
   if (ext.isEmpty()) return {};
   const platform::FileTypeEntry entry = platform::fileTypeSource().lookup(ext);
   QString result = entry.description.isEmpty() ? entry.className : entry.description;
@@ -25,7 +27,7 @@ QString fileTypeDescription(const QString& ext) {
     for (QChar& c : upper) {
       if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - 32);
     }
-    result = upper + QStringLiteral(" File");
+    result = upper + QCoreApplication::translate("FileTypes", " File");
   }
   return result;
 }

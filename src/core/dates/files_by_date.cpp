@@ -3,6 +3,8 @@
 
 #include "core/dates/files_by_date.h"
 
+#include <QCoreApplication>
+
 namespace tessaly {
 namespace {
 
@@ -16,13 +18,13 @@ WalkRequest requestFor(const QString& pattern) {
 }  // namespace
 
 std::vector<FileColumn> filesByDateColumns() {
-  return {{QStringLiteral("Filename"), FileValue::Name, 110},
-          {QStringLiteral("Accessed"), FileValue::Accessed, 68},
-          {QStringLiteral("Created"), FileValue::Created, 68},
-          {QStringLiteral("Modified"), FileValue::Modified, 68},
-          {QStringLiteral("Size"), FileValue::Size, 65},
-          {QStringLiteral("Folder"), FileValue::Folder, 189},
-          {QStringLiteral("Type"), FileValue::Type}};
+  return {{QCoreApplication::translate("FilesByDate", "Filename"), FileValue::Name, 110},
+          {QCoreApplication::translate("FilesByDate", "Accessed"), FileValue::Accessed, 68},
+          {QCoreApplication::translate("FilesByDate", "Created"), FileValue::Created, 68},
+          {QCoreApplication::translate("FilesByDate", "Modified"), FileValue::Modified, 68},
+          {QCoreApplication::translate("FilesByDate", "Size"), FileValue::Size, 65},
+          {QCoreApplication::translate("FilesByDate", "Folder"), FileValue::Folder, 189},
+          {QCoreApplication::translate("FilesByDate", "Type"), FileValue::Type}};
 }
 
 const std::vector<SortCommand>& filesByDateSorts() {
@@ -43,7 +45,9 @@ SortDirections& filesByDateSortDirections() {
   return directions;
 }
 
-QString foundCountText(qint64 found) { return QStringLiteral("Found : ") + QString::number(found); }
+QString foundCountText(qint64 found) {
+  return QCoreApplication::translate("FilesByDate", "Found : ") + QString::number(found);
+}
 
 FilesByDateSearch::FilesByDateSearch(const DateQuery& query, const QString& pattern, Progress& progress)
     : query_(query),

@@ -3,6 +3,8 @@
 
 #include "core/deletion/folder_archive_queue.h"
 
+#include <QCoreApplication>
+
 #include "platform/folder_removal.h"
 
 namespace tessaly {
@@ -58,7 +60,7 @@ bool FolderArchiveQueue::Remover::removeFile(const QString& path, QString* reaso
   platform::EntryStatus now;
   if (!waiting.folder->entryStatus(waiting.name.constData(), &now) || now.kind != platform::EntryStatus::File ||
       now.device != waiting.status.device || now.inode != waiting.status.inode) {
-    *reason = QStringLiteral("it is no longer the file that was archived");
+    *reason = QCoreApplication::translate("FolderArchiveQueue", "it is no longer the file that was archived");
     return false;
   }
   return platform::removeEntryAt(*waiting.folder, waiting.name.constData(), false, reason) ==

@@ -3,6 +3,7 @@
 
 #include "core/deletion/folder_run.h"
 
+#include <QCoreApplication>
 #include <optional>
 
 #include "core/common/dialogs.h"
@@ -23,11 +24,13 @@ using platform::RemovalResult;
 // The warning names at most this many protected entries; the rest are counted.
 constexpr qsizetype kNamedEntries = 12;
 
-const QString kCouldNotDelete = QStringLiteral("Couldn't delete file - ");
-const QString kCouldNotRemoveFolder = QStringLiteral("Couldn't remove folder - ");
-const QString kCouldNotOpenFolder = QStringLiteral("Couldn't open folder - ");
-const QString kTrashRefused = QStringLiteral("An error occurred sending files to the trash.  The trash may be full.");
-const QString kMovedDuringRun = QStringLiteral("The file is no longer where the run found it and was left in place - ");
+const char* const kCouldNotDelete = QT_TRANSLATE_NOOP("FolderRun", "Couldn't delete file - ");
+const char* const kCouldNotRemoveFolder = QT_TRANSLATE_NOOP("FolderRun", "Couldn't remove folder - ");
+const char* const kCouldNotOpenFolder = QT_TRANSLATE_NOOP("FolderRun", "Couldn't open folder - ");
+const char* const kTrashRefused =
+    QT_TRANSLATE_NOOP("FolderRun", "An error occurred sending files to the trash.  The trash may be full.");
+const char* const kMovedDuringRun =
+    QT_TRANSLATE_NOOP("FolderRun", "The file is no longer where the run found it and was left in place - ");
 
 QString withReason(const QString& text, const QString& reason) {
   return reason.isEmpty() ? text : text + u'\n' + reason;
@@ -89,7 +92,7 @@ class FileStep final : public FolderWalkVisitor {
 
   void folderNotOpened(const QString& path, const QString& reason) override {
     ++report_.foldersNotOpened;
-    showPathFailure(kCouldNotOpenFolder, path, reason);
+    showPathFailure(QCoreApplication::translate("FolderRun", kCouldNotOpenFolder), path, reason);
   }
 
   // What waits for the archive is saved, unless the run was stopped: then it simply stays.
@@ -109,13 +112,15 @@ class FileStep final : public FolderWalkVisitor {
   // answer but Yes stops the run and leaves the entry alone.
   static bool attributesAllowed(const ReachedEntry& entry) {
     QStringList attributes;
-    if (!entry.status.ownerWritable) attributes.append(QStringLiteral(" is read-only, "));
-    if (entry.name[0] == '.') attributes.append(QStringLiteral(" is hidden, "));
-    if (entry.status.kind == EntryStatus::Other) attributes.append(QStringLiteral(" is a system file, "));
+    if (!entry.status.ownerWritable) attributes.append(QCoreApplication::translate("FolderRun", " is read-only, "));
+    if (entry.name[0] == '.') attributes.append(QCoreApplication::translate("FolderRun", " is hidden, "));
+    if (entry.status.kind == EntryStatus::Other)
+      attributes.append(QCoreApplication::translate("FolderRun", " is a system file, "));
     for (const QString& attribute : std::as_const(attributes)) {
-      const QString question = platform::displayPath(entry.path) + attribute +
-                               QStringLiteral("Delete this file and continue deleting the remaining files? ");
-      if (dialogs().ask(MessageStyle::Question, kFolderDeletionCaption, question, AnswerSet::YesNoCancel) !=
+      const QString question =
+          platform::displayPath(entry.path) + attribute +
+          QCoreApplication::translate("FolderRun", "Delete this file and continue deleting the remaining files? ");
+      if (dialogs().ask(MessageStyle::Question, folderDeletionCaption(), question, AnswerSet::YesNoCancel) !=
           Answer::Yes)
         return false;
     }
@@ -134,14 +139,14 @@ class FileStep final : public FolderWalkVisitor {
       return;
     }
     ++report_.failed;
-    showPathFailure(kCouldNotDelete, entry.path, reason);
+    showPathFailure(QCoreApplication::translate("FolderRun", kCouldNotDelete), entry.path, reason);
   }
 
   void trashEntry(const ReachedEntry& entry) {
     // The trash works on paths: the path must still lead to the entry the walk holds.
     if (!platform::pathNames(entry.path, entry.status)) {
       ++report_.failed;
-      showPathFailure(kMovedDuringRun, entry.path);
+      showPathFailure(QCoreApplication::translate("FolderRun", kMovedDuringRun), entry.path);
       return;
     }
     QString reason;
@@ -152,13 +157,13 @@ class FileStep final : public FolderWalkVisitor {
     ++report_.failed;
     report_.aborted = true;
     observer_.stop();
-    showError(withReason(kTrashRefused, reason));
+    showError(withReason(QCoreApplication::translate("FolderRun", kTrashRefused), reason));
   }
 
   void queueEntry(const ReachedEntry& entry) {
     if (!queue_->add(entry)) {
       ++report_.failed;
-      showPathFailure(kMovedDuringRun, entry.path);
+      showPathFailure(QCoreApplication::translate("FolderRun", kMovedDuringRun), entry.path);
       return;
     }
     if (queue_->full()) queue_->flush();
@@ -194,7 +199,7 @@ class FolderStep final : public FolderWalkVisitor {
     if (result == RemovalResult::Removed && path == report_.folder) report_.folderRemoved = true;
     if (result != RemovalResult::Failed) return;
     ++report_.failed;
-    showPathFailure(kCouldNotRemoveFolder, path, reason);
+    showPathFailure(QCoreApplication::translate("FolderRun", kCouldNotRemoveFolder), path, reason);
   }
 
  private:
@@ -213,19 +218,23 @@ QString protectedFolderWarning(int reason, const QList<InnerEntry>& inside) {
   if (reason == NotProtected && inside.isEmpty()) return {};
   const int shown = reason != NotProtected ? reason : inside.first().reason;
   const QString warning =
-      QStringLiteral(
+      QCoreApplication::translate(
+          "FolderRun",
           "Warning: the folder or a sub-folder of the one to delete is marked NOT to be deleted because it is ") +
-      exceptionReasonText(shown) + QStringLiteral(".  You may not want to delete it at this time.");
+      exceptionReasonText(shown) +
+      QCoreApplication::translate("FolderRun", ".  You may not want to delete it at this time.");
   const QString question = QStringLiteral("Really delete?");
   if (inside.isEmpty()) return warning + QStringLiteral("  ") + question;
   QString text =
       warning +
-      QStringLiteral(
+      QCoreApplication::translate(
+          "FolderRun",
           "\n\nThese folders inside it are on the Safe Harbor List and are kept in place, with what they protect:");
   for (qsizetype i = 0; i < std::min(inside.size(), kNamedEntries); ++i)
     text += u'\n' + platform::displayPath(inside[i].entry) + QStringLiteral(" (") +
             exceptionReasonText(inside[i].reason) + u')';
-  if (inside.size() > kNamedEntries) text += QStringLiteral("\nand %1 more").arg(inside.size() - kNamedEntries);
+  if (inside.size() > kNamedEntries)
+    text += QCoreApplication::translate("FolderRun", "\nand %1 more").arg(inside.size() - kNamedEntries);
   return text + QStringLiteral("\n\n") + question;
 }
 
@@ -252,7 +261,7 @@ class RunFolder {
     EntryStatus now;
     if (!folder->isOpen() || !folder->status(&now)) return {};
     if (isOpen() && (now.device != status_.device || now.inode != status_.inode)) {
-      if (reason) *reason = QStringLiteral("it changed during the run");
+      if (reason) *reason = QCoreApplication::translate("FolderRun", "it changed during the run");
       return {};
     }
     return folder;
@@ -278,13 +287,13 @@ FolderRunReport runFolderDeletion(const FolderRunRequest& request, FolderRunServ
   services.protection->isInExceptionList(request.folder, false, &reason);
   const QString warning = protectedFolderWarning(reason, harbor.entriesInside());
   if (!warning.isEmpty() &&
-      dialogs().ask(MessageStyle::Warning, kFolderDeletionCaption, warning, AnswerSet::YesNo) != Answer::Yes)
+      dialogs().ask(MessageStyle::Warning, folderDeletionCaption(), warning, AnswerSet::YesNo) != Answer::Yes)
     return report;
 
   QString why;
   const RunFolder folder(request.folder, &why);
   if (!folder.isOpen()) {
-    showPathFailure(QStringLiteral("Cannot open the folder "), request.folder, why);
+    showPathFailure(QCoreApplication::translate("FolderRun", "Cannot open the folder "), request.folder, why);
     return report;
   }
   report.started = true;
@@ -309,7 +318,7 @@ FolderRunReport runFolderDeletion(const FolderRunRequest& request, FolderRunServ
   const SharedFolder top = folder.open(&why);
   if (!top) {
     ++report.failed;
-    showPathFailure(kCouldNotOpenFolder, request.folder, why);
+    showPathFailure(QCoreApplication::translate("FolderRun", kCouldNotOpenFolder), request.folder, why);
     return report;
   }
   FolderWalk(folders, pump, [&] { return observer.abortRequested(); }).run(top, request.folder);
@@ -324,39 +333,47 @@ QString folderRunReportText(const FolderRunReport& report) {
   if (!report.started) return {};
   QStringList lines;
   if (report.kept > 0)
-    lines.append(
-        QStringLiteral("%1 files on the Safe Harbor List were kept in place.").arg(formatThousands(report.kept)));
+    lines.append(QCoreApplication::translate("FolderRun", "%1 files on the Safe Harbor List were kept in place.")
+                     .arg(formatThousands(report.kept)));
   if (report.failed > 0)
     lines.append((report.removesFiles()
-                      ? QStringLiteral("%1 files or folders could not be removed and were left in place.")
-                      : QStringLiteral("%1 files could not be zipped up."))
+                      ? QCoreApplication::translate("FolderRun",
+                                                    "%1 files or folders could not be removed and were left in place.")
+                      : QCoreApplication::translate("FolderRun", "%1 files could not be zipped up."))
                      .arg(formatThousands(report.failed)));
   if (report.notArchived > 0)
-    lines.append(QStringLiteral("%1 links or special files cannot be stored in an archive and were left in place.")
+    lines.append(QCoreApplication::translate(
+                     "FolderRun", "%1 links or special files cannot be stored in an archive and were left in place.")
                      .arg(formatThousands(report.notArchived)));
   if (report.foldersNotOpened > 0)
-    lines.append(QStringLiteral("%1 folders could not be opened and were left in place.")
+    lines.append(QCoreApplication::translate("FolderRun", "%1 folders could not be opened and were left in place.")
                      .arg(formatThousands(report.foldersNotOpened)));
   for (const QString& mount : report.otherMounts)
-    lines.append(QStringLiteral("The folder ") + platform::displayPath(mount) +
-                 QStringLiteral(" is another mounted file system: it was not entered and keeps its contents."));
+    lines.append(QCoreApplication::translate("FolderRun", "The folder ") + platform::displayPath(mount) +
+                 QCoreApplication::translate(
+                     "FolderRun", " is another mounted file system: it was not entered and keeps its contents."));
   if (report.processed == 0 && !report.aborted && lines.isEmpty()) return {};
 
   QString summary;
   if (report.kind == FolderRunKind::Zip) {
-    summary = QStringLiteral("Zipped up ") + formatThousands(report.removedFiles) + QStringLiteral(" files");
-    if (report.aborted) summary += QStringLiteral(" (Note: Zip operation canceled ... not all files zipped)");
+    summary = QCoreApplication::translate("FolderRun", "Zipped up ") + formatThousands(report.removedFiles) +
+              QCoreApplication::translate("FolderRun", " files");
+    if (report.aborted)
+      summary += QCoreApplication::translate("FolderRun", " (Note: Zip operation canceled ... not all files zipped)");
   } else {
-    summary = QStringLiteral("Deleted ") + formatThousands(report.removedFiles) +
-              QStringLiteral(" files for a savings of ") + formatThousands(report.removedBytes) +
-              QStringLiteral(" bytes.");
-    if (report.aborted) summary += QStringLiteral(" (Note: Deletion operation canceled ... not all files deleted)");
+    summary = QCoreApplication::translate("FolderRun", "Deleted ") + formatThousands(report.removedFiles) +
+              QCoreApplication::translate("FolderRun", " files for a savings of ") +
+              formatThousands(report.removedBytes) + QCoreApplication::translate("FolderRun", " bytes.");
+    if (report.aborted)
+      summary +=
+          QCoreApplication::translate("FolderRun", " (Note: Deletion operation canceled ... not all files deleted)");
   }
   if (report.kind == FolderRunKind::Zip && report.removedFiles > 0)
-    lines.prepend(QStringLiteral("Stored in the archive \"") + platform::displayPath(report.archivePath) + u'"');
+    lines.prepend(QCoreApplication::translate("FolderRun", "Stored in the archive \"") +
+                  platform::displayPath(report.archivePath) + u'"');
   if (report.removesFiles() && !report.folderRemoved)
-    lines.append(QStringLiteral("The folder ") + platform::displayPath(report.folder) +
-                 QStringLiteral(" was left in place, with what stayed in it."));
+    lines.append(QCoreApplication::translate("FolderRun", "The folder ") + platform::displayPath(report.folder) +
+                 QCoreApplication::translate("FolderRun", " was left in place, with what stayed in it."));
   lines.prepend(summary);
   return lines.join(u'\n');
 }

@@ -3,6 +3,7 @@
 
 #include "core/deletion/folder_walk.h"
 
+#include <QCoreApplication>
 #include <cstring>
 
 #include "platform/folder_removal.h"
@@ -16,7 +17,7 @@ using platform::OpenFolder;
 
 bool sameEntry(const EntryStatus& a, const EntryStatus& b) { return a.device == b.device && a.inode == b.inode; }
 
-const QString kChangedDuringRun = QStringLiteral("it changed during the run");
+const char* const kChangedDuringRun = QT_TRANSLATE_NOOP("FolderWalk", "it changed during the run");
 
 }  // namespace
 
@@ -73,8 +74,9 @@ bool FolderWalk::enterSubFolder(int depth, const char* name, const EntryStatus& 
   QString reason;
   OpenFolder child = platform::openSubFolder(*levels_[size_t(depth)].folder, name, &reason);
   EntryStatus opened;
-  if (child.isOpen() && (!child.status(&opened) || !sameEntry(opened, status))) reason = kChangedDuringRun;
-  if (!child.isOpen() || reason == kChangedDuringRun) {
+  if (child.isOpen() && (!child.status(&opened) || !sameEntry(opened, status)))
+    reason = QCoreApplication::translate("FolderWalk", kChangedDuringRun);
+  if (!child.isOpen() || reason == QCoreApplication::translate("FolderWalk", kChangedDuringRun)) {
     visitor_.folderNotOpened(path_, reason);
     return false;
   }
@@ -112,7 +114,7 @@ bool FolderWalk::ensureOpen(int depth) {
     EntryStatus status;
     if (!folder.isOpen() || !folder.status(&status) || !sameEntry(status, level.status)) {
       pathTo(depth);
-      visitor_.folderNotOpened(path_, kChangedDuringRun);
+      visitor_.folderNotOpened(path_, QCoreApplication::translate("FolderWalk", kChangedDuringRun));
       return false;
     }
     level.folder = std::make_shared<const OpenFolder>(std::move(folder));

@@ -3,6 +3,7 @@
 
 #include "core/deletion/removal_run.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include "core/archive/archive_naming.h"
@@ -13,10 +14,12 @@
 namespace tessaly {
 namespace {
 
-const QString kCouldNotDelete = QStringLiteral("Couldn't delete file - ");
-const QString kCouldNotZip = QStringLiteral("Couldn't zip up file - ");
-const QString kChanged = QStringLiteral("The file changed after it was listed and was left in place - ");
-const QString kTrashRefused = QStringLiteral("An error occurred sending files to the trash.  The trash may be full.");
+const char* const kCouldNotDelete = QT_TRANSLATE_NOOP("RemovalRun", "Couldn't delete file - ");
+const char* const kCouldNotZip = QT_TRANSLATE_NOOP("RemovalRun", "Couldn't zip up file - ");
+const char* const kChanged =
+    QT_TRANSLATE_NOOP("RemovalRun", "The file changed after it was listed and was left in place - ");
+const char* const kTrashRefused =
+    QT_TRANSLATE_NOOP("RemovalRun", "An error occurred sending files to the trash.  The trash may be full.");
 
 // The box keeps its text; the system's reason, when there is one, follows on a second line.
 void showFailure(const QString& text, const QString& reason) {
@@ -34,12 +37,12 @@ void count(RunOutcome& outcome, const PlannedRemoval& planned) {
 
 bool removeUnchanged(const PlannedRemoval& planned, FileRemover& remover, RunOutcome& outcome) {
   if (!stillAsPlanned(planned)) {
-    showFileFailure(kChanged, planned.path, {});
+    showFileFailure(QCoreApplication::translate("RemovalRun", kChanged), planned.path, {});
     return false;
   }
   QString reason;
   if (!remover.removeFile(planned.path, &reason)) {
-    showFileFailure(kCouldNotDelete, planned.path, reason);
+    showFileFailure(QCoreApplication::translate("RemovalRun", kCouldNotDelete), planned.path, reason);
     return false;
   }
   count(outcome, planned);
@@ -75,12 +78,12 @@ RunOutcome trashPlannedFiles(const std::vector<PlannedRemoval>& plan, platform::
   for (size_t i = 0; i < plan.size(); ++i) {
     observer.fileStarted(int(i), plan[i].path);
     if (!stillAsPlanned(plan[i])) {
-      showFileFailure(kChanged, plan[i].path, {});
+      showFileFailure(QCoreApplication::translate("RemovalRun", kChanged), plan[i].path, {});
       continue;
     }
     QString reason;
     if (!trash.moveToTrash(plan[i].path, &reason)) {
-      showFailure(kTrashRefused, reason);
+      showFailure(QCoreApplication::translate("RemovalRun", kTrashRefused), reason);
       outcome.stopped = true;
       break;
     }
@@ -103,7 +106,8 @@ RunOutcome archivePlannedFiles(const std::vector<PlannedRemoval>& plan, const Ar
 
   auto saveBatch = [&] {
     const CommitResult saved = writer.commit(&progress);
-    for (const ArchiveFailure& failure : saved.failed) showFileFailure(kCouldNotZip, failure.path, failure.reason);
+    for (const ArchiveFailure& failure : saved.failed)
+      showFileFailure(QCoreApplication::translate("RemovalRun", kCouldNotZip), failure.path, failure.reason);
     for (const QString& path : saved.archived) removeUnchanged(*byPath.value(path), remover, outcome);
     if (!saved.abandoned.isEmpty()) outcome.stopped = true;
   };
@@ -116,12 +120,14 @@ RunOutcome archivePlannedFiles(const std::vector<PlannedRemoval>& plan, const Ar
     const PlannedRemoval& planned = plan[i];
     observer.fileStarted(int(i), planned.path);
     if (!stillAsPlanned(planned)) {
-      showFileFailure(kChanged, planned.path, {});
+      showFileFailure(QCoreApplication::translate("RemovalRun", kChanged), planned.path, {});
       continue;
     }
     QString reason;
     switch (writer.add(planned.path, &reason, &progress)) {
-      case AddResult::Refused: showFileFailure(kCouldNotZip, planned.path, reason); continue;
+      case AddResult::Refused:
+        showFileFailure(QCoreApplication::translate("RemovalRun", kCouldNotZip), planned.path, reason);
+        continue;
       case AddResult::Aborted: outcome.stopped = true; continue;
       case AddResult::Queued: break;
     }

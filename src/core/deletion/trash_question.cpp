@@ -3,10 +3,13 @@
 
 #include "core/deletion/trash_question.h"
 
+#include <QCoreApplication>
+
 namespace tessaly {
 
 QString trashQuestion() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "TrashQuestion",
       "Note that files in the trash still take up disk space until the trash is emptied, and that once it has been "
       "emptied they cannot be recovered from it.\n\nSend to the trash anyway?");
 }

@@ -3,6 +3,7 @@
 
 #include "core/folderhogs/folder_hogs.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "core/common/file_types.h"
@@ -41,16 +42,18 @@ QString folderLine(const FolderTotals& totals, double driveTotal, const QString&
       .join(u'\t');
 }
 
-QString folderCountText(int folders) { return QStringLiteral("Folders : ") + QString::number(folders); }
+QString folderCountText(int folders) {
+  return QCoreApplication::translate("FolderHogs", "Folders : ") + QString::number(folders);
+}
 
 ResultTable folderHogsTable() {
   ResultTable table;
-  table.headings = {QStringLiteral("Size"),
-                    QStringLiteral("% Used"),
-                    QStringLiteral("# Files"),
-                    QStringLiteral("# Sub-folders"),
-                    QStringLiteral("Latest File Access"),
-                    QStringLiteral("Name")};
+  table.headings = {QCoreApplication::translate("FolderHogs", "Size"),
+                    QCoreApplication::translate("FolderHogs", "% Used"),
+                    QCoreApplication::translate("FolderHogs", "# Files"),
+                    QCoreApplication::translate("FolderHogs", "# Sub-folders"),
+                    QCoreApplication::translate("FolderHogs", "Latest File Access"),
+                    QCoreApplication::translate("FolderHogs", "Name")};
   table.alignment = {CellAlignment::Right, CellAlignment::Right, CellAlignment::Right,
                      CellAlignment::Right, CellAlignment::Left,  CellAlignment::Left};
   table.columnWidths = {80, 40, 40, 70, 90, 300};

@@ -3,6 +3,8 @@
 
 #include "core/grid/text_report.h"
 
+#include <QCoreApplication>
+
 #include "core/common/date_texts.h"
 #include "core/grid/stamp_texts.h"
 #include "platform/host_path.h"
@@ -51,8 +53,8 @@ QString reportRow(const std::vector<int>& characters, CellOf cellOf) {
 
 QStringList reportHeading(const QString& title, const QDateTime& printedAt, const QString& indent) {
   return {indent + title,
-          indent + QStringLiteral("Printed : ") + shortDateText(printedAt.date()) + QStringLiteral("  ") +
-              longTimeText(printedAt.time()),
+          indent + QCoreApplication::translate("TextReport", "Printed : ") + shortDateText(printedAt.date()) +
+              QStringLiteral("  ") + longTimeText(printedAt.time()),
           QString(), QString()};
 }
 

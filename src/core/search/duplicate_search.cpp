@@ -3,6 +3,8 @@
 
 #include "core/search/duplicate_search.h"
 
+#include <QCoreApplication>
+
 #include "core/common/count_texts.h"
 #include "core/common/text_routines.h"
 #include "core/search/result_rows.h"
@@ -53,15 +55,17 @@ QString DuplicateSearch::statusText() const {
   QStringList parts;
   if (!table_.rows.empty())
     parts.append(formatThousands(qint64(table_.rows.size())) +
-                 (settings_.findDups ? QStringLiteral(" duplicates found") : QStringLiteral(" file hogs found")));
+                 (settings_.findDups ? QCoreApplication::translate("DuplicateSearch", " duplicates found")
+                                     : QCoreApplication::translate("DuplicateSearch", " file hogs found")));
   const QStringList unreadable = unreadableFiles();
   if (unreadable.size() == 1)
-    parts.append(QStringLiteral("could not read ") + platform::displayPath(unreadable.front()));
+    parts.append(QCoreApplication::translate("DuplicateSearch", "could not read ") +
+                 platform::displayPath(unreadable.front()));
   else if (!unreadable.isEmpty())
-    parts.append(QStringLiteral("could not read ") + filesCount(unreadable.size()));
+    parts.append(QCoreApplication::translate("DuplicateSearch", "could not read ") + filesCount(unreadable.size()));
   if (!contentGroups_.changed.empty())
     parts.append(filesCount(qsizetype(contentGroups_.changed.size())) +
-                 QStringLiteral(" changed while being compared"));
+                 QCoreApplication::translate("DuplicateSearch", " changed while being compared"));
   return parts.join(QStringLiteral(", "));
 }
 

@@ -3,6 +3,8 @@
 
 #include "core/stats/deleted_totals_view.h"
 
+#include <QCoreApplication>
+
 #include "core/common/count_texts.h"
 #include "core/common/date_texts.h"
 #include "core/common/text_routines.h"
@@ -21,7 +23,8 @@ RemovalGroupTexts groupTexts(qint64 files, qint64 bytes) {
 
 QString sinceText(qint64 dayNumber) {
   if (dayNumber < 0) return {};
-  return QStringLiteral("Since ") + safeDateText(QDateTime(dateOfDayNumber(dayNumber), QTime(0, 0)));
+  return QCoreApplication::translate("DeletedTotalsView", "Since ") +
+         safeDateText(QDateTime(dateOfDayNumber(dayNumber), QTime(0, 0)));
 }
 
 DeletedPageTexts deletedPageTexts(const RemovalTotals& totals) {

@@ -3,6 +3,7 @@
 
 #include "core/stats/overhang_view.h"
 
+#include <QCoreApplication>
 #include <numeric>
 
 #include "core/common/text_routines.h"
@@ -16,8 +17,9 @@ constexpr double kMegabyte = 1024.0 * 1024.0;
 }  // namespace
 
 QString kilobytesOrMegabytes(double bytes, double unitBytes) {
-  if (unitBytes < kMegabyte) return formatThousandsFloat(bytes / kKilobyte) + QStringLiteral(" KB");
-  return formatThousandsFloat(bytes / kMegabyte) + QStringLiteral(" MB");
+  if (unitBytes < kMegabyte)
+    return formatThousandsFloat(bytes / kKilobyte) + QCoreApplication::translate("OverhangView", " KB");
+  return formatThousandsFloat(bytes / kMegabyte) + QCoreApplication::translate("OverhangView", " MB");
 }
 
 OverhangView overhangView(const StatisticsRecord& record, qint64 clusterSize) {
@@ -32,10 +34,12 @@ OverhangView overhangView(const StatisticsRecord& record, qint64 clusterSize) {
     if (kClusterSizes[row] == clusterSize) view.arrowRow = int(row);
   }
   view.totalSize = kilobytesOrMegabytes(total, total);
-  view.numFiles = QStringLiteral("Number of files scanned: ") + formatThousands(record.filesSelected);
+  view.numFiles =
+      QCoreApplication::translate("OverhangView", "Number of files scanned: ") + formatThousands(record.filesSelected);
   if (view.arrowRow >= 0) {
     const double actualWaste = double(*wasteFor(record, clusterSize));
-    view.actualSpaceUsed = QStringLiteral("Actual space used ") + kilobytesOrMegabytes(total + actualWaste, total);
+    view.actualSpaceUsed = QCoreApplication::translate("OverhangView", "Actual space used ") +
+                           kilobytesOrMegabytes(total + actualWaste, total);
   }
   return view;
 }

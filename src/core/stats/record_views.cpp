@@ -3,6 +3,7 @@
 
 #include "core/stats/record_views.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QTime>
 #include <algorithm>
@@ -100,9 +101,10 @@ ChartSeries slotSeries(const QString& title, Rgb colour, const std::array<qint64
 }  // namespace
 
 ResultTable sizesGrid(const StatisticsRecord& record) {
-  ResultTable table =
-      listingGrid({QStringLiteral("File size"), QStringLiteral("Total file size"), QStringLiteral("Number of files")},
-                  kListingColumnWidths);
+  ResultTable table = listingGrid({QCoreApplication::translate("RecordViews", "File size"),
+                                   QCoreApplication::translate("RecordViews", "Total file size"),
+                                   QCoreApplication::translate("RecordViews", "Number of files")},
+                                  kListingColumnWidths);
   for (int sizeClass = kSizeClassCount; sizeClass >= 1; --sizeClass) {
     const size_t i = size_t(sizeClass);
     table.rows.push_back(
@@ -112,7 +114,9 @@ ResultTable sizesGrid(const StatisticsRecord& record) {
 }
 
 ChartData sizesChart(const StatisticsRecord& record, bool bySize) {
-  ChartData chart{bySize ? QStringLiteral("File Sizes in MB") : QStringLiteral("Number of Files"), {}};
+  ChartData chart{bySize ? QCoreApplication::translate("RecordViews", "File Sizes in MB")
+                         : QCoreApplication::translate("RecordViews", "Number of Files"),
+                  {}};
   ChartSeries series{chart.title, chartColour(1), {}};
   for (int sizeClass = 1; sizeClass <= kSizeClassCount; ++sizeClass) {
     const size_t i = size_t(sizeClass);
@@ -126,9 +130,9 @@ ChartData sizesChart(const StatisticsRecord& record, bool bySize) {
 QString dateGridTitle(DateKind kind) { return QString::fromLatin1(namesOf(kind).grid); }
 
 ResultTable dateGrid(const StatisticsRecord& record, DateKind kind) {
-  ResultTable table =
-      listingGrid({dateGridTitle(kind), QStringLiteral("Total file size"), QStringLiteral("Number of files")},
-                  kListingColumnWidths);
+  ResultTable table = listingGrid({dateGridTitle(kind), QCoreApplication::translate("RecordViews", "Total file size"),
+                                   QCoreApplication::translate("RecordViews", "Number of files")},
+                                  kListingColumnWidths);
   const AgeArrays ages = ageArrays(record, kind);
   for (int ageClass = kAgeClassCount - 1; ageClass >= 0; --ageClass) {
     const size_t i = size_t(ageClass);
@@ -139,16 +143,20 @@ ResultTable dateGrid(const StatisticsRecord& record, DateKind kind) {
 
 ChartData dateChart(const StatisticsRecord& record, DateKind kind, bool bySize) {
   const QString title = QString::fromLatin1(namesOf(kind).chart) +
-                        (bySize ? QStringLiteral(" (file sizes in MB)") : QStringLiteral(" (Number of files)"));
+                        (bySize ? QCoreApplication::translate("RecordViews", " (file sizes in MB)")
+                                : QCoreApplication::translate("RecordViews", " (Number of files)"));
   return {title, {ageSeries(ageArrays(record, kind), bySize, title, std::nullopt)}};
 }
 
 ResultTable combinedGrid(const StatisticsRecord& record) {
-  ResultTable table =
-      listingGrid({QStringLiteral("Combined dates"), QStringLiteral("Access Size"), QStringLiteral("Access # files"),
-                   QStringLiteral("Create Size"), QStringLiteral("Create # files"), QStringLiteral("Modify Size"),
-                   QStringLiteral("Modify # files")},
-                  kCombinedColumnWidths);
+  ResultTable table = listingGrid({QCoreApplication::translate("RecordViews", "Combined dates"),
+                                   QCoreApplication::translate("RecordViews", "Access Size"),
+                                   QCoreApplication::translate("RecordViews", "Access # files"),
+                                   QCoreApplication::translate("RecordViews", "Create Size"),
+                                   QCoreApplication::translate("RecordViews", "Create # files"),
+                                   QCoreApplication::translate("RecordViews", "Modify Size"),
+                                   QCoreApplication::translate("RecordViews", "Modify # files")},
+                                  kCombinedColumnWidths);
   for (int ageClass = kAgeClassCount - 1; ageClass >= 0; --ageClass) {
     QStringList cells{ageClassLabel(ageClass)};
     for (DateKind kind : kDateKinds) {
@@ -161,7 +169,7 @@ ResultTable combinedGrid(const StatisticsRecord& record) {
 }
 
 ChartData combinedChart(const StatisticsRecord& record, bool bySize) {
-  return {QStringLiteral("Combination Access/Created/Modified Chart"),
+  return {QCoreApplication::translate("RecordViews", "Combination Access/Created/Modified Chart"),
           {combinedSeries(record, DateKind::Modified, bySize, kRed),
            combinedSeries(record, DateKind::Created, bySize, kLime),
            combinedSeries(record, DateKind::Accessed, bySize, kBlue)}};
@@ -188,9 +196,9 @@ QString halfHourLabel(int slot) { return QLocale().toString(QTime(slot / 2, slot
 
 ChartData timeChart(const StatisticsRecord& record) {
   return {QString(),
-          {slotSeries(QStringLiteral("Access Time"), kBlue, record.hourAccessed),
-           slotSeries(QStringLiteral("Created time"), kGreen, record.hourCreated),
-           slotSeries(QStringLiteral("Modified time"), kRed, record.hourModified)}};
+          {slotSeries(QCoreApplication::translate("RecordViews", "Access Time"), kBlue, record.hourAccessed),
+           slotSeries(QCoreApplication::translate("RecordViews", "Created time"), kGreen, record.hourCreated),
+           slotSeries(QCoreApplication::translate("RecordViews", "Modified time"), kRed, record.hourModified)}};
 }
 
 bool accessTimeShown(const StatisticsRecord& record) {

@@ -4,6 +4,7 @@
 #include "ui/archive/unzip_window.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileIconProvider>
 #include <QFileSystemWatcher>
 #include <QGridLayout>
@@ -34,8 +35,8 @@ namespace {
 constexpr int kNameRole = Qt::UserRole;  // the archive's own file name, which the shown text may escape
 constexpr int kNoArchivesNoticeMs = 600;
 constexpr int kFullPercent = 100;
-const QString kClose = QStringLiteral("Close");
-const QString kCancel = QStringLiteral("Cancel");
+const char* const kClose = QT_TRANSLATE_NOOP("TfrmUnZipIt", "Close");
+const char* const kCancel = QT_TRANSLATE_NOOP("TfrmUnZipIt", "Cancel");
 
 // "Drive*.ZIP" without regard to case: the form of every name the archive naming gives.
 bool isProgramArchive(const QString& name) {
@@ -83,7 +84,8 @@ class TfrmUnZipIt::Feedback final : public ExtractionObserver {
     return window_.cancelRequested_;
   }
   bool needPassword(QString* password) override {
-    return dialogs().askText(QStringLiteral("Enter Password"), QStringLiteral("&Password"), true, password) &&
+    return dialogs().askText(QCoreApplication::translate("TfrmUnZipIt", "Enter Password"),
+                             QCoreApplication::translate("TfrmUnZipIt", "&Password"), true, password) &&
            !password->isEmpty();
   }
   void entryFailed(const EntryFailure& failure) override { showEntryFailure(archiveName_, failure); }
@@ -97,23 +99,23 @@ class TfrmUnZipIt::Feedback final : public ExtractionObserver {
 TfrmUnZipIt::TfrmUnZipIt(const QString& defaultZipPath, QWidget* parent)
     : QDialog(parent), defaultZipPath_(defaultZipPath) {
   setObjectName(QStringLiteral("frmUnZipIt"));
-  setWindowTitle(QStringLiteral("Unzip Tessaly Archive Zip Files"));
+  setWindowTitle(tr("Unzip Tessaly Archive Zip Files"));
   auto* layout = new QGridLayout(this);
   auto* left = new QVBoxLayout;
   DirectoryListBox1 = new FolderPicker(this);
   left->addWidget(DirectoryListBox1, 2);
-  left->addWidget(new QLabel(QStringLiteral("Archive files (double click to view)"), this));
-  left->addWidget(new QLabel(QStringLiteral("File mask: Drive*.zip"), this));
+  left->addWidget(new QLabel(tr("Archive files (double click to view)"), this));
+  left->addWidget(new QLabel(tr("File mask: Drive*.zip"), this));
   FileListBox1 = new QListWidget(this);
   FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
   left->addWidget(FileListBox1, 1);
   layout->addLayout(left, 0, 0);
 
   auto* right = new QVBoxLayout;
-  right->addWidget(new QLabel(QStringLiteral("Contents of the Tessaly archive zip file:"), this));
+  right->addWidget(new QLabel(tr("Contents of the Tessaly archive zip file:"), this));
   lblZip = new QLabel(this);
-  lblCount = new QLabel(QStringLiteral("0 files"), this);
-  pnlComment = new QLabel(QStringLiteral("Archive zip file comments"), this);
+  lblCount = new QLabel(tr("0 files"), this);
+  pnlComment = new QLabel(tr("Archive zip file comments"), this);
   pnlComment->setFrameShape(QFrame::Panel);
   pnlComment->setFrameShadow(QFrame::Sunken);
   tree_ = new QStandardItemModel(this);
@@ -128,14 +130,14 @@ TfrmUnZipIt::TfrmUnZipIt(const QString& defaultZipPath, QWidget* parent)
   layout->addLayout(right, 0, 1);
 
   auto* bottom = new QHBoxLayout;
-  btView = new QPushButton(QStringLiteral("&View files inside ZIP"), this);
-  btExtract = new QPushButton(QStringLiteral("&Extract files from ZIP"), this);
+  btView = new QPushButton(tr("&View files inside ZIP"), this);
+  btExtract = new QPushButton(tr("&Extract files from ZIP"), this);
   for (QPushButton* button : {btView, btExtract}) {
-    button->setToolTip(QStringLiteral("Extract Files..."));
+    button->setToolTip(tr("Extract Files..."));
     button->setEnabled(false);
   }
-  btClose = new QPushButton(kClose, this);
-  btClose->setToolTip(QStringLiteral("Close window"));
+  btClose = new QPushButton(QCoreApplication::translate("TfrmUnZipIt", kClose), this);
+  btClose->setToolTip(tr("Close window"));
   Gauge1 = new QProgressBar(this);
   Gauge1->setRange(0, kFullPercent);
   Gauge1->setAlignment(Qt::AlignCenter);  // the percentage inside the bar
@@ -177,10 +179,9 @@ void TfrmUnZipIt::FormShow() {
   DirectoryListBox1->setFolder(defaultZipPath_);
   if (FileListBox1->count() > 0) return;
   QTimer::singleShot(kNoArchivesNoticeMs, this, [] {
-    showInfo(
-        QStringLiteral("It appears that there are no archive zip files in this folder for Tessaly to unzip.  \n\n") +
-        QStringLiteral("Note that Tessaly can only unzip those files that have been originally zipped by Tessaly.  It "
-                       "should not be used to unzip other non Tessaly zip files."));
+    showInfo(tr("It appears that there are no archive zip files in this folder for Tessaly to unzip.  \n\n") +
+             tr("Note that Tessaly can only unzip those files that have been originally zipped by Tessaly.  It "
+                "should not be used to unzip other non Tessaly zip files."));
   });
 }
 
@@ -248,8 +249,9 @@ void TfrmUnZipIt::lockForExtraction(bool locked) {
   cancelRequested_ = false;
   for (QWidget* control : std::initializer_list<QWidget*>{DirectoryListBox1, FileListBox1, Outline})
     control->setEnabled(!locked);
-  btClose->setText(locked ? kCancel : kClose);
-  btClose->setToolTip(locked ? QStringLiteral("Stop restoring files") : QStringLiteral("Close window"));
+  btClose->setText(locked ? QCoreApplication::translate("TfrmUnZipIt", kCancel)
+                          : QCoreApplication::translate("TfrmUnZipIt", kClose));
+  btClose->setToolTip(locked ? tr("Stop restoring files") : tr("Close window"));
   BtExtractEnable();
 }
 

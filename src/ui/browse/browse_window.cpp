@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -52,19 +53,21 @@ int fittingWidth(const QFontMetrics& metrics, const QString& longestText, int de
 // In BrowseColumn order; Filename and Type share what the four others leave.
 std::vector<FileColumn> browseColumns(const QFontMetrics& metrics) {
   const QString date = shortDateText(kWidestDate);
-  return {{QStringLiteral("Modified"), FileValue::Modified, fittingWidth(metrics, date, 69)},
-          {QStringLiteral("Time"), FileValue::Time, fittingWidth(metrics, longTimeText(kWidestTime), 66)},
-          {QStringLiteral("Access"), FileValue::Accessed, fittingWidth(metrics, date, 66)},
-          {QStringLiteral("Size"), FileValue::Size, fittingWidth(metrics, formatThousands(kWidestSize), 61)},
-          {QStringLiteral("Filename"), FileValue::Name},
-          {QStringLiteral("Type"), FileValue::Type}};
+  return {{QCoreApplication::translate("TfrmBrowse", "Modified"), FileValue::Modified, fittingWidth(metrics, date, 69)},
+          {QCoreApplication::translate("TfrmBrowse", "Time"), FileValue::Time,
+           fittingWidth(metrics, longTimeText(kWidestTime), 66)},
+          {QCoreApplication::translate("TfrmBrowse", "Access"), FileValue::Accessed, fittingWidth(metrics, date, 66)},
+          {QCoreApplication::translate("TfrmBrowse", "Size"), FileValue::Size,
+           fittingWidth(metrics, formatThousands(kWidestSize), 61)},
+          {QCoreApplication::translate("TfrmBrowse", "Filename"), FileValue::Name},
+          {QCoreApplication::translate("TfrmBrowse", "Type"), FileValue::Type}};
 }
 
 MarkedGridSettings browseGridSettings(const std::vector<FileColumn>& columns) {
   MarkedGridSettings settings;
   settings.columns = columns;
   settings.markColumn = BrowseFilename;
-  settings.counterPrefix = QStringLiteral("Marked for deletion: ");
+  settings.counterPrefix = QCoreApplication::translate("TfrmBrowse", "Marked for deletion: ");
   settings.afterHandOver = AfterHandOver::ReloadListing;
   settings.closeQuery = true;
   settings.textInset = kBrowseTextInset;
@@ -86,7 +89,7 @@ TfrmBrowse::TfrmBrowse(const QString& folder, QWidget* parent)
       folder_(folder),
       placement_(*this, {QStringLiteral("tessaly.ini"), QString(), QStringLiteral("frmBrowse")}) {
   setObjectName(QStringLiteral("frmBrowse"));
-  setWindowTitle(QStringLiteral("Browse through folders"));
+  setWindowTitle(tr("Browse through folders"));
   setHelpTopic(this, QStringLiteral("browse.html"));
   setSizeGripEnabled(true);
 
@@ -100,12 +103,12 @@ TfrmBrowse::TfrmBrowse(const QString& folder, QWidget* parent)
   left->setContentsMargins(0, 0, 0, 0);
   leftColumn->setFixedWidth(kLeftColumnWidth);
 
-  btMenu = new QPushButton(QStringLiteral("O&ptions"), this);
+  btMenu = new QPushButton(tr("O&ptions"), this);
   Label1 = new QLabel(this);
   Label1->setAutoFillBackground(true);
   Label1->setTextFormat(Qt::PlainText);
   grid = new MarkedGrid(browseGridSettings(columns_), this);
-  grid->setToolTip(QStringLiteral("Double click to mark, right click for options"));
+  grid->setToolTip(tr("Double click to mark, right click for options"));
   auto* top = new QHBoxLayout;
   top->addWidget(btMenu);
   top->addWidget(Label1, 1);
@@ -116,15 +119,14 @@ TfrmBrowse::TfrmBrowse(const QString& folder, QWidget* parent)
   columns->addWidget(leftColumn);
   columns->addLayout(right, 1);
 
-  btDeleteDirectory =
-      hintedButton(QStringLiteral("Delete &Folder"), QStringLiteral("Delete folder and all files/folders below"), this);
-  btDetails = hintedButton(QStringLiteral("&Details"), QStringLiteral("View more file details"), this);
-  btLaunch = hintedButton(QStringLiteral("&Open"), QStringLiteral("Run/launch associated application"), this);
-  btView = hintedButton(QStringLiteral("&View"), QStringLiteral("View file"), this);
-  btMark = hintedButton(QStringLiteral("&Mark"), QStringLiteral("Mark/unmark files for deletion"), this);
-  btDeleteFiles = hintedButton(QStringLiteral("&Clean marked files"), QStringLiteral("Clean up marked files"), this);
+  btDeleteDirectory = hintedButton(tr("Delete &Folder"), tr("Delete folder and all files/folders below"), this);
+  btDetails = hintedButton(tr("&Details"), tr("View more file details"), this);
+  btLaunch = hintedButton(tr("&Open"), tr("Run/launch associated application"), this);
+  btView = hintedButton(tr("&View"), tr("View file"), this);
+  btMark = hintedButton(tr("&Mark"), tr("Mark/unmark files for deletion"), this);
+  btDeleteFiles = hintedButton(tr("&Clean marked files"), tr("Clean up marked files"), this);
   btDeleteFiles->setEnabled(false);
-  btClose = new QPushButton(QStringLiteral("Close"), this);
+  btClose = new QPushButton(tr("Close"), this);
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(kButtonGap);
   buttons->addWidget(btDeleteDirectory);
@@ -135,7 +137,7 @@ TfrmBrowse::TfrmBrowse(const QString& folder, QWidget* parent)
   pnlWild = new QPushButton(this);
   pnlWild->setFlat(true);
   pnlWild->setCursor(Qt::PointingHandCursor);
-  pnlWild->setToolTip(QStringLiteral("Click to change the wildcard pattern"));
+  pnlWild->setToolTip(tr("Click to change the wildcard pattern"));
   pnlSize = statusPanel(this);
   auto* status = new QHBoxLayout;
   status->addWidget(pnlScan, 1);
@@ -149,7 +151,7 @@ TfrmBrowse::TfrmBrowse(const QString& folder, QWidget* parent)
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->addAction(grid->detailsAction());
-  QMenu* sortMenu = PopupMenu1->addMenu(QStringLiteral("Sort"));
+  QMenu* sortMenu = PopupMenu1->addMenu(tr("Sort"));
   auto* sortGroup = new QActionGroup(this);
   for (int item = 0; item < int(browseSorts().size()); ++item) {
     QAction* action = sortMenu->addAction(browseSorts()[size_t(item)].caption);
@@ -159,7 +161,7 @@ TfrmBrowse::TfrmBrowse(const QString& folder, QWidget* parent)
     connect(action, &QAction::triggered, this, [this, item] { sortByItem(item); });
   }
   sortItems[checkedSort_]->setChecked(true);
-  QMenu* markMenu = PopupMenu1->addMenu(QStringLiteral("Mark"));
+  QMenu* markMenu = PopupMenu1->addMenu(tr("Mark"));
   markMenu->addAction(grid->markAllAction());
   markMenu->addAction(grid->unmarkAllAction());
   PopupMenu1->addSeparator();
@@ -267,9 +269,9 @@ void TfrmBrowse::DirectoryListBox1Change() {
     grid->showTable(FileTable(listed.files, columns_, std::move(rows)));
     const BrowseSort& sort = browseSorts()[size_t(checkedSort_)];
     grid->gridModel()->sortRows(sort.key, sort.column, browseSortDirections().isDescending(checkedSort_));
-    pnlScan->setText(QStringLiteral("Number of files : ") + formatThousands(qint64(listed.files->files().size())));
+    pnlScan->setText(tr("Number of files : ") + formatThousands(qint64(listed.files->files().size())));
   }
-  pnlSize->setText(QStringLiteral("Total size : ") + formatThousands(total));
+  pnlSize->setText(tr("Total size : ") + formatThousands(total));
   showFolderLabel();
 }
 
@@ -280,7 +282,7 @@ void TfrmBrowse::showFolderLabel() {
   const bool harbored = protectionCheck().isInExceptionList(folder_, false, &reason);
   Label1->setBackgroundRole(harbored ? QPalette::Highlight : QPalette::Button);
   Label1->setForegroundRole(harbored ? QPalette::HighlightedText : QPalette::WindowText);
-  Label1->setToolTip(harbored ? QStringLiteral("Folder is ON the Non-Deletion List") : QString());
+  Label1->setToolTip(harbored ? tr("Folder is ON the Non-Deletion List") : QString());
 }
 
 void TfrmBrowse::resizeEvent(QResizeEvent* event) {
@@ -319,7 +321,7 @@ void TfrmBrowse::pnlWildClick() {
 
 void TfrmBrowse::showPattern() {
   // An "&" of the pattern is shown as itself, not taken for the panel's letter.
-  pnlWild->setText(QStringLiteral("&Wildcard : ") + QString(pattern_).replace(u'&', QStringLiteral("&&")));
+  pnlWild->setText(tr("&Wildcard : ") + QString(pattern_).replace(u'&', QStringLiteral("&&")));
 }
 
 void TfrmBrowse::btDeleteDirectoryClick() {

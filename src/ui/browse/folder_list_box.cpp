@@ -20,7 +20,7 @@ constexpr int kIndentBlanks = 2;
 }  // namespace
 
 FolderListBox::FolderListBox(QWidget* parent) : QListWidget(parent) {
-  setToolTip(QStringLiteral("Double click to select"));
+  setToolTip(tr("Double click to select"));
   // itemActivated: a double-click, or Enter on the current folder.
   connect(this, &QListWidget::itemActivated, this,
           [this](QListWidgetItem* item) { Q_EMIT folderChosen(folderOf(item)); });

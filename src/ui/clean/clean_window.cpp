@@ -4,6 +4,7 @@
 #include "ui/clean/clean_window.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,6 +19,7 @@
 #include "ui/browse/browse_window.h"
 #include "ui/common/dialog_widgets.h"
 #include "ui/common/help_topic.h"
+#include "ui/common/panel_scroll_area.h"
 #include "ui/grid/marked_grid.h"
 #include "ui/grid/report_commands.h"
 #include "ui/grid/sort_menu.h"
@@ -31,7 +33,7 @@
 namespace tessaly {
 namespace {
 
-const QString kCaption = QStringLiteral("Find and delete temporary files");
+const char* const kCaption = QT_TRANSLATE_NOOP("TfrmClean", "Find and delete temporary files");
 const QString kHelpPage = QStringLiteral("quick-clean.html");
 constexpr int kButtonSpacing = 3;    // between the buttons of the top panel, and from its left edge
 constexpr int kDriveListMargin = 8;  // right of the drive list
@@ -50,21 +52,21 @@ MarkedGridSettings quickCleanGrid() {
   settings.highlight = MarkedGridSettings::Highlight{FileNameColumn, true};
   settings.archiveTag = QStringLiteral("TempClean");
   settings.deleteKeyMarks = true;
-  settings.openCaption = QStringLiteral("Run");
+  settings.openCaption = QCoreApplication::translate("TfrmClean", "Run");
   return settings;
 }
 
 std::vector<SortItem> quickCleanSorts() {
-  return {{QStringLiteral("&Size"), SizeColumn, SortKey::Number, true},
-          {QStringLiteral("&Date"), ModifiedColumn, SortKey::Date, true},
-          {QStringLiteral("&Access date"), AccessColumn, SortKey::Date, true},
-          {QStringLiteral("&Name"), FileNameColumn, SortKey::Text, false},
-          {QStringLiteral("&Type"), TypeColumn, SortKey::Text, false}};
+  return {{QCoreApplication::translate("TfrmClean", "&Size"), SizeColumn, SortKey::Number, true},
+          {QCoreApplication::translate("TfrmClean", "&Date"), ModifiedColumn, SortKey::Date, true},
+          {QCoreApplication::translate("TfrmClean", "&Access date"), AccessColumn, SortKey::Date, true},
+          {QCoreApplication::translate("TfrmClean", "&Name"), FileNameColumn, SortKey::Text, false},
+          {QCoreApplication::translate("TfrmClean", "&Type"), TypeColumn, SortKey::Text, false}};
 }
 
 // A button of the top panel, named for the tests and the keyboard checks.
 QPushButton* panelButton(const char* name, const char* caption, const char* hint, QWidget* parent) {
-  QPushButton* button = hintedButton(QString::fromUtf8(caption), QString::fromUtf8(hint), parent);
+  QPushButton* button = hintedButton(TfrmClean::tr(caption), TfrmClean::tr(hint), parent);
   button->setObjectName(QString::fromLatin1(name));
   return button;
 }
@@ -73,11 +75,12 @@ QPushButton* panelButton(const char* name, const char* caption, const char* hint
 
 TfrmClean::TfrmClean(QWidget* parent)
     : QDialog(parent), placement_(*this, {QStringLiteral("tessaly.ini"), QString(), QStringLiteral("frmMods")}) {
-  setWindowTitle(kCaption);
+  setWindowTitle(QCoreApplication::translate("TfrmClean", kCaption));
   pnlTop = new QWidget(this);
+  panelArea_ = new PanelScrollArea(pnlTop, this);
   PickList1 = new PatternListView(pnlTop);
   PickList1->setObjectName(QStringLiteral("PickList1"));
-  PickList1->setToolTip(QStringLiteral("File extensions/types of temporary files"));
+  PickList1->setToolTip(tr("File extensions/types of temporary files"));
   PickList1->setColumnWidth(0, kPatternColumnWidth);
   PickList1->setMinimumSize(kPatternListSize);
   pckDrive = new DriveCheckList(pnlTop);
@@ -86,21 +89,22 @@ TfrmClean::TfrmClean(QWidget* parent)
   const auto button = [this](const char* name, const char* caption, const char* hint) {
     return panelButton(name, caption, hint, pnlTop);
   };
-  btScan = button("btScan", "&Start", "Start scanning for temporary files");
-  btClose = button("btClose", "Close", "Close window");
-  btAbort = button("btAbort", "&Abort", "Abort scan");
-  btMark = button("btMark", "&Mark", "Mark file for deletion (double click on grid also works)");
-  btDelete = button("btDelete", "C&lean?", "Clean up marked files");
-  btOptions = button("btOptions", "&Options", "Right click on grid for same options");
-  btBrowse = button("btBrowse", "&Browse", "Browse this file and folder");
-  btDetails = button("btDetails", "&Details", "View more file details");
-  btEdit = button("btEdit", "Add/D&elete", "Add, delete temporary file extensions");
+  btScan = button("btScan", QT_TR_NOOP("&Start"), QT_TR_NOOP("Start scanning for temporary files"));
+  btClose = button("btClose", QT_TR_NOOP("Close"), QT_TR_NOOP("Close window"));
+  btAbort = button("btAbort", QT_TR_NOOP("&Abort"), QT_TR_NOOP("Abort scan"));
+  btMark =
+      button("btMark", QT_TR_NOOP("&Mark"), QT_TR_NOOP("Mark file for deletion (double click on grid also works)"));
+  btDelete = button("btDelete", QT_TR_NOOP("C&lean?"), QT_TR_NOOP("Clean up marked files"));
+  btOptions = button("btOptions", QT_TR_NOOP("&Options"), QT_TR_NOOP("Right click on grid for same options"));
+  btBrowse = button("btBrowse", QT_TR_NOOP("&Browse"), QT_TR_NOOP("Browse this file and folder"));
+  btDetails = button("btDetails", QT_TR_NOOP("&Details"), QT_TR_NOOP("View more file details"));
+  btEdit = button("btEdit", QT_TR_NOOP("Add/D&elete"), QT_TR_NOOP("Add, delete temporary file extensions"));
 
   MarkedGridSettings gridSettings = quickCleanGrid();
   gridSettings.printTitle = [this] { return printTitle(); };
   grid = new MarkedGrid(std::move(gridSettings), this);
   grid->setObjectName(QStringLiteral("grid"));
-  grid->setToolTip(QStringLiteral("Double click to mark for deletion"));
+  grid->setToolTip(tr("Double click to mark for deletion"));
   pnlSel = new QLabel(this);
   pnlSel->setObjectName(QStringLiteral("pnlSel"));
   pnlSel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -124,7 +128,7 @@ TfrmClean::TfrmClean(QWidget* parent)
     TfrmBrowse::openOn(file.absolutePath(), QString(), file.fileName(), this);
   };
   editPatterns = [this] { TfrmTempFiles(this).exec(); };
-  grid->topPanel()->setPanel(pnlTop);
+  grid->topPanel()->setPanel(panelArea_);
 
   connect(btScan, &QPushButton::clicked, this, &TfrmClean::btScanClick);
   connect(btClose, &QPushButton::clicked, this, &TfrmClean::reject);
@@ -142,8 +146,8 @@ TfrmClean::TfrmClean(QWidget* parent)
 TfrmClean::~TfrmClean() = default;
 
 void TfrmClean::buildMenus() {
-  SelectAll1 = new QAction(QStringLiteral("Select All"), this);
-  DeselectAll1 = new QAction(QStringLiteral("Deselect All"), this);
+  SelectAll1 = new QAction(tr("Select All"), this);
+  DeselectAll1 = new QAction(tr("Deselect All"), this);
   connect(SelectAll1, &QAction::triggered, this, [this] { selectAllExtensions(true); });
   connect(DeselectAll1, &QAction::triggered, this, [this] { selectAllExtensions(false); });
   PickList1->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -152,14 +156,13 @@ void TfrmClean::buildMenus() {
   PopupMenu1 = new QMenu(this);
   PopupMenu1->addAction(grid->detailsAction());
   PopupMenu1->addAction(grid->highlightAction());
-  AddFolder1 =
-      PopupMenu1->addAction(QStringLiteral("Add a folder to the list of drives"), this, &TfrmClean::addFolderToDrives);
-  sortMenu_->addTo(PopupMenu1->addMenu(QStringLiteral("Sort")));
-  QMenu* mark = PopupMenu1->addMenu(QStringLiteral("Mark"));
+  AddFolder1 = PopupMenu1->addAction(tr("Add a folder to the list of drives"), this, &TfrmClean::addFolderToDrives);
+  sortMenu_->addTo(PopupMenu1->addMenu(tr("Sort")));
+  QMenu* mark = PopupMenu1->addMenu(tr("Mark"));
   mark->addAction(grid->markAllAction());
-  grid->unmarkAllAction()->setText(QStringLiteral("Unmark All"));
+  grid->unmarkAllAction()->setText(tr("Unmark All"));
   mark->addAction(grid->unmarkAllAction());
-  QMenu* resize = PopupMenu1->addMenu(QStringLiteral("Resize"));
+  QMenu* resize = PopupMenu1->addMenu(tr("Resize"));
   resize->addAction(grid->topPanel()->shrinkAction());
   resize->addAction(grid->topPanel()->restoreAction());
   PopupMenu1->addAction(grid->openAction());
@@ -199,7 +202,7 @@ void TfrmClean::layOutWindow() {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->addWidget(pnlTop);
+  layout->addWidget(panelArea_);
   layout->addWidget(grid, 1);
   layout->addWidget(pnlSel);
   resize(kDesignSize);
@@ -252,7 +255,7 @@ void TfrmClean::btScanClick() {
   if (scanning()) return;
   const QStringList patterns = selectedPatternLines();
   if (patterns.isEmpty()) {
-    showError(QStringLiteral("Select at least one file extension"));
+    showError(tr("Select at least one file extension"));
     return;
   }
   ClearGrid();
@@ -271,7 +274,7 @@ void TfrmClean::btScanClick() {
   });
   if (tempFilesFound_ > 0) {
     btDelete->setEnabled(false);
-    pnlSel->setText(formatThousands(tempFilesFound_) + QStringLiteral(" tempfiles found"));
+    pnlSel->setText(formatThousands(tempFilesFound_) + tr(" tempfiles found"));
   }
 }
 
@@ -293,7 +296,7 @@ void TfrmClean::addFolderToDrives() {
 }
 
 QString TfrmClean::printTitle() const {
-  QString title = QStringLiteral("Temporary files on drive(s) ");
+  QString title = tr("Temporary files on drive(s) ");
   for (const WalkRoot& root : pckDrive->tickedRoots()) title += platform::displayPath(root.path) + u' ';
   return title;
 }

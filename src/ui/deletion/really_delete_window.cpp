@@ -4,6 +4,7 @@
 #include "ui/deletion/really_delete_window.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -40,7 +41,8 @@ constexpr int kPathRole = Qt::UserRole;
 QListWidget* panelList(QWidget* parent) {
   auto* list = new QListWidget(parent);
   list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  list->setToolTip(QStringLiteral("To select multiple files, drag the mouse cursor over the list"));
+  list->setToolTip(
+      QCoreApplication::translate("TfrmReallyDelete", "To select multiple files, drag the mouse cursor over the list"));
   return list;
 }
 
@@ -53,7 +55,7 @@ TfrmReallyDelete::TfrmReallyDelete(const DeletionRequest& request, const Deletio
       copyGroups_(request.copyGroups),
       deletePanel_(request.files) {
   setObjectName(QStringLiteral("frmReallyDelete"));
-  setWindowTitle(QStringLiteral("Clean up the following files"));
+  setWindowTitle(tr("Clean up the following files"));
   setHelpTopic(this, QStringLiteral("deletion.html"));
   if (!services_.protection) services_.protection = &protectionCheck();
   if (!services_.defaultZipPath) {
@@ -66,10 +68,10 @@ TfrmReallyDelete::TfrmReallyDelete(const DeletionRequest& request, const Deletio
 
   auto* layout = new QGridLayout(this);
   auto* top = new QHBoxLayout;
-  lblDelete = new QLabel(QStringLiteral("The following files will be deleted:"), this);
+  lblDelete = new QLabel(tr("The following files will be deleted:"), this);
   lblSavings = new QLabel(this);
   top->addWidget(lblDelete, 1);
-  top->addWidget(new QLabel(QStringLiteral("Potential savings of "), this));
+  top->addWidget(new QLabel(tr("Potential savings of "), this));
   top->addWidget(lblSavings);
   layout->addLayout(top, 0, 0, 1, 2);
 
@@ -79,59 +81,54 @@ TfrmReallyDelete::TfrmReallyDelete(const DeletionRequest& request, const Deletio
   lblLeft = new QLabel(deletionPage);
   lb1 = panelList(deletionPage);
   lb1->setObjectName(QStringLiteral("lb1"));
-  btToAgainst = hintedButton(QStringLiteral("&Move files OFF to safe harbor"),
-                             QStringLiteral("Move selected files off of the deletion list"), deletionPage);
+  btToAgainst = hintedButton(tr("&Move files OFF to safe harbor"), tr("Move selected files off of the deletion list"),
+                             deletionPage);
   left->addWidget(lblLeft);
   left->addWidget(lb1, 1);
   left->addWidget(btToAgainst);
-  left->addWidget(wrappedText(
-      QStringLiteral("These files are not referenced by installed software or in the search path therefore it is safer "
+  left->addWidget(
+      wrappedText(tr("These files are not referenced by installed software or in the search path therefore it is safer "
                      "to delete these files.  However, these files may still belong to working applications therefore "
                      "they may be needed for proper operation of other applications."),
-      deletionPage));
-  left->addWidget(
-      wrappedText(QStringLiteral("To move these files off of the list of files to be deleted drag the mouse cursor "
-                                 "over the file list to select the desired files then click on the Move button."),
                   deletionPage));
-  TabbedNotebook1->addTab(deletionPage, QStringLiteral("Files to be deleted"));
+  left->addWidget(wrappedText(tr("To move these files off of the list of files to be deleted drag the mouse cursor "
+                                 "over the file list to select the desired files then click on the Move button."),
+                              deletionPage));
+  TabbedNotebook1->addTab(deletionPage, tr("Files to be deleted"));
 
   auto* harborPage = new QWidget(TabbedNotebook1);
   auto* right = new QVBoxLayout(harborPage);
   lblRight = new QLabel(harborPage);
   lb2 = panelList(harborPage);
   lb2->setObjectName(QStringLiteral("lb2"));
-  btMoveLeft = hintedButton(QStringLiteral("&Move files to the deletion panel"),
-                            QStringLiteral("Move files on to the list of files to be deleted"), harborPage);
-  btReason = hintedButton(QStringLiteral("&Reason that file is on this list"),
-                          QStringLiteral("Why the file is on the list of non-deleted files"), harborPage);
+  btMoveLeft = hintedButton(tr("&Move files to the deletion panel"),
+                            tr("Move files on to the list of files to be deleted"), harborPage);
+  btReason = hintedButton(tr("&Reason that file is on this list"),
+                          tr("Why the file is on the list of non-deleted files"), harborPage);
   auto* harborButtons = new QHBoxLayout;
   harborButtons->addWidget(btMoveLeft);
   harborButtons->addWidget(btReason);
   right->addWidget(lblRight);
   right->addWidget(lb2, 1);
   right->addLayout(harborButtons);
+  right->addWidget(wrappedText(tr("It is not recommended that you delete these files without uninstalling their "
+                                  "associated applications.  They are either located in the system folders or are "
+                                  "referenced by installed software.  These files will not be deleted."),
+                               harborPage));
   right->addWidget(
-      wrappedText(QStringLiteral("It is not recommended that you delete these files without uninstalling their "
-                                 "associated applications.  They are either located in the system folders or are "
-                                 "referenced by installed software.  These files will not be deleted."),
-                  harborPage));
-  right->addWidget(wrappedText(
-      QStringLiteral("To delete these files move them to the deletion panel.  You may select multiple files by "
+      wrappedText(tr("To delete these files move them to the deletion panel.  You may select multiple files by "
                      "dragging the mouse over the list of files above then clicking on the Move files button."),
-      harborPage));
-  TabbedNotebook1->addTab(harborPage, QStringLiteral("Safe Harbor - Do not delete these files"));
+                  harborPage));
+  TabbedNotebook1->addTab(harborPage, tr("Safe Harbor - Do not delete these files"));
   layout->addWidget(TabbedNotebook1, 1, 0, 1, 2);
 
   auto* bottom = new QStackedWidget(this);
   pnlButtons = new QWidget(bottom);
   auto* actions = new QHBoxLayout(pnlButtons);
-  btZip = hintedButton(QStringLiteral("&Archive files into a zip file"),
-                       QStringLiteral("Compress files into a ZIP file"), pnlButtons);
-  btDelete =
-      hintedButton(QStringLiteral("&Delete all files"),
-                   QStringLiteral("Delete the files shown above permanently.  Cannot be undeleted."), pnlButtons);
-  btRecycle = hintedButton(QStringLiteral("&Send to trash"),
-                           QStringLiteral("Send to trash.  Trash can be emptied later."), pnlButtons);
+  btZip = hintedButton(tr("&Archive files into a zip file"), tr("Compress files into a ZIP file"), pnlButtons);
+  btDelete = hintedButton(tr("&Delete all files"),
+                          tr("Delete the files shown above permanently.  Cannot be undeleted."), pnlButtons);
+  btRecycle = hintedButton(tr("&Send to trash"), tr("Send to trash.  Trash can be emptied later."), pnlButtons);
   actions->addWidget(btZip);
   actions->addWidget(btDelete);
   actions->addWidget(btRecycle);
@@ -139,7 +136,7 @@ TfrmReallyDelete::TfrmReallyDelete(const DeletionRequest& request, const Deletio
   auto* progress = new QVBoxLayout(pnlProgress);
   lblName = new QLabel(pnlProgress);
   bar = new QProgressBar(pnlProgress);
-  bar->setToolTip(QStringLiteral("Progress bar"));
+  bar->setToolTip(tr("Progress bar"));
   Gauge1 = new QProgressBar(pnlProgress);
   Gauge1->setRange(0, 100);
   Gauge1->setAlignment(Qt::AlignCenter);  // the percentage inside the bar
@@ -150,8 +147,7 @@ TfrmReallyDelete::TfrmReallyDelete(const DeletionRequest& request, const Deletio
   bottom->addWidget(pnlButtons);
   bottom->addWidget(pnlProgress);
   layout->addWidget(bottom, 2, 0);
-  btClose = hintedButton(QStringLiteral("Cancel"),
-                         QStringLiteral("Cancel and close.  May cancel an operation in progress."), this);
+  btClose = hintedButton(tr("Cancel"), tr("Cancel and close.  May cancel an operation in progress."), this);
   layout->addWidget(btClose, 2, 1);
   resize(640, 520);
 
@@ -220,19 +216,18 @@ void TfrmReallyDelete::MoveFiles() {
 
 void TfrmReallyDelete::ShowWarning() {
   showInfo(
-      QStringLiteral("All files selected appear on the Safe Harbor list.  To delete the files anyway, move them off of "
-                     "the Safe Harbor list onto the DELETION PANEL."));
+      tr("All files selected appear on the Safe Harbor list.  To delete the files anyway, move them off of "
+         "the Safe Harbor list onto the DELETION PANEL."));
   TabbedNotebook1->setCurrentIndex(1);
 }
 
 void TfrmReallyDelete::UpdateHeaders() {
-  lblDelete->setText(
-      QStringLiteral("Delete - %1, Do NOT delete - %2").arg(deletePanel_.size()).arg(harborPanel_.size()));
+  lblDelete->setText(tr("Delete - %1, Do NOT delete - %2").arg(deletePanel_.size()).arg(harborPanel_.size()));
 }
 
 void TfrmReallyDelete::updateLeftRight() {
-  lblLeft->setText(QStringLiteral("Deletion Panel - files to be deleted: %1").arg(deletePanel_.size()));
-  lblRight->setText(QStringLiteral("Safe Harbor - files NOT to be deleted: %1").arg(harborPanel_.size()));
+  lblLeft->setText(tr("Deletion Panel - files to be deleted: %1").arg(deletePanel_.size()));
+  lblRight->setText(tr("Safe Harbor - files NOT to be deleted: %1").arg(harborPanel_.size()));
   btToAgainst->setEnabled(!lb1->selectedItems().isEmpty());
   const bool harborSelection = !lb2->selectedItems().isEmpty();
   btMoveLeft->setEnabled(harborSelection);
@@ -283,8 +278,8 @@ void TfrmReallyDelete::btReasonClick() {
 bool TfrmReallyDelete::NoFilesToDelete() {
   if (!deletePanel_.isEmpty()) return false;
   showInfo(
-      QStringLiteral("There are no files on the deletion panel.  In order to perform this operation you need to move "
-                     "files from the NON-DELETE list to the deletion panel."));
+      tr("There are no files on the deletion panel.  In order to perform this operation you need to move "
+         "files from the NON-DELETE list to the deletion panel."));
   return true;
 }
 
@@ -297,9 +292,8 @@ bool TfrmReallyDelete::LastCopiesAccepted() {
 
 void TfrmReallyDelete::btDeleteAllClick() {
   if (NoFilesToDelete() || !LastCopiesAccepted()) return;
-  if (dialogs().ask(MessageStyle::Question, windowTitle(), QStringLiteral("Really delete?"), AnswerSet::YesNo) !=
-      Answer::Yes) {
-    showInfo(QStringLiteral("Files not deleted"));
+  if (dialogs().ask(MessageStyle::Question, windowTitle(), tr("Really delete?"), AnswerSet::YesNo) != Answer::Yes) {
+    showInfo(tr("Files not deleted"));
     return;
   }
   runAction(false, [this](const std::vector<PlannedRemoval>& plan) {
@@ -311,7 +305,7 @@ void TfrmReallyDelete::btRecycleClick() {
   if (NoFilesToDelete() || !LastCopiesAccepted()) return;
   const QString question = trashQuestion();
   if (dialogs().ask(MessageStyle::Question, windowTitle(), question, AnswerSet::YesNo) != Answer::Yes) {
-    showInfo(QStringLiteral("Files not deleted"));
+    showInfo(tr("Files not deleted"));
     return;
   }
   runAction(false, [this](const std::vector<PlannedRemoval>& plan) {
@@ -330,8 +324,7 @@ void TfrmReallyDelete::btZipClick() {
     const RunOutcome outcome = archivePlannedFiles(plan, run, *services_.remover, *this);
     // An archive that nothing went into is never claimed.
     if (!abortRequested_ && outcome.removedFiles > 0)
-      showInfo(QStringLiteral("Files deleted and stored in archive zip files in the folder \"") +
-               *services_.defaultZipPath + u'"');
+      showInfo(tr("Files deleted and stored in archive zip files in the folder \"") + *services_.defaultZipPath + u'"');
     return outcome;
   });
 }
@@ -367,8 +360,7 @@ void TfrmReallyDelete::btCloseClick() {
     QDialog::reject();
     return;
   }
-  if (dialogs().ask(MessageStyle::Question, windowTitle(),
-                    QStringLiteral("Really abort?  Folders may be partially deleted!"),
+  if (dialogs().ask(MessageStyle::Question, windowTitle(), tr("Really abort?  Folders may be partially deleted!"),
                     AnswerSet::YesNo) == Answer::Yes)
     abortRequested_ = true;
 }

@@ -38,17 +38,18 @@ MarkedGrid::MarkedGrid(MarkedGridSettings settings, QWidget* parent)
       settings_(std::move(settings)),
       model_(new FileGridModel(marks_, this)),
       delegate_(new GridCellDelegate(this)),
-      markAll_(newAction(QStringLiteral("Mark all"), &MarkedGrid::markAll)),
-      unmarkAll_(newAction(QStringLiteral("Unmark all"), &MarkedGrid::unmarkAll)),
-      open_(newAction(settings_.openCaption, &MarkedGrid::openCurrent)),
-      view_(newAction(QStringLiteral("View"), &MarkedGrid::viewCurrent)),
-      details_(newAction(QStringLiteral("Details"), &MarkedGrid::showCurrentDetails)),
-      highlight_(new QAction(QStringLiteral("Highlight folders on Safe Harbor list"), this)),
+      markAll_(newAction(tr("Mark all"), &MarkedGrid::markAll)),
+      unmarkAll_(newAction(tr("Unmark all"), &MarkedGrid::unmarkAll)),
+      open_(newAction(settings_.openCaption.isEmpty() ? tr("Open") : settings_.openCaption, &MarkedGrid::openCurrent)),
+      view_(newAction(tr("View"), &MarkedGrid::viewCurrent)),
+      details_(newAction(tr("Details"), &MarkedGrid::showCurrentDetails)),
+      highlight_(new QAction(tr("Highlight folders on Safe Harbor list"), this)),
       reports_(new ReportCommands({[this]() -> const GridTable& { return table(); },
                                    [this] { return settings_.printTitle ? settings_.printTitle() : QString(); },
                                    [this] { return listedPaths(); }},
                                   this)),
       topPanel_(new TopPanelActions(this)) {
+  setAccessibleName(tr("Files"));
   openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
   viewFile = [this](const QString& path) { TfrmView(path, window()).exec(); };
   showFileDetails = [this](const QString& path) { TfrmDetails(path, window()).exec(); };
@@ -170,7 +171,7 @@ std::optional<QString> MarkedGrid::currentExistingFile() const {
 void MarkedGrid::openCurrent() {
   const std::optional<QString> path = currentExistingFile();
   if (path && !openUrl(fileUrl(*path))) {
-    showError(QStringLiteral("Couldn't open ") + platform::displayPath(*path));
+    showError(tr("Couldn't open ") + platform::displayPath(*path));
   }
 }
 
@@ -205,7 +206,7 @@ bool MarkedGrid::confirmClose() {
   const QString question = QCoreApplication::translate("MarkedGrid", "You have %1 file(s) marked for deletion. ",
                                                        nullptr, pluralChooser(marks_.count()))
                                .arg(marks_.count()) +
-                           QStringLiteral("Do you really wish to exit without deleting?");
+                           tr("Do you really wish to exit without deleting?");
   return dialogs().ask(MessageStyle::Question, window()->windowTitle(), question, AnswerSet::YesNo) == Answer::Yes;
 }
 

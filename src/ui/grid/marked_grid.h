@@ -48,8 +48,8 @@ struct MarkedGridSettings {
   bool deleteKeyMarks = false;                   // the Delete key works as "&Mark"
   bool closeQuery = false;                       // closing with marked files asks first
   int textInset = GridCellDelegate::kTextInset;  // pixels between a cell's edge and its text
-  QString openCaption = QStringLiteral("Open");
-  std::function<QString()> printTitle;  // the title of the printed report, built when printing
+  QString openCaption;                           // "Open" when empty
+  std::function<QString()> printTitle;           // the title of the printed report, built when printing
 };
 
 // The marked result grid every file-listing tool carries: the user marks files (each once,

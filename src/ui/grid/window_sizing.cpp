@@ -87,21 +87,22 @@ std::vector<FileColumn> columnsToFit(std::vector<FileColumn> columns, const QFon
   return columns;
 }
 
-QSize minimumWindowSize(int panelRightEdge, int panelBottomEdge, double pixelsPerInch, int screenWidth) {
-  const int width = qMin(scaled(panelRightEdge + kMinimumWidthMargin, pixelsPerInch), screenWidth - kScreenWidthMargin);
-  return {width, scaled(2 * panelBottomEdge, pixelsPerInch)};
+QSize minimumWindowSize(int panelRightEdge, int panelBottomEdge, double pixelsPerInch, const QSize& screen) {
+  const int width = qMin(scaled(panelRightEdge + kMinimumWidthMargin, pixelsPerInch), screen.width() - kScreenMargin);
+  const int height = qMin(scaled(2 * panelBottomEdge, pixelsPerInch), screen.height() - kScreenMargin);
+  return {width, height};
 }
 
 void applyMinimumWindowSize(QWidget* window, int panelRightEdge, int panelBottomEdge) {
   const QScreen* screen = window->screen();
   window->setMinimumSize(
-      minimumWindowSize(panelRightEdge, panelBottomEdge, window->logicalDpiX(), screen->availableGeometry().width()));
+      minimumWindowSize(panelRightEdge, panelBottomEdge, window->logicalDpiX(), screen->availableGeometry().size()));
 }
 
 TopPanelActions::TopPanelActions(QObject* parent)
     : QObject(parent),
-      shrink_(new QAction(QStringLiteral("Shrink top panel"), this)),
-      restore_(new QAction(QStringLiteral("Restore top panel"), this)) {
+      shrink_(new QAction(tr("Shrink top panel"), this)),
+      restore_(new QAction(tr("Restore top panel"), this)) {
   restore_->setEnabled(false);
   connect(shrink_, &QAction::triggered, this, [this] { showPanel(false); });
   connect(restore_, &QAction::triggered, this, [this] { showPanel(true); });

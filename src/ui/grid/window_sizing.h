@@ -20,7 +20,7 @@ inline constexpr double kDesignPixelsPerInch = 96.0;
 // What the last column leaves of the grid's width: the scroll bar and the borders.
 inline constexpr int kGridWidthMargin = 25;
 inline constexpr int kMinimumWidthMargin = 3;  // right of the top panel
-inline constexpr int kScreenWidthMargin = 10;  // the least width stays this far inside the screen
+inline constexpr int kScreenMargin = 10;       // the least size stays this far inside the screen
 
 // The grids were designed for a font whose digits are 6 pixels wide at 96 pixels per inch.
 inline constexpr double kDesignDigitWidth = 6.0;
@@ -44,9 +44,10 @@ QString widestTextOf(FileValue value);
 // The columns with their design widths widened to fit.
 std::vector<FileColumn> columnsToFit(std::vector<FileColumn> columns, const QFontMetrics& metrics);
 
-// A tool window's least size: the top panel's right edge plus 3 pixels, at most the screen's
-// width less 10, and twice the panel's bottom edge; both design edges scaled to the screen.
-QSize minimumWindowSize(int panelRightEdge, int panelBottomEdge, double pixelsPerInch, int screenWidth);
+// A tool window's least size: the top panel's right edge plus 3 pixels and twice the panel's
+// bottom edge, both design edges scaled to the screen, and neither more than the screen's free
+// area less 10 pixels (the top panel scrolls on a screen smaller than that).
+QSize minimumWindowSize(int panelRightEdge, int panelBottomEdge, double pixelsPerInch, const QSize& screen);
 // Applies it to the window, on the screen the window is on.
 void applyMinimumWindowSize(QWidget* window, int panelRightEdge, int panelBottomEdge);
 

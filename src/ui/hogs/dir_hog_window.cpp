@@ -23,6 +23,7 @@
 #include "ui/browse/browse_window.h"
 #include "ui/common/dialog_widgets.h"
 #include "ui/common/help_topic.h"
+#include "ui/common/panel_scroll_area.h"
 #include "ui/common/wait_cursor.h"
 #include "ui/common/win_place.h"
 #include "ui/grid/grid_model.h"
@@ -61,7 +62,7 @@ TfrmDirHog::TfrmDirHog(QWidget* parent)
           this)),
       topPanel_(new TopPanelActions(this)) {
   setObjectName(QStringLiteral("frmDirHog"));
-  setWindowTitle(QStringLiteral("Folder Hogs"));
+  setWindowTitle(tr("Folder Hogs"));
   setHelpTopic(this, QStringLiteral("folder-hogs.html"));
   setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
   setSizeGripEnabled(true);
@@ -73,7 +74,7 @@ TfrmDirHog::TfrmDirHog(QWidget* parent)
   pnlScan->setFrameShape(QFrame::Panel);
   pnlScan->setFrameShadow(QFrame::Sunken);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(Panel1);
+  layout->addWidget(panelArea_);
   layout->addWidget(grid, 1);
   layout->addWidget(pnlScan);
   buildMenu();
@@ -113,27 +114,24 @@ TfrmDirHog::~TfrmDirHog() = default;
 
 void TfrmDirHog::buildPanel() {
   Panel1 = new QWidget(this);
+  panelArea_ = new PanelScrollArea(Panel1, this);
   Panel1->setObjectName(QStringLiteral("Panel1"));
   auto* explanations = new QFormLayout;
-  explanations->addRow(QStringLiteral("Main -"),
-                       new QLabel(QStringLiteral("only main folders are displayed (those folders directly under the "
-                                                 "main folder)"),
-                                  Panel1));
-  explanations->addRow(
-      QStringLiteral("All -"),
-      new QLabel(QStringLiteral("all folders including sub-folders are individually displayed"), Panel1));
+  explanations->addRow(tr("Main -"), new QLabel(tr("only main folders are displayed (those folders directly under the "
+                                                   "main folder)"),
+                                                Panel1));
+  explanations->addRow(tr("All -"),
+                       new QLabel(tr("all folders including sub-folders are individually displayed"), Panel1));
   for (QLabel* explanation : Panel1->findChildren<QLabel*>()) explanation->setWordWrap(true);
   pckDrive = new DriveCheckList(Panel1);
 
-  btTop = hintedButton(QStringLiteral("&Main folders"),
-                       QStringLiteral("Only topmost folders. Does not display sub-folders."), Panel1);
-  btAll = hintedButton(QStringLiteral("&All Folders"),
-                       QStringLiteral("ALL folders including sub-folders are displayed"), Panel1);
-  btClose = hintedButton(QStringLiteral("Close"), QStringLiteral("Close window"), Panel1);
-  btAbort = hintedButton(QStringLiteral("&Abort"), QStringLiteral("Abort scan"), Panel1);
-  btDelete = hintedButton(QStringLiteral("&Clean?"), QStringLiteral("Clean the folder"), Panel1);
-  btOptions = hintedButton(QStringLiteral("&Options"), QStringLiteral("Right click on grid for same options"), Panel1);
-  btBrowse = hintedButton(QStringLiteral("&Browse"), QStringLiteral("Browse the files and folder"), Panel1);
+  btTop = hintedButton(tr("&Main folders"), tr("Only topmost folders. Does not display sub-folders."), Panel1);
+  btAll = hintedButton(tr("&All Folders"), tr("ALL folders including sub-folders are displayed"), Panel1);
+  btClose = hintedButton(tr("Close"), tr("Close window"), Panel1);
+  btAbort = hintedButton(tr("&Abort"), tr("Abort scan"), Panel1);
+  btDelete = hintedButton(tr("&Clean?"), tr("Clean the folder"), Panel1);
+  btOptions = hintedButton(tr("&Options"), tr("Right click on grid for same options"), Panel1);
+  btBrowse = hintedButton(tr("&Browse"), tr("Browse the files and folder"), Panel1);
   auto* buttons = new QGridLayout;
   int place = 0;
   for (QPushButton* each : {btTop, btAll, btClose, btAbort, btOptions, btBrowse}) buttons->addWidget(each, 0, place++);
@@ -151,11 +149,11 @@ void TfrmDirHog::buildPanel() {
 }
 
 void TfrmDirHog::buildMenu() {
-  HighlightFolders1 = PopupMenu1->addAction(QStringLiteral("Highlight folders on Safe Harbor list"));
+  HighlightFolders1 = PopupMenu1->addAction(tr("Highlight folders on Safe Harbor list"));
   HighlightFolders1->setCheckable(true);
   HighlightFolders1->setChecked(true);
   connect(HighlightFolders1, &QAction::toggled, this, &TfrmDirHog::highlightSafeHarbor);
-  Addafolder1 = PopupMenu1->addAction(QStringLiteral("Add a folder to the list of drives"));
+  Addafolder1 = PopupMenu1->addAction(tr("Add a folder to the list of drives"));
   connect(Addafolder1, &QAction::triggered, this, &TfrmDirHog::Addafolder1Click);
   PopupMenu1->addSeparator();
   const std::vector<SortCommand>& sorts = folderHogsSorts();
@@ -168,11 +166,11 @@ void TfrmDirHog::buildMenu() {
   }
   sortItems[FolderSortBySize]->setChecked(true);
   PopupMenu1->addSeparator();
-  topPanel_->setPanel(Panel1);
+  topPanel_->setPanel(panelArea_);
   PopupMenu1->addAction(topPanel_->shrinkAction());
   PopupMenu1->addAction(topPanel_->restoreAction());
   PopupMenu1->addSeparator();
-  reports_->addTo(PopupMenu1, QStringLiteral("Folder names "));
+  reports_->addTo(PopupMenu1, tr("Folder names "));
 }
 
 void TfrmDirHog::showEvent(QShowEvent* event) {
@@ -244,7 +242,7 @@ void TfrmDirHog::btBrowseClick() {
 }
 
 QString TfrmDirHog::printTitle() const {
-  QString title = QStringLiteral("Folder hogs on drive(s) ");
+  QString title = tr("Folder hogs on drive(s) ");
   for (const WalkRoot& root : pckDrive->tickedRoots()) title += platform::displayPath(root.path) + u' ';
   return title;
 }

@@ -19,6 +19,8 @@ class QPushButton;
 
 namespace tessaly {
 
+class PanelScrollArea;
+
 class DriveCheckList;
 class FolderGrid;
 class ReportCommands;
@@ -76,6 +78,7 @@ class TfrmDirHog final : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  PanelScrollArea* panelArea_ = nullptr;  // the top panel, scrolling on a small screen
   void buildPanel();
   void buildMenu();
   void FormShow();

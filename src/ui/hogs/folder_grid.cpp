@@ -23,6 +23,7 @@ constexpr int kNoRow = -1;
 
 FolderGrid::FolderGrid(QWidget* parent) : GridView(parent), model_(new GridModel(this)) {
   setGridModel(model_);
+  setAccessibleName(tr("Folders"));
   connect(this, &GridView::headingClicked, this, [this] { chosen_.reset(); });
 }
 

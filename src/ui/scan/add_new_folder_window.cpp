@@ -17,18 +17,18 @@
 namespace tessaly {
 
 TfrmAddNewFolder::TfrmAddNewFolder(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Add new folders"));
+  setWindowTitle(tr("Add new folders"));
   setHelpTopic(this, QStringLiteral("add-folders.html"));
-  auto* title = new QLabel(QStringLiteral("Add new folders to drives"), this);
+  auto* title = new QLabel(tr("Add new folders to drives"), this);
   title->setFrameStyle(QFrame::Panel | QFrame::Raised);
   title->setAlignment(Qt::AlignCenter);
   ListBox1 = new QListWidget(this);
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
   ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
   ListBox1->setSortingEnabled(true);
-  btAdd = new QPushButton(QStringLiteral("&Add"), this);
-  btDel = new QPushButton(QStringLiteral("&Del"), this);
-  btClose = new QPushButton(QStringLiteral("Close"), this);
+  btAdd = new QPushButton(tr("&Add"), this);
+  btDel = new QPushButton(tr("&Del"), this);
+  btClose = new QPushButton(tr("Close"), this);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(btAdd);
@@ -47,7 +47,7 @@ TfrmAddNewFolder::TfrmAddNewFolder(QWidget* parent) : QDialog(parent) {
 }
 
 void TfrmAddNewFolder::btAddClick() {
-  const QString folder = dialogs().chooseFolder(QStringLiteral("Select a folder"), QStringLiteral("/"));
+  const QString folder = dialogs().chooseFolder(tr("Select a folder"), QStringLiteral("/"));
   if (folder.isEmpty()) return;
   // Paths are case-significant here: /data/music and /data/Music are two folders.
   if (folders().contains(folder)) return;
@@ -57,13 +57,11 @@ void TfrmAddNewFolder::btAddClick() {
 void TfrmAddNewFolder::btDelClick() {
   const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
   if (selected.isEmpty()) {
-    showError(
-        QStringLiteral("To delete one or more folder(s), first highlight the selected folders then click delete."));
+    showError(tr("To delete one or more folder(s), first highlight the selected folders then click delete."));
     return;
   }
   if (selected.size() > 1) {
-    const QString question =
-        QStringLiteral("Really delete ") + QString::number(selected.size()) + QStringLiteral(" folders?");
+    const QString question = tr("Really delete ") + QString::number(selected.size()) + tr(" folders?");
     if (dialogs().ask(MessageStyle::Question, windowTitle(), question, AnswerSet::YesNoCancel) != Answer::Yes) return;
   }
   qDeleteAll(selected);

@@ -6,6 +6,7 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QHorizontalBarSeries>
 #include <QHorizontalStackedBarSeries>
@@ -225,8 +226,8 @@ void showSpaceBars(StatChartView& view, const SpaceView& space) {
   QChart* chart = newChart(QString());
   auto* series = new QStackedBarSeries;
   series->setBarWidth(kBarWidth);
-  auto* used = new QBarSet(QStringLiteral("Used Space"));
-  auto* free = new QBarSet(QStringLiteral("Free Space"));
+  auto* used = new QBarSet(QCoreApplication::translate("ChartBuilders", "Used Space"));
+  auto* free = new QBarSet(QCoreApplication::translate("ChartBuilders", "Free Space"));
   used->setColor(colourOf(kBlue));
   free->setColor(colourOf(kFuchsia));
   ChartOverlay overlay = overlayOf(series, Qt::Vertical);

@@ -21,7 +21,7 @@ constexpr int kHeadingPoints = 16;
 }  // namespace
 
 DeletedPage::DeletedPage(QWidget* parent) : QWidget(parent) {
-  auto* heading = new ShadowLabel(QStringLiteral("Files processed by Tessaly 99"), kHeadingPoints, this);
+  auto* heading = new ShadowLabel(tr("Files processed by Tessaly 99"), kHeadingPoints, this);
   lblSince1 = new QLabel(this);
   lblZipSince = new QLabel(this);
   edNdelete = box("edNdelete");
@@ -30,7 +30,7 @@ DeletedPage::DeletedPage(QWidget* parent) : QWidget(parent) {
   edSzZip = box("edSzZip");
   edNWaste = box("edNWaste");
   edSzWaste = box("edSzWaste");
-  Button1 = new QPushButton(QStringLiteral("&Reset these numbers"), this);
+  Button1 = new QPushButton(tr("&Reset these numbers"), this);
   connect(Button1, &QPushButton::clicked, this, &DeletedPage::Button1Click);
 
   auto* groups = new QGridLayout;
@@ -47,9 +47,9 @@ DeletedPage::DeletedPage(QWidget* parent) : QWidget(parent) {
     groups->addWidget(bytes, row, 1);
     ++row;
   };
-  group(QStringLiteral("Deleted files"), lblSince1, edNdelete, edSzDelete);
-  group(QStringLiteral("Zipped files"), lblZipSince, edNZip, edSzZip);
-  group(QStringLiteral("Files sent to the trash"), nullptr, edNWaste, edSzWaste);
+  group(tr("Deleted files"), lblSince1, edNdelete, edSzDelete);
+  group(tr("Zipped files"), lblZipSince, edNZip, edSzZip);
+  group(tr("Files sent to the trash"), nullptr, edNWaste, edSzWaste);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(heading);
@@ -78,7 +78,7 @@ void DeletedPage::showFilesDeleted() {
 }
 
 void DeletedPage::Button1Click() {
-  if (dialogs().ask(MessageStyle::Information, window()->windowTitle(), QStringLiteral("Reset cumulative totals?"),
+  if (dialogs().ask(MessageStyle::Information, window()->windowTitle(), tr("Reset cumulative totals?"),
                     AnswerSet::YesNo) != Answer::Yes)
     return;
   resetRemovalTotals();

@@ -59,36 +59,46 @@ class ArrowMark final : public QWidget {
 
 // The page's explanation, one paragraph per stored group of lines.
 const char* const kExplanation[] = {
-    "This page is an illustration of the amount of disk space wasted due to 'cluster overhang.'  This is the smallest "
-    "amount of space a file will actually use.   The arrow points to your actual cluster size, the other numbers are "
-    "hypothetical.",
-    "Due to the design of Linux file systems the hard disk is divided into clusters.  Files are stored in clusters. "
-    "A file of one byte will take an entire cluster and a file that's one byte larger than a cluster will take two "
-    "clusters.  The larger the partition, the more overhang or waste is involved.",
-    "Solutions are to either repartition your hard disk or use disk compression.  Drives formatted with FAT32 use 4K "
-    "cluster sizes for drives up to 8GB in size and 8K clusters for up to 16GB.",
+    QT_TRANSLATE_NOOP("OverhangPage",
+                      "This page is an illustration of the amount of disk space wasted due to 'cluster overhang.'  "
+                      "This is the smallest "
+                      "amount of space a file will actually use.   The arrow points to your actual cluster size, the "
+                      "other numbers are "
+                      "hypothetical."),
+    QT_TRANSLATE_NOOP(
+        "OverhangPage",
+        "Due to the design of Linux file systems the hard disk is divided into clusters.  Files are stored in "
+        "clusters. "
+        "A file of one byte will take an entire cluster and a file that's one byte larger than a cluster will take two "
+        "clusters.  The larger the partition, the more overhang or waste is involved."),
+    QT_TRANSLATE_NOOP("OverhangPage",
+                      "Solutions are to either repartition your hard disk or use disk compression.  Drives formatted "
+                      "with FAT32 use 4K "
+                      "cluster sizes for drives up to 8GB in size and 8K clusters for up to 16GB."),
 };
 
 }  // namespace
 
 OverhangPage::OverhangPage(QWidget* parent) : QWidget(parent) {
-  auto* title = new QLabel(QStringLiteral("Cluster overhang for FAT and FAT32 drives"), this);
+  auto* title = new QLabel(tr("Cluster overhang for FAT and FAT32 drives"), this);
   QFont titleFont = title->font();
   titleFont.setPointSize(kTitlePoints);
   titleFont.setBold(true);
   title->setFont(titleFont);
   title->setAlignment(Qt::AlignCenter);
 
-  const char* const headings[] = {"FAT Partion size", "FAT 32 Size", "Cluster size", "",
-                                  "Percent wasted",   "Wasted space"};
+  const char* const headings[] = {QT_TR_NOOP("FAT Partion size"), QT_TR_NOOP("FAT 32 Size"),
+                                  QT_TR_NOOP("Cluster size"),     "",
+                                  QT_TR_NOOP("Percent wasted"),   QT_TR_NOOP("Wasted space")};
   const char* const partitions[] = {"255 MB", "256 MB - 511 MB", "512 MB - 1023 MB", "1 GB - 2 GB", "2 GB - 4 GB"};
-  const char* const fat32[] = {"Less than 8GB", "Less than 16GB", "Less than 32GB", "32GB or more", ""};
+  const char* const fat32[] = {QT_TR_NOOP("Less than 8GB"), QT_TR_NOOP("Less than 16GB"), QT_TR_NOOP("Less than 32GB"),
+                               QT_TR_NOOP("32GB or more"), ""};
   const char* const clusters[] = {"4K", "8K", "16K", "32K", "64K"};
   auto* table = new QGridLayout;
   table_ = table;
   table->setVerticalSpacing(kRowGap);
   for (int column = 0; column < int(std::size(headings)); ++column) {
-    auto* heading = new QLabel(QString::fromLatin1(headings[column]), this);
+    auto* heading = new QLabel(tr(headings[column]), this);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
@@ -97,7 +107,7 @@ OverhangPage::OverhangPage(QWidget* parent) : QWidget(parent) {
   for (size_t row = 0; row < lblOver.size(); ++row) {
     const int gridRow = int(row) + 1;
     table->addWidget(new QLabel(QString::fromLatin1(partitions[row]), this), gridRow, 0);
-    table->addWidget(new QLabel(QString::fromLatin1(fat32[row]), this), gridRow, 1);
+    table->addWidget(new QLabel(tr(fat32[row]), this), gridRow, 1);
     table->addWidget(new QLabel(QString::fromLatin1(clusters[row]), this), gridRow, kClusterColumn);
     lblOver[row] = new QLabel(this);
     lblOver[row]->setObjectName(QStringLiteral("lblOver%1").arg(row + 1));
@@ -114,12 +124,12 @@ OverhangPage::OverhangPage(QWidget* parent) : QWidget(parent) {
   pnlOverhang = new QWidget(this);
   lblNumFiles = new QLabel(pnlOverhang);
   lblSize = new QLabel(pnlOverhang);
-  lblLbl = new QLabel(QStringLiteral("Actual space used:"), pnlOverhang);
+  lblLbl = new QLabel(tr("Actual space used:"), pnlOverhang);
   auto* figures = new QHBoxLayout(pnlOverhang);
   figures->setContentsMargins(0, 0, 0, 0);
   figures->addWidget(lblNumFiles);
   figures->addStretch();
-  figures->addWidget(new QLabel(QStringLiteral("Total file sizes:"), pnlOverhang));
+  figures->addWidget(new QLabel(tr("Total file sizes:"), pnlOverhang));
   figures->addWidget(lblSize);
   figures->addStretch();
   figures->addWidget(lblLbl);
@@ -131,7 +141,7 @@ OverhangPage::OverhangPage(QWidget* parent) : QWidget(parent) {
   layout->addWidget(pnlOverhang);
   layout->addWidget(explanation(), 1);
 
-  pnlCluster = new QLabel(QStringLiteral("Cluster overhang analysis is not applicable to this drive."), this);
+  pnlCluster = new QLabel(tr("Cluster overhang analysis is not applicable to this drive."), this);
   pnlCluster->setAlignment(Qt::AlignCenter);
   pnlCluster->setWordWrap(true);
   pnlCluster->setAutoFillBackground(true);
@@ -142,8 +152,9 @@ OverhangPage::OverhangPage(QWidget* parent) : QWidget(parent) {
 QWidget* OverhangPage::explanation() {
   auto* text = new QPlainTextEdit(this);
   text->setReadOnly(true);
+  text->setAccessibleName(tr("About cluster overhang"));
   QStringList paragraphs;
-  for (const char* paragraph : kExplanation) paragraphs.append(QString::fromLatin1(paragraph));
+  for (const char* paragraph : kExplanation) paragraphs.append(tr(paragraph));
   text->setPlainText(paragraphs.join(QStringLiteral("\n\n")));
   return text;
 }

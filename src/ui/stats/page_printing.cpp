@@ -3,6 +3,7 @@
 
 #include "ui/stats/page_printing.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QWidget>
@@ -68,7 +69,8 @@ QRectF drawFurniture(QPainter& painter, const QRectF& page, const PageFurniture&
   painter.drawText(top, Qt::AlignLeft | Qt::AlignVCenter, shortDateText(furniture.printedAt.date()));
   painter.drawText(top, Qt::AlignRight | Qt::AlignVCenter, longTimeText(furniture.printedAt.time()));
   const QRectF bottom(page.left(), page.bottom() - line, page.width(), line);
-  painter.drawText(bottom, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Page ") + QString::number(pageNumber));
+  painter.drawText(bottom, Qt::AlignLeft | Qt::AlignVCenter,
+                   QCoreApplication::translate("PagePrinting", "Page ") + QString::number(pageNumber));
   painter.setFont(sized(painter.font(), kTitlePoints, true));
   const qreal titleLine = QFontMetricsF(painter.font(), painter.device()).height() * kLineSpacing;
   const QRectF title(page.left(), top.bottom(), page.width(), titleLine);

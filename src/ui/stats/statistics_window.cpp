@@ -4,6 +4,7 @@
 #include "ui/stats/statistics_window.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -40,17 +41,21 @@ constexpr int kTabPoints = 8;
 constexpr int kEdge = 4;
 const QString kStatisticsTopic = QStringLiteral("statistics.html");
 
-const char* const kAccessInformation =
+const char* const kAccessInformation = QT_TRANSLATE_NOOP(
+    "TfrmStatistics",
     "Note: some file systems do not store the file access date.  Files never recorded as being accessed are "
-    "probably old files that were copied from such a file system.";
-const char* const kCreatedInformation =
+    "probably old files that were copied from such a file system.");
+const char* const kCreatedInformation = QT_TRANSLATE_NOOP(
+    "TfrmStatistics",
     "Files never recorded as being created are probably on a file system that does not store the creation date.  "
     "Note: prior versions of Linux file systems did not store the file creation date independent of the last file "
-    "modification or file write date.";
-const char* const kModifiedInformation =
+    "modification or file write date.");
+const char* const kModifiedInformation = QT_TRANSLATE_NOOP(
+    "TfrmStatistics",
     "Note: prior versions of Linux file systems treated the file creation date synonomously  with the last file "
-    "modification date.  Therefore all files have a file modification date.";
-const char* const kCombinedInformation = "This chart combines the Accessed, Created and Modified charts";
+    "modification date.  Therefore all files have a file modification date.");
+const char* const kCombinedInformation =
+    QT_TRANSLATE_NOOP("TfrmStatistics", "This chart combines the Accessed, Created and Modified charts");
 
 // The marks of the Sizes and date charts: each bar's share of all bars.
 const MarkFormat kShareMarks{.decimals = 1, .suffix = QStringLiteral(" %"), .shareOfTotal = true};
@@ -60,7 +65,7 @@ ListingChartPage::Content datePage(DateKind kind, const char* prefix, const char
           [kind](StatChartView& view, const StatisticsRecord& record, bool bySize) {
             showPaletteBars(view, dateChart(record, kind, bySize), kShareMarks);
           },
-          QString::fromLatin1(information)};
+          QCoreApplication::translate("TfrmStatistics", information)};
 }
 
 }  // namespace
@@ -80,7 +85,7 @@ TfrmStatistics::TfrmStatistics(QWidget* parent, StatisticsPicker picker, ChartPr
       picker_(picker ? std::move(picker) : pickDrivesAndTypes),
       previewer_(previewer ? std::move(previewer) : openChartPreview) {
   setObjectName(QStringLiteral("frmStatistics"));
-  setWindowTitle(QStringLiteral("File Statistics Not Yet Collected"));
+  setWindowTitle(tr("File Statistics Not Yet Collected"));
   // The design's size, or larger where the desktop's font needs more room (the layout's least).
   resize(kClientSize);
   setModal(false);
@@ -151,26 +156,29 @@ void TfrmStatistics::addPages() {
                                        [](StatChartView& view, const StatisticsRecord& record, bool bySize) {
                                          showSideBySideBars(view, combinedChart(record, bySize));
                                        },
-                                       QString::fromLatin1(kCombinedInformation)},
+                                       tr(kCombinedInformation)},
                                       OvcNotebook1);
   attributePage = new AttributePage(OvcNotebook1);
   timePage = new TimePage(OvcNotebook1);
   const std::pair<QWidget*, const char*> pages[] = {
-      {spacePage, "Space"},       {deletedPage, "Deleted"},     {typesPage, "Types"},     {sizesPage, "Sizes"},
-      {overhangPage, "Overhang"}, {accessPage, "Access"},       {createdPage, "Created"}, {modifiedPage, "Modified"},
-      {combinedPage, "Combined"}, {attributePage, "Attribute"}, {timePage, "Time"}};
-  for (const auto& [page, caption] : pages) OvcNotebook1->addTab(page, QString::fromLatin1(caption));
+      {spacePage, QT_TR_NOOP("Space")},       {deletedPage, QT_TR_NOOP("Deleted")},
+      {typesPage, QT_TR_NOOP("Types")},       {sizesPage, QT_TR_NOOP("Sizes")},
+      {overhangPage, QT_TR_NOOP("Overhang")}, {accessPage, QT_TR_NOOP("Access")},
+      {createdPage, QT_TR_NOOP("Created")},   {modifiedPage, QT_TR_NOOP("Modified")},
+      {combinedPage, QT_TR_NOOP("Combined")}, {attributePage, QT_TR_NOOP("Attribute")},
+      {timePage, QT_TR_NOOP("Time")}};
+  for (const auto& [page, caption] : pages) OvcNotebook1->addTab(page, tr(caption));
 }
 
 QWidget* TfrmStatistics::buttonRow() {
   auto* row = new QWidget(this);
-  btOK = new QPushButton(QStringLiteral("&Collect statistics"), row);
-  btOK->setToolTip(QStringLiteral("Start collecting statistics"));
+  btOK = new QPushButton(tr("&Collect statistics"), row);
+  btOK->setToolTip(tr("Start collecting statistics"));
   btOK->setDefault(true);
-  btPrint = new QPushButton(QStringLiteral("&Print page"), row);
-  btPrint->setToolTip(QStringLiteral("Print this page only"));
-  btCancel = new QPushButton(QStringLiteral("Close"), row);
-  btCancel->setToolTip(QStringLiteral("Cancel operation or close window"));
+  btPrint = new QPushButton(tr("&Print page"), row);
+  btPrint->setToolTip(tr("Print this page only"));
+  btCancel = new QPushButton(tr("Close"), row);
+  btCancel->setToolTip(tr("Cancel operation or close window"));
   connect(btOK, &QPushButton::clicked, this, &TfrmStatistics::btOKClick);
   connect(btPrint, &QPushButton::clicked, this, &TfrmStatistics::btPrintClick);
   connect(btCancel, &QPushButton::clicked, this, &TfrmStatistics::btCancelClick);
@@ -340,7 +348,7 @@ void TfrmStatistics::btPrintClick() {
   if (!dialogs().setUpPrinter(printer_)) return;
   if (page == kTypesPage) {
     printGridPages(printer_, typesPage->table(), typesPage->font(),
-                   {QStringLiteral("File types for drive ") + (run_ ? run_->currentDrive() : QString())});
+                   {tr("File types for drive ") + (run_ ? run_->currentDrive() : QString())});
     return;
   }
   printWindow();
