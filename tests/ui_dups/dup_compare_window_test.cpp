@@ -141,7 +141,7 @@ TEST_F(DupCompareTest, MarkingEitherSideTogglesItsRowInTheDuplicatesWindow) {
   showPairs(1);
   pairs->side(RightSide).btMark->click();
   EXPECT_TRUE(window->grid->marks().contains(tree.path("c/one.txt")));
-  EXPECT_EQ(window->pnlSel->text(), "1 files 10 bytes");
+  EXPECT_EQ(window->pnlSel->text(), "1 file 10 bytes");
   EXPECT_TRUE(window->btDelete->isEnabled());
   pairs->side(LeftSide).btMark->click();
   pairs->side(RightSide).btMark->click();

@@ -121,7 +121,7 @@ TEST_F(DupWindowTest, ButtonsFollowTheSearchAndTheMarks) {
   EXPECT_FALSE(window->btDelete->isEnabled());
   window->MarkThisFile(1);
   EXPECT_TRUE(window->btDelete->isEnabled());
-  EXPECT_EQ(window->pnlSel->text(), "1 files 5 bytes");
+  EXPECT_EQ(window->pnlSel->text(), "1 file 5 bytes");
   window->MarkThisFile(1);
   EXPECT_FALSE(window->btDelete->isEnabled());
 }
