@@ -10,6 +10,8 @@ if [ $# -ge 1 ]; then cli=$1; else build_release_target tessaly-cli; cli=$bench_
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
+# Removals refuse to run before the safe harbor list exists; one entry outside the work folder will do.
+mkdir -p "$XDG_DATA_HOME/tessaly" && printf '/nonexistent/\r\n' > "$XDG_DATA_HOME/tessaly/folders.txt"
 
 python3 - "$work/src" <<'PY'
 import os, sys

@@ -1,7 +1,7 @@
 #!/bin/bash
 # SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Times "tessaly-cli duplicates --match 7" (equal bytes) against jdupes and rmlint on one warm
+# Times "tessaly-cli duplicates --match 7" (equal bytes), as text and as --json, against jdupes and rmlint on one warm
 # tree and checks each tool's groups against the tree's truth (groups without hidden files).
 #   bench/content.sh [TESSALY_CLI]      default: a Release build in build-bench/
 # CONTENT_BENCH_TREE names the tree's folder (made once, kept for later runs),
@@ -41,10 +41,11 @@ export XDG_CONFIG_HOME=$work/xdg/config XDG_DATA_HOME=$work/xdg/data XDG_CACHE_H
 
 declare -A commands=(
   [tessaly]="$cli duplicates --match 7 --larger 1 --unit bytes $tree"
+  [tessaly-json]="$cli duplicates --json --match 7 --larger 1 --unit bytes $tree"
   [jdupes]="jdupes -r -q -A $tree"
   [rmlint]="rmlint -T df -o fdupes $tree"
 )
-tools=(tessaly jdupes rmlint)
+tools=(tessaly tessaly-json jdupes rmlint)
 
 # Median wall-clock seconds of one tool over the runs; the output of the last run is kept.
 median_seconds() {
@@ -69,3 +70,4 @@ for tool in "${tools[@]}"; do
     "$(python3 "$repo/bench/content_groups.py" "$tree" "$truth" "$tool" "$work/$tool.out")"
 done
 awk -v o="${seconds[tessaly]}" -v p="${seconds[jdupes]}" 'BEGIN { printf "ratio (tessaly / jdupes): %.2f (target at most 0.70)\n", o / p }'
+awk -v j="${seconds[tessaly-json]}" -v t="${seconds[tessaly]}" 'BEGIN { printf "--json adds %.1f %% (target at most 5 %%)\n", (j / t - 1) * 100 }'

@@ -4,8 +4,9 @@
 
     python3 bench/content_groups.py TREE TRUTH FORMAT OUTPUT
 
-FORMAT is "tessaly" (tessaly-cli duplicates rows: groups are runs of one shade) or "jdupes" /
-"rmlint" (fdupes style: one path a line, groups apart by a blank line). A group is the set of
+FORMAT is "tessaly" (tessaly-cli duplicates rows: the first column numbers the group, names are
+escaped), "tessaly-json" (its --json document) or "jdupes" / "rmlint" (fdupes style: one path a
+line, groups apart by a blank line). A group is the set of
 inodes of its paths, so hard links count once whichever of their names a tool shows.
 Prints "N groups: M right, X missed, Y false".
 """
@@ -15,8 +16,9 @@ import os
 import re
 import sys
 
-# Filename, Size, Modified, Time, Access, Folder, Type, shade: a name or folder may hold a tab.
-ROW = re.compile(rb"^(.*?)\t([\d,]+)\t([^\t]*)\t([^\t]*)\t([^\t]*)\t(.*)\t([^\t]*)\t(shaded|plain)$")
+# Group, Size, Filename, Modified, Time, Access, Folder, Type (match 7 lists the size first); a
+# tab, a line feed and a backslash in a name are escaped, so every row splits at its tabs.
+UNESCAPED = {b"\\": b"\\", b"t": b"\t", b"n": b"\n"}
 
 
 def inode(path):
@@ -27,18 +29,23 @@ def inode(path):
     return (status.st_dev, status.st_ino)
 
 
+def unescaped(cell):
+    return re.sub(rb"\\(.)", lambda m: UNESCAPED[m.group(1)], cell)
+
+
 def tessaly_groups(lines):
-    groups, shade = [], None
+    heading = lines[0].split(b"\t")
+    name, folder = heading.index(b"Filename"), heading.index(b"Folder")
+    groups = {}
     for line in lines[1:]:
-        match = ROW.match(line)
-        if not match:
-            continue
-        path = os.path.join(match.group(6), match.group(1))
-        if match.group(8) != shade:
-            groups.append([])
-            shade = match.group(8)
-        groups[-1].append(path)
-    return groups
+        cells = line.split(b"\t")
+        if len(cells) == len(heading):
+            groups.setdefault(cells[0], []).append(os.path.join(unescaped(cells[folder]), unescaped(cells[name])))
+    return list(groups.values())
+
+
+def tessaly_json_groups(data):
+    return [[os.fsencode(f["path"]) for f in group["files"]] for group in json.loads(data)["groups"]]
 
 
 def fdupes_groups(lines):
@@ -68,8 +75,13 @@ def main():
     expected = as_inode_sets(
         [[os.path.join(os.fsencode(tree), os.fsencode(p)) for p in group["paths"]] for group in truth])
     with open(output, "rb") as f:
-        lines = f.read().split(b"\n")
-    found = as_inode_sets(tessaly_groups(lines) if tool == "tessaly" else fdupes_groups(lines))
+        data = f.read()
+    if tool == "tessaly-json":
+        found = as_inode_sets(tessaly_json_groups(data))
+    elif tool == "tessaly":
+        found = as_inode_sets(tessaly_groups(data.split(b"\n")))
+    else:
+        found = as_inode_sets(fdupes_groups(data.split(b"\n")))
     print(f"{len(found)} groups: {len(found & expected)} right, {len(expected - found)} missed, "
           f"{len(found - expected)} false (truth: {len(expected)})")
 

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QStringList>
 #include <QTextStream>
+#include <ctime>
 #include <random>
 #include <vector>
 
@@ -43,16 +44,19 @@ void ask(QTextStream& out, const char* title, SafeHarbor& harbor, const std::vec
   int byReason[5] = {};
   QElapsedTimer timer;
   timer.start();
+  const std::clock_t cpuStart = std::clock();
   for (const QString& path : questions) {
     int reason = 0;
     harbor.isInExceptionList(path, true, &reason);
     ++byReason[reason];
   }
   const double seconds = double(timer.nsecsElapsed()) / 1e9;
+  // The processor time, which a machine busy with other work does not inflate.
+  const double cpuSeconds = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
   out << title << ": " << harbor.folderEntries().size() << " folder entries, "
-      << qint64(double(questions.size()) / seconds) << " questions per second (" << seconds
-      << " s); reasons 0-4: " << byReason[0] << " " << byReason[1] << " " << byReason[2] << " " << byReason[3] << " "
-      << byReason[4] << "\n";
+      << qint64(double(questions.size()) / seconds) << " questions per second (" << seconds << " s; "
+      << qint64(double(questions.size()) / cpuSeconds) << " per second of processor time); reasons 0-4: " << byReason[0]
+      << " " << byReason[1] << " " << byReason[2] << " " << byReason[3] << " " << byReason[4] << "\n";
   out.flush();
 }
 
@@ -82,7 +86,11 @@ int main() {
 
   // Without the system folders nothing prunes the built list, so every entry takes part.
   SafeHarbor unpruned;
+  QElapsedTimer loadTimer;
+  loadTimer.start();
   unpruned.setFolderLists(folders, true, HostFolders{hostFolders().searchPath, {}});
+  out << "loading " << unpruned.folderEntries().size() << " folder entries: " << double(loadTimer.elapsed()) / 1000.0
+      << " s\n";
   unpruned.setProtectedTypes(types);
   ask(out, "without the system folders", unpruned, questions);
   return 0;

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages of the named groups (all of them when none is named):
+# Installs the Debian packages of the named groups (build, test and package when none is named):
 #   build    building and running the program (scripts/run.sh)
 #   test     the tests, the benchmarks and the screenshots (scripts/test.sh)
 #   package  making and checking the .deb (scripts/package.sh)
+#   checks   the format check, the sanitizer builds and the fuzz runs (scripts/ci-checks.sh)
 # Idempotent: packages that are already installed are skipped.
 set -euo pipefail
 
@@ -19,10 +20,14 @@ test_packages=(
   libgtest-dev libgmock-dev
   xvfb xauth x11-utils imagemagick
   zip unzip python3 time bc btrfs-progs poppler-utils
+  groff-base zsh fish
 )
 package_packages=(
   dpkg-dev file fakeroot lintian appstream desktop-file-utils
 )
+# The checks of scripts/ci-checks.sh: clang-format, clang with its sanitizer and libFuzzer
+# runtimes, and llvm-symbolizer for reports that name file and line.
+check_packages=(clang-format-14 clang-14 libclang-rt-14-dev llvm-14)
 
 groups=("$@")
 if [ ${#groups[@]} -eq 0 ]; then groups=(build test package); fi
@@ -32,7 +37,8 @@ for group in "${groups[@]}"; do
     build) packages+=("${build_packages[@]}") ;;
     test) packages+=("${test_packages[@]}") ;;
     package) packages+=("${package_packages[@]}") ;;
-    *) echo "install-deps.sh: unknown group '$group' (build, test or package)" >&2; exit 2 ;;
+    checks) packages+=("${check_packages[@]}") ;;
+    *) echo "install-deps.sh: unknown group '$group' (build, test, package or checks)" >&2; exit 2 ;;
   esac
 done
 

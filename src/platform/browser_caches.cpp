@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/host_files.h"
+#include "platform/directory_reader.h"
 #include "platform/host_path.h"
 #include "platform/xdg_paths.h"
 
@@ -78,11 +78,11 @@ bool isFolder(const QString& path) {
 
 // The sub-folders of a folder whose names begin with the prefix, in name order.
 QStringList subFolders(const QString& folder, const QString& prefix) {
-  std::vector<FolderEntry> entries;
+  std::vector<NamedEntry> entries;
   QStringList names;
-  if (!listFolder(folder, &entries)) return names;
-  for (const FolderEntry& entry : entries)
-    if (entry.isFolder && entry.name.startsWith(prefix)) names.append(entry.name);
+  if (!readNamedEntries(OpenFolder::openRoot(folder), &entries)) return names;
+  for (const NamedEntry& entry : entries)
+    if (entry.kind == EntryStatus::Folder && entry.name.startsWith(prefix)) names.append(entry.name);
   std::sort(names.begin(), names.end());
   return names;
 }

@@ -25,7 +25,7 @@ namespace {
 
 constexpr int kChildFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
 constexpr unsigned kStatusMask = STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_INO | STATX_ATIME | STATX_MTIME |
-                                 STATX_BTIME | STATX_MNT_ID | STATX_UID | STATX_BLOCKS;
+                                 STATX_BTIME | STATX_MNT_ID | STATX_UID | STATX_BLOCKS | STATX_NLINK;
 
 // The kernel's own file systems, which hold no files of the user (same list as the drive table).
 bool isPseudoFileSystem(int fd) {
@@ -58,6 +58,7 @@ bool isPseudoFileSystem(int fd) {
 void fill(const struct statx& st, EntryStatus* status) {
   const unsigned type = st.stx_mode & S_IFMT;
   status->kind = type == S_IFDIR ? EntryStatus::Folder : type == S_IFREG ? EntryStatus::File : EntryStatus::Other;
+  status->isLink = type == S_IFLNK;
   status->ownerWritable = st.stx_mode & S_IWUSR;
   status->size = qint64(st.stx_size);
   status->accessSeconds = st.stx_atime.tv_sec;
@@ -72,6 +73,7 @@ void fill(const struct statx& st, EntryStatus* status) {
   status->owner = st.stx_uid;
   // stat's blocks are 512 bytes whatever the file system's block size.
   status->allocatedBytes = (st.stx_mask & STATX_BLOCKS) ? qint64(st.stx_blocks) * 512 : 0;
+  status->linkCount = (st.stx_mask & STATX_NLINK) ? st.stx_nlink : 1;
 }
 
 bool statusAt(int fd, const char* name, int flags, EntryStatus* status) {
@@ -107,6 +109,8 @@ bool pathStatus(const QString& path, EntryStatus* status, QString* reason) {
   return false;
 }
 
+bool descriptorStatus(int fd, EntryStatus* status) { return statusAt(fd, "", AT_EMPTY_PATH, status); }
+
 OpenFolder& OpenFolder::operator=(OpenFolder&& other) noexcept {
   if (this != &other) {
     close();
@@ -117,7 +121,18 @@ OpenFolder& OpenFolder::operator=(OpenFolder&& other) noexcept {
 }
 
 OpenFolder OpenFolder::openRoot(const QString& path) {
-  const int fd = ::open(encodePath(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
+  return openPath(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
+}
+
+OpenFolder OpenFolder::openReal(const QString& path) {
+  // A "/" after a link's name would have the system follow the link.
+  QString named = path;
+  while (named.size() > 1 && named.endsWith(u'/')) named.chop(1);
+  return openPath(named, kChildFlags);
+}
+
+OpenFolder OpenFolder::openPath(const QString& path, int flags) {
+  const int fd = ::open(encodePath(path).constData(), flags);
   if (fd < 0) return {};
   OpenFolder folder(fd);
   if (isPseudoFileSystem(fd)) return {};
@@ -168,6 +183,26 @@ bool FolderListing::read(const OpenFolder& folder) {
 void FolderListing::clear() {
   bytes_.clear();
   if (bytes_.capacity() > 256 * 1024) bytes_.shrink_to_fit();
+}
+
+bool readNamedEntries(const OpenFolder& folder, std::vector<NamedEntry>* entries) {
+  FolderListing listing;
+  const bool read = listing.read(folder);
+  for (const FolderListing::Entry entry : listing) {
+    EntryStatus::Kind kind = EntryStatus::Other;
+    switch (entry.type) {
+      case ListedType::Folder: kind = EntryStatus::Folder; break;
+      case ListedType::File: kind = EntryStatus::File; break;
+      case ListedType::Other: break;
+      case ListedType::Unknown: {
+        EntryStatus status;
+        if (folder.entryStatus(entry.name, &status)) kind = status.kind;
+        break;
+      }
+    }
+    entries->push_back({decodePath(entry.name, qsizetype(std::strlen(entry.name))), kind});
+  }
+  return read;
 }
 
 int folderDescriptorBudget() {

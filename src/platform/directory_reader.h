@@ -18,6 +18,7 @@ enum class ListedType : quint8 { Unknown, Folder, File, Other };
 struct EntryStatus {
   enum Kind : quint8 { Folder, File, Other };
   Kind kind = Other;
+  bool isLink = false;  // an Other that is a symbolic link
   bool ownerWritable = true;
   qint64 size = 0;
   qint64 accessSeconds = 0;
@@ -31,6 +32,7 @@ struct EntryStatus {
   quint32 permissions = 0;    // the mode's permission bits (07777)
   quint32 owner = 0;          // user id
   qint64 allocatedBytes = 0;  // the blocks the file takes on disk, in bytes
+  quint32 linkCount = 1;      // the names the file has (hard links)
 
   qint64 modifiedNanoseconds() const { return writeSeconds * 1'000'000'000 + writeNanoseconds; }
   FileSnapshot snapshot() const { return {device, inode, size, modifiedNanoseconds()}; }
@@ -45,6 +47,9 @@ bool isOtherMount(const EntryStatus& entry, const EntryStatus& top);
 // One look at a path, the link itself when its last part is one; false with the host's reason.
 bool pathStatus(const QString& path, EntryStatus* status, QString* reason = nullptr);
 
+// One look at an open file or folder.
+bool descriptorStatus(int fd, EntryStatus* status);
+
 // An open folder descriptor; closes itself.
 class OpenFolder {
  public:
@@ -58,6 +63,10 @@ class OpenFolder {
   // A root the user named: a link naming the root is followed, nothing below it is.
   // Fails for folders on pseudo file systems.
   static OpenFolder openRoot(const QString& path);
+  // A real folder named by its path: a link in the path's last part is refused, never
+  // followed (the parts before it are resolved as the system resolves them). Fails for
+  // folders on pseudo file systems.
+  static OpenFolder openReal(const QString& path);
   // A real sub-folder of this one; never follows a link or triggers an automount.
   OpenFolder openChild(const char* name) const;
   // Takes over a descriptor opened elsewhere in this layer.
@@ -73,6 +82,7 @@ class OpenFolder {
 
  private:
   explicit OpenFolder(int fd) : fd_(fd) {}
+  static OpenFolder openPath(const QString& path, int flags);
   int fd_ = -1;
 };
 
@@ -107,6 +117,17 @@ class FolderListing {
  private:
   std::vector<char> bytes_;
 };
+
+// An entry of a folder by its name and kind; a link is Other, never what it leads to.
+struct NamedEntry {
+  QString name;
+  EntryStatus::Kind kind = EntryStatus::Other;
+};
+
+// The entries of an open folder, "." and ".." left out, in the order the file system lists
+// them. The kind comes from the listing, or where the listing does not tell, from one look at
+// the entry. False when the folder cannot be read (what was read stays).
+bool readNamedEntries(const OpenFolder& folder, std::vector<NamedEntry>* entries);
 
 // The number of descriptors this process may still open, less a reserve for everything else.
 int folderDescriptorBudget();

@@ -31,9 +31,13 @@ RemovalResult removeEntryAt(const OpenFolder& folder, const char* name, bool isF
 OpenFolder openSubFolder(const OpenFolder& parent, const char* name, QString* reason) {
   OpenFolder child = parent.openChild(name);
   if (!child.isOpen() && reason) {
-    // O_NOFOLLOW refuses a link with the puzzling "Too many levels of symbolic links".
+    // O_NOFOLLOW refuses a link with the puzzling "Too many levels of symbolic links", or
+    // with O_DIRECTORY "Not a directory".
     const int error = errno;
-    *reason = error == ELOOP ? QStringLiteral("it is a link, not a folder") : systemReason(error);
+    struct stat st;
+    const bool isLink = (error == ELOOP || error == ENOTDIR) &&
+                        ::fstatat(parent.descriptor(), name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
+    *reason = isLink ? QStringLiteral("it is a link, not a folder") : systemReason(error);
   }
   return child;
 }

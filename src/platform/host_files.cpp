@@ -3,13 +3,12 @@
 
 #include "platform/host_files.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -71,10 +70,32 @@ bool openScratchFile(const QString& folder, QFile* file, QString* reason) {
 }
 
 QString absolutePath(const QString& path) {
-  if (path.startsWith(u'/')) return QDir::cleanPath(path);
-  char current[PATH_MAX];
-  if (!::getcwd(current, sizeof current)) return QDir::cleanPath(path);
-  return QDir::cleanPath(decodePath(current, qstrlen(current)) + u'/' + path);
+  QString absolute = path;
+  if (!path.startsWith(u'/')) {
+    char current[PATH_MAX];
+    if (::getcwd(current, sizeof current)) absolute = decodePath(current, qstrlen(current)) + u'/' + path;
+  }
+  QStringList parts = absolute.split(u'/', Qt::SkipEmptyParts);
+  parts.removeAll(QStringLiteral("."));
+  // A last ".." names a folder the system finds by resolving it too; any other last part
+  // stays itself, a link included.
+  const bool lastIsName = !parts.isEmpty() && parts.last() != QStringLiteral("..");
+  const QString name = lastIsName ? parts.takeLast() : QString();
+  // The longest leading run of parts that exists is resolved; the rest stays as written.
+  QString resolved;
+  qsizetype kept = parts.size();
+  for (; kept > 0; --kept) {
+    resolved = resolvedPath(u'/' + parts.first(kept).join(u'/'));
+    if (!resolved.isEmpty()) break;
+  }
+  if (kept == 0) resolved = QStringLiteral("/");
+  const auto append = [&resolved](const QString& part) {
+    if (!resolved.endsWith(u'/')) resolved += u'/';
+    resolved += part;
+  };
+  for (const QString& part : parts.mid(kept)) append(part);
+  if (!name.isEmpty()) append(name);
+  return resolved;
 }
 
 QString resolvedPath(const QString& path) {
@@ -93,25 +114,6 @@ bool makeFolders(const QString& path, QString* reason) {
   struct stat st;
   if (::stat(bytes.constData(), &st) != 0) return failWith(errno, reason);
   return S_ISDIR(st.st_mode) || failWith(ENOTDIR, reason);
-}
-
-bool listFolder(const QString& folder, std::vector<FolderEntry>* entries) {
-  const int fd = ::open(encodePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  DIR* dir = ::fdopendir(fd);
-  if (!dir) {
-    ::close(fd);
-    return false;
-  }
-  while (const dirent* entry = ::readdir(dir)) {
-    const char* name = entry->d_name;
-    if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0))) continue;
-    struct stat st;
-    const bool isFolder = ::fstatat(fd, name, &st, 0) == 0 && S_ISDIR(st.st_mode);
-    entries->push_back({decodePath(name, qstrlen(name)), isFolder});
-  }
-  ::closedir(dir);
-  return true;
 }
 
 }  // namespace tessaly::platform

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QString>
-#include <vector>
 
 class QFile;
 
@@ -23,8 +22,11 @@ bool openForReading(const QString& path, QFile* file, QString* reason);
 // is gone when closed.
 bool openScratchFile(const QString& folder, QFile* file, QString* reason);
 
-// The path made absolute against the current folder (whose bytes are kept), "." and ".."
-// parts resolved as text.
+// The path made absolute against the current folder (whose bytes are kept) and read as the
+// system reads it: the parts before the last are resolved (links followed, "." and ".." taken
+// as the system takes them, so "a/link/.." is the folder above the link's target); the last
+// part is kept as written, without a "/" after it, unless it is "." or "..". Parts that do not
+// exist stay as written, "//" and "/./" aside.
 QString absolutePath(const QString& path);
 
 // The path with every link, "." and ".." resolved; empty when it does not exist.
@@ -32,13 +34,5 @@ QString resolvedPath(const QString& path);
 
 // Makes the folder and every missing folder above it.
 bool makeFolders(const QString& path, QString* reason);
-
-struct FolderEntry {
-  QString name;
-  bool isFolder = false;  // a folder, or a link to one
-};
-
-// The entries of a folder without "." and "..", in the order the file system lists them.
-bool listFolder(const QString& folder, std::vector<FolderEntry>* entries);
 
 }  // namespace tessaly::platform

@@ -4,9 +4,10 @@
 #include "platform/installed_software.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
+#include <vector>
 
+#include "platform/directory_reader.h"
 #include "platform/xdg_paths.h"
 
 namespace tessaly::platform {
@@ -14,17 +15,34 @@ namespace {
 
 const QString dpkgInfoFolder = QStringLiteral("/var/lib/dpkg/info");
 
+// The entries of a folder whose names end with the suffix, and with subFolders those of its
+// sub-folders, never entered through a link. An entry that is a link is handed on: these are
+// other programs' files, read where their links lead (an application installed as a Flatpak
+// exports its desktop entries as links).
+void forEachNamed(const QString& folder, const QString& suffix, bool subFolders,
+                  const std::function<void(const QString&)>& use) {
+  std::vector<NamedEntry> entries;
+  readNamedEntries(OpenFolder::openRoot(folder), &entries);
+  for (const NamedEntry& entry : entries) {
+    const QString path = folder + u'/' + entry.name;
+    if (entry.kind == EntryStatus::Folder) {
+      if (subFolders) forEachNamed(path, suffix, true, use);
+    } else if (entry.name.endsWith(suffix)) {
+      use(path);
+    }
+  }
+}
+
 void readDpkgLists(const std::function<void(const QString&)>& take) {
-  QDirIterator lists(dpkgInfoFolder, {QStringLiteral("*.list")}, QDir::Files);
-  while (lists.hasNext()) {
-    QFile file(lists.next());
-    if (!file.open(QIODevice::ReadOnly)) continue;
+  forEachNamed(dpkgInfoFolder, QStringLiteral(".list"), false, [&](const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return;
     while (!file.atEnd()) {
       QByteArray line = file.readLine();
       while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
       if (!line.isEmpty()) take(QString::fromUtf8(line));
     }
-  }
+  });
 }
 
 void readDesktopEntry(const QString& path, const std::function<void(const QString&)>& take) {
@@ -51,10 +69,9 @@ class HostSoftware final : public InstalledSoftwareSource {
  public:
   void readValues(const std::function<void(const QString&)>& take) const override {
     readDpkgLists(take);
-    for (const QString& folder : applicationFolders()) {
-      QDirIterator entries(folder, {QStringLiteral("*.desktop")}, QDir::Files, QDirIterator::Subdirectories);
-      while (entries.hasNext()) readDesktopEntry(entries.next(), take);
-    }
+    for (const QString& folder : applicationFolders())
+      forEachNamed(folder, QStringLiteral(".desktop"), true,
+                   [&](const QString& path) { readDesktopEntry(path, take); });
   }
 };
 

@@ -5,8 +5,6 @@
 
 #include <sys/statvfs.h>
 
-#include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -108,10 +106,13 @@ QString unescapeHex(const QString& text) {
 
 QHash<QString, QString> labelsByDevice() {
   QHash<QString, QString> labels;
-  QDirIterator it(QStringLiteral("/dev/disk/by-label"), QDir::System | QDir::Files);
-  while (it.hasNext()) {
-    const QFileInfo link(it.next());
-    labels.insert(link.canonicalFilePath(), unescapeHex(link.fileName()));
+  const QString folder = QStringLiteral("/dev/disk/by-label");
+  std::vector<NamedEntry> entries;
+  readNamedEntries(OpenFolder::openRoot(folder), &entries);
+  // Each label is a link to its device.
+  for (const NamedEntry& entry : entries) {
+    const QFileInfo link(folder + u'/' + entry.name);
+    if (entry.kind == EntryStatus::Other) labels.insert(link.canonicalFilePath(), unescapeHex(entry.name));
   }
   return labels;
 }

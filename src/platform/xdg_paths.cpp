@@ -24,6 +24,9 @@ QString configHome() { return xdgFolder("XDG_CONFIG_HOME", QStringLiteral(".conf
 QString dataHome() { return xdgFolder("XDG_DATA_HOME", QStringLiteral(".local/share")); }
 QString cacheHome() { return xdgFolder("XDG_CACHE_HOME", QStringLiteral(".cache")); }
 
+QString thumbnailCacheFolder() { return cacheHome() + QStringLiteral("/thumbnails"); }
+QString homeTrashFolder() { return dataHome() + QStringLiteral("/Trash"); }
+
 QString hiveFilePath() { return configHome() + QStringLiteral("/tessaly/registry.ini"); }
 QString foldersListPath() { return dataHome() + QStringLiteral("/tessaly/folders.txt"); }
 

@@ -14,6 +14,10 @@ QString dataHome();
 QString cacheHome();
 QString homeFolder();
 
+// The thumbnail cache the desktops share, and the user's home trash (its files/ and info/).
+QString thumbnailCacheFolder();
+QString homeTrashFolder();
+
 // The per-user hive: one INI file holding every "registry" key of the program.
 QString hiveFilePath();
 

@@ -21,27 +21,25 @@ namespace {
 
 using testkit::TempTree;
 
-// Records what extraction reports and answers password questions from a list.
-class RecordingObserver final : public ExtractionObserver {
+// Records what extraction reports, answers password questions from a list, and cancels once
+// the share of entries done reaches stopAt percent.
+class RecordingObserver final : public Progress {
  public:
-  bool reportProgress(int percent) override {
-    lastPercent = percent;
-    return false;
+  void report(const ProgressStatus& status) override {
+    lastPercent = int(status.itemsDone * 100 / status.itemsTotal);
+    if (stopAt >= 0 && lastPercent >= stopAt) cancel();
   }
-  bool needPassword(QString* password) override {
+  void failure(const QString& text) override { failureTexts.append(text); }
+  bool givePassword(QString* password) {
     ++passwordQuestions;
     if (passwords.isEmpty()) return false;
     *password = passwords.takeFirst();
     return true;
   }
-  void entryFailed(const EntryFailure& failure) override {
-    failed.append(failure.entryName);
-    reasons.append(failure.reason);
-    engineTexts.append(failure.engineText);
-  }
-  QStringList passwords, failed, reasons, engineTexts;
+  QStringList passwords, failed, reasons, engineTexts, failureTexts;
   int passwordQuestions = 0;
   int lastPercent = -1;
+  int stopAt = -1;
 };
 
 QByteArray contentsOf(const QString& path) {
@@ -50,13 +48,20 @@ QByteArray contentsOf(const QString& path) {
 }
 
 // Opens the archive and extracts all of it; a summary of nothing when it cannot be opened.
-ExtractionSummary extract(const QString& archivePath, const QString& destination, ExtractionObserver& observer) {
+ExtractionSummary extract(const QString& archivePath, const QString& destination, RecordingObserver& observer) {
   ZipReader reader;
   if (!reader.open(archivePath, nullptr)) {
     ADD_FAILURE() << "cannot open " << archivePath.toStdString();
     return {};
   }
-  return reader.extractAll(destination, observer);
+  const ExtractionSummary summary =
+      reader.extractAll(destination, observer, [&](QString* password) { return observer.givePassword(password); });
+  for (const EntryFailure& failure : summary.failures) {
+    observer.failed.append(failure.entryName);
+    observer.reasons.append(failure.reason);
+    observer.engineTexts.append(failure.engineText);
+  }
+  return summary;
 }
 
 TEST(ExtractionTarget, KeepsEveryEntryInsideTheDestination) {
@@ -89,6 +94,10 @@ TEST(ZipReader, RefusesClimbingEntriesAndExtractsTheRest) {
   EXPECT_EQ(summary.extracted, 1);
   EXPECT_EQ(summary.refused, 2);
   EXPECT_EQ(observer.failed, (QStringList{"../escaped.txt", "a/../../b.txt"}));
+  EXPECT_EQ(
+      observer.failureTexts,
+      (QStringList{"Cannot extract ../escaped.txt from crafted.zip\nThe path leads out of the destination folder.",
+                   "Cannot extract a/../../b.txt from crafted.zip\nThe path leads out of the destination folder."}));
   EXPECT_FALSE(QFileInfo::exists(tree.path("escaped.txt")));
   EXPECT_FALSE(QFileInfo::exists(tree.path("b.txt")));
   EXPECT_EQ(contentsOf(destination + "/inside/ok.txt"), "good");
@@ -138,6 +147,9 @@ TEST(ZipReader, AsksForThePasswordOfAnEncryptedEntry) {
   EXPECT_EQ(extract(archivePath, tree.folder("none"), refused).failed, 2);
   EXPECT_EQ(refused.failed, (QStringList{"secret.txt", "more.txt"}));
   EXPECT_FALSE(refused.engineTexts.first().isEmpty());
+  // The engine's own words come as a failure of their own, after the entry's.
+  EXPECT_EQ(refused.failureTexts.mid(0, 2),
+            (QStringList{"Cannot extract secret.txt from locked.zip", refused.engineTexts.first()}));
   EXPECT_FALSE(QFileInfo::exists(tree.path("none/secret.txt")));
 }
 
@@ -165,7 +177,7 @@ TEST(ZipReader, RestoresTheModificationTimeAndThePermissionBitsOfEveryFile) {
     const QString path = tree.file("from/" + c.relative, QByteArray(5000, 'd') + c.relative.toUtf8());
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.mode), 0);
     tree.setTimes("from/" + c.relative, c.modified, c.modified);
-    ASSERT_EQ(writer.add(path, &reason), AddResult::Queued) << reason.toStdString();
+    ASSERT_EQ(queue(writer, path, &reason), AddResult::Queued) << reason.toStdString();
   }
   ASSERT_EQ(writer.commit(nullptr).archived.size(), 3);
 
@@ -237,12 +249,8 @@ TEST(ZipReader, StopsWhenAskedAndCountsTheEntriesNotReached) {
   TempTree tree;
   const QString archivePath = tree.path("a.zip");
   ASSERT_TRUE(craftArchive(archivePath, {{"1.txt", "1"}, {"2.txt", "2"}, {"3.txt", "3"}, {"4.txt", "4"}}));
-  class StopAfterTwo final : public ExtractionObserver {
-   public:
-    bool reportProgress(int percent) override { return percent >= 50; }
-    bool needPassword(QString*) override { return false; }
-    void entryFailed(const EntryFailure&) override {}
-  } stop;
+  RecordingObserver stop;
+  stop.stopAt = 50;
   const ExtractionSummary summary = extract(archivePath, tree.folder("to"), stop);
   EXPECT_EQ(summary.extracted, 2);
   EXPECT_EQ(summary.notReached, 2);

@@ -12,16 +12,31 @@
 #include <utility>
 #include <vector>
 
+#include "core/archive/archive_naming.h"
 #include "core/archive/zip_reader.h"
+#include "core/archive/zip_writer.h"
+#include "platform/directory_reader.h"
+#include "platform/host_files.h"
 
-// Extraction without a user: no password, no progress, the failed entries noted.
-class QuietExtraction final : public tessaly::ExtractionObserver {
+// Extraction without a user: nothing shown, the failures noted.
+class QuietExtraction final : public tessaly::Progress {
  public:
-  bool reportProgress(int) override { return false; }
-  bool needPassword(QString*) override { return false; }
-  void entryFailed(const tessaly::EntryFailure& failure) override { failed.append(failure.entryName); }
+  void failure(const QString& text) override { failed.append(text); }
   QStringList failed;
 };
+
+namespace tessaly {
+
+// Queues the file as a removal run does: opened once, its entry named after its path.
+inline AddResult queue(ZipWriter& writer, const QString& path, QString* reason, Progress* progress = nullptr) {
+  auto file = std::make_unique<QFile>();
+  if (!platform::openForReading(path, file.get(), reason)) return AddResult::Refused;
+  platform::EntryStatus status;
+  if (!platform::descriptorStatus(file->handle(), &status)) return AddResult::Refused;
+  return writer.add(std::move(file), status, archiveEntryName(path), reason, progress);
+}
+
+}  // namespace tessaly
 
 // Writes an archive entry by entry with libzip directly, for archives the program itself
 // would never make (climbing names, encrypted entries).

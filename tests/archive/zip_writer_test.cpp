@@ -12,6 +12,7 @@
 #include "archive/zip_test_helpers.h"
 #include "core/archive/archive_naming.h"
 #include "core/archive/zip_reader.h"
+#include "platform/directory_reader.h"
 #include "platform/host_files.h"
 #include "platform/host_path.h"
 #include "support/temp_tree.h"
@@ -20,11 +21,6 @@ namespace tessaly {
 namespace {
 
 using testkit::TempTree;
-
-class AbortAtOnce final : public ArchiveProgress {
- public:
-  bool reportProgress(int) override { return true; }
-};
 
 QByteArray randomBytes(int size) {
   QByteArray data(size, '\0');
@@ -45,10 +41,10 @@ TEST(ZipWriter, SavesEachFileUnderItsPathWithTheCommentAndChecksItBeforeReportin
   const QString archivePath = tree.path("Drive-root-X.zip");
   ZipWriter writer(archivePath, "kept for later");
   QString reason;
-  ASSERT_EQ(writer.add(a, &reason), AddResult::Queued);
-  ASSERT_EQ(writer.add(b, &reason), AddResult::Queued);
+  ASSERT_EQ(queue(writer, a, &reason), AddResult::Queued);
+  ASSERT_EQ(queue(writer, b, &reason), AddResult::Queued);
   const CommitResult saved = writer.commit(nullptr);
-  EXPECT_EQ(saved.archived, (QStringList{a, b}));
+  EXPECT_EQ(saved.archived, (QStringList{archiveEntryName(a), archiveEntryName(b)}));
   EXPECT_TRUE(saved.failed.isEmpty());
   ZipReader reader;
   ASSERT_TRUE(reader.open(archivePath, nullptr));
@@ -63,8 +59,8 @@ TEST(ZipWriter, StoresWhatDeflateCannotShrinkAndDeflatesTheRest) {
   const QString archivePath = tree.path("Drive-root-X.zip");
   ZipWriter writer(archivePath, {});
   QString reason;
-  writer.add(text, &reason);
-  writer.add(noise, &reason);
+  queue(writer, text, &reason);
+  queue(writer, noise, &reason);
   ASSERT_EQ(writer.commit(nullptr).archived.size(), 2);
   EXPECT_EQ(storedMethod(archivePath, archiveEntryName(text).toUtf8()), ZIP_CM_DEFLATE);
   EXPECT_EQ(storedMethod(archivePath, archiveEntryName(noise).toUtf8()), ZIP_CM_STORE);
@@ -75,7 +71,7 @@ TEST(ZipWriter, AFileThatCannotBeReadIsRefusedWithTheReason) {
   // Reading this pseudo file fails even for root: address 0 is never mapped.
   ZipWriter writer(tree.path("Drive-root-X.zip"), {});
   QString reason;
-  EXPECT_EQ(writer.add(QStringLiteral("/proc/self/mem"), &reason), AddResult::Refused);
+  EXPECT_EQ(queue(writer, QStringLiteral("/proc/self/mem"), &reason), AddResult::Refused);
   EXPECT_FALSE(reason.isEmpty());
   EXPECT_EQ(writer.pendingCount(), 0);
 }
@@ -87,13 +83,14 @@ TEST(ZipWriter, AFileChangedBeforeTheSaveIsLeftOutAndTheRestOfTheBatchIsSaved) {
   const QString archivePath = tree.path("Drive-root-X.zip");
   ZipWriter writer(archivePath, {});
   QString reason;
-  ASSERT_EQ(writer.add(changing, &reason), AddResult::Queued);
-  ASSERT_EQ(writer.add(good, &reason), AddResult::Queued);
+  ASSERT_EQ(queue(writer, changing, &reason), AddResult::Queued);
+  ASSERT_EQ(queue(writer, good, &reason), AddResult::Queued);
+  // The same file written over while it waits, as another program would.
   tree.file("changing.bin", randomBytes(200000).replace(0, 5, "other"));
   const CommitResult saved = writer.commit(nullptr);
-  EXPECT_EQ(saved.archived, QStringList{good});
+  EXPECT_EQ(saved.archived, QStringList{archiveEntryName(good)});
   ASSERT_EQ(saved.failed.size(), 1);
-  EXPECT_EQ(saved.failed.first().path, changing);
+  EXPECT_EQ(saved.failed.first().entryName, archiveEntryName(changing));
   EXPECT_EQ(entriesOf(archivePath), QStringList{archiveEntryName(good)});
 }
 
@@ -104,12 +101,12 @@ TEST(ZipWriter, NeverReplacesAnEntryThatAnEarlierRunSaved) {
   QString reason;
   {
     ZipWriter first(archivePath, {});
-    first.add(file, &reason);
+    queue(first, file, &reason);
     ASSERT_EQ(first.commit(nullptr).archived.size(), 1);
   }
   tree.file("same.txt", "second, longer");
   ZipWriter second(archivePath, {});
-  second.add(file, &reason);
+  queue(second, file, &reason);
   const CommitResult saved = second.commit(nullptr);
   EXPECT_TRUE(saved.archived.isEmpty());
   ASSERT_EQ(saved.failed.size(), 1);
@@ -131,39 +128,30 @@ TEST(ZipWriter, AnAbortedSaveLeavesTheEarlierArchiveAsItWas) {
   const QString archivePath = tree.path("Drive-root-X.zip");
   QString reason;
   ZipWriter writer(archivePath, {});
-  writer.add(kept, &reason);
+  queue(writer, kept, &reason);
   ASSERT_EQ(writer.commit(nullptr).archived.size(), 1);
-  writer.add(late, &reason);
-  AbortAtOnce abort;
-  const CommitResult saved = writer.commit(&abort);
+  queue(writer, late, &reason);
+  Progress cancelled;
+  cancelled.cancel();
+  const CommitResult saved = writer.commit(&cancelled);
   EXPECT_TRUE(saved.archived.isEmpty());
-  EXPECT_EQ(saved.abandoned, QStringList{late});
+  EXPECT_EQ(saved.abandoned, QStringList{archiveEntryName(late)});
   EXPECT_EQ(entriesOf(archivePath), QStringList{archiveEntryName(kept)});
 }
 
-TEST(ZipWriter, ALinkOrAFolderIsNotQueued) {
-  TempTree tree;
-  const QString target = tree.file("target.txt", "x");
-  QFile::link(target, tree.path("link.txt"));
-  ZipWriter writer(tree.path("Drive-root-X.zip"), {});
-  QString reason;
-  EXPECT_EQ(writer.add(tree.path("link.txt"), &reason), AddResult::Refused);
-  EXPECT_EQ(writer.add(tree.folder("folder"), &reason), AddResult::Refused);
-  EXPECT_EQ(writer.pendingCount(), 0);
-}
-
-// Records the percentages told while a file is read; answers abort from a given one on.
-class GaugeRecorder final : public ArchiveProgress {
+// Records the percentages told while a file is read; cancels from a given one on.
+class GaugeRecorder final : public Progress {
  public:
-  explicit GaugeRecorder(int abortAt = 101) : abortAt_(abortAt) {}
-  bool reportProgress(int percent) override {
-    percents.append(percent);
-    return percent >= abortAt_;
+  explicit GaugeRecorder(int cancelAt = 101) : cancelAt_(cancelAt) {}
+  void report(const ProgressStatus& status) override {
+    EXPECT_TRUE(status.item.isEmpty());  // the item is the caller's to tell
+    percents.append(status.itemPercent);
+    if (status.itemPercent >= cancelAt_) cancel();
   }
   QList<int> percents;
 
  private:
-  int abortAt_;
+  int cancelAt_;
 };
 
 TEST(ZipWriter, TellsThePercentageOfTheFileBeingCompressedAndStopsItWhenAsked) {
@@ -172,14 +160,14 @@ TEST(ZipWriter, TellsThePercentageOfTheFileBeingCompressedAndStopsItWhenAsked) {
   ZipWriter writer(tree.path("Drive-root-X.zip"), {});
   QString reason;
   GaugeRecorder whole;
-  ASSERT_EQ(writer.add(big, &reason, &whole), AddResult::Queued);
+  ASSERT_EQ(queue(writer, big, &reason, &whole), AddResult::Queued);
   EXPECT_EQ(whole.percents.first(), 0);
   EXPECT_EQ(whole.percents.last(), 100);
   EXPECT_GT(whole.percents.size(), 10);
   EXPECT_TRUE(std::is_sorted(whole.percents.begin(), whole.percents.end()));
 
   GaugeRecorder stopped(30);
-  EXPECT_EQ(writer.add(big, &reason, &stopped), AddResult::Aborted);
+  EXPECT_EQ(queue(writer, big, &reason, &stopped), AddResult::Aborted);
   // Stopped at the first report of 30 percent or more, part-way through the file.
   ASSERT_GE(stopped.percents.size(), 2);
   EXPECT_GE(stopped.percents.last(), 30);
@@ -195,11 +183,11 @@ TEST(ZipWriter, KeepsItsSpoolBesideTheArchiveNotInTheTemporaryFolder) {
   qputenv("TMPDIR", QFile::encodeName(tree.path("no-such-folder")));
   ZipWriter writer(tree.path("Drive-root-X.zip"), {});
   QString reason;
-  const AddResult added = writer.add(text, &reason);
+  const AddResult added = queue(writer, text, &reason);
   const CommitResult saved = writer.commit(nullptr);
   qputenv("TMPDIR", savedTemp);
   ASSERT_EQ(added, AddResult::Queued) << reason.toStdString();
-  EXPECT_EQ(saved.archived, QStringList{text});
+  EXPECT_EQ(saved.archived, QStringList{archiveEntryName(text)});
   EXPECT_EQ(storedMethod(tree.path("Drive-root-X.zip"), archiveEntryName(text).toUtf8()), ZIP_CM_DEFLATE);
 }
 
@@ -210,9 +198,9 @@ TEST(ZipWriter, ANameThatIsNotUtf8IsStoredAsItsBytesAndComesBackAsItself) {
   const QString archivePath = tree.path("Drive-root-X.zip");
   ZipWriter writer(archivePath, {});
   QString reason;
-  ASSERT_EQ(writer.add(latin, &reason), AddResult::Queued) << reason.toStdString();
-  ASSERT_EQ(writer.add(marked, &reason), AddResult::Queued) << reason.toStdString();
-  ASSERT_EQ(writer.commit(nullptr).archived, (QStringList{latin, marked}));
+  ASSERT_EQ(queue(writer, latin, &reason), AddResult::Queued) << reason.toStdString();
+  ASSERT_EQ(queue(writer, marked, &reason), AddResult::Queued) << reason.toStdString();
+  ASSERT_EQ(writer.commit(nullptr).archived, (QStringList{archiveEntryName(latin), archiveEntryName(marked)}));
   EXPECT_TRUE(holdsRawName(archivePath, platform::encodePath(archiveEntryName(latin))));
   EXPECT_FALSE(holdsRawName(archivePath, archiveEntryName(latin).toUtf8()));
   EXPECT_EQ(entriesOf(archivePath), (QStringList{archiveEntryName(latin), archiveEntryName(marked)}));

@@ -4,11 +4,13 @@
 #include "core/browse/folder_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFile>
 
 #include "core/browse/browse_sorts.h"
 #include "core/common/dos_time.h"
+#include "platform/host_files.h"
 #include "platform/host_path.h"
 #include "support/temp_tree.h"
 
@@ -67,9 +69,29 @@ TEST_F(FolderFilesTest, EachFileKeepsItsFolderSizeAndTimes) {
   EXPECT_EQ(unpackDosStamp(file.accessStamp), QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6)));
 }
 
-TEST_F(FolderFilesTest, TheFolderListOffersTheVisibleSubFoldersInNameOrder) {
+TEST_F(FolderFilesTest, TheFolderListOffersTheVisibleRealSubFoldersInNameOrderAndNoLink) {
+  QFile::link(tree.path("d/Music"), tree.path("d/shortcut"));
+  QFile::link(tree.path("d/sub"), tree.path("d/sub/loop"));
   EXPECT_EQ(visibleSubFolders(tree.path("d")), (QStringList{"Music", "sub"}));
   EXPECT_EQ(visibleSubFolders(tree.path("d/sub")), QStringList());
+  // A link given as the folder lists nothing: it is not entered.
+  EXPECT_EQ(visibleSubFolders(tree.path("d/shortcut")), QStringList());
+  QFile::link(tree.path("d"), tree.path("d-link"));
+  EXPECT_TRUE(listFolderFiles(tree.path("d-link"), QStringLiteral("*.*")).files->files().empty());
+}
+
+// The root of this machine holds links to folders (bin, lib, sbin on a merged /usr): none of
+// them is offered as a folder, while the real folders beside them are.
+TEST(BrowseFolders, TheRootFolderListLeavesOutItsLinksToFolders) {
+  const QStringList offered = visibleSubFolders(QStringLiteral("/"));
+  int links = 0;
+  for (const char* name : {"bin", "lib", "lib32", "lib64", "sbin", "usr", "etc"}) {
+    struct stat st;
+    if (::lstat((std::string("/") + name).c_str(), &st) != 0) continue;
+    if (S_ISLNK(st.st_mode)) ++links;
+    EXPECT_EQ(offered.contains(QLatin1String(name)), S_ISDIR(st.st_mode)) << name;
+  }
+  if (links == 0) GTEST_SKIP() << "this machine's root holds no link to a folder; the fixture test covers links";
 }
 
 TEST_F(FolderFilesTest, TheTotalOfLargeFilesDoesNotWrapAround) {
@@ -79,6 +101,16 @@ TEST_F(FolderFilesTest, TheTotalOfLargeFilesDoesNotWrapAround) {
     ASSERT_TRUE(sparse.resize(kThreeGigabytes)) << name;
   }
   EXPECT_EQ(listFolderFiles(tree.path("d"), QStringLiteral("*.iso")).totalBytes, 2 * kThreeGigabytes);
+}
+
+TEST_F(FolderFilesTest, TheSpaceOnTheDiskCountsTwoNamesOfOneFileOnceAndASparseFileByItsBlocks) {
+  const QString data = tree.file("links/data.bin", 40'000, 'd');
+  tree.hardLink("links/data.bin", "links/same.bin");
+  const QString sparse = tree.sparseFile("links/sparse.img", 1LL << 30);
+  const FolderFiles listed = listFolderFiles(tree.path("links"), QStringLiteral("*.*"));
+  ASSERT_EQ(listed.files->files().size(), 3u);
+  EXPECT_EQ(listed.totalBytes, 40'000 + 40'000 + (1LL << 30));
+  EXPECT_EQ(listed.diskBytes, testkit::allocatedBytes(data) + testkit::allocatedBytes(sparse));
 }
 
 TEST_F(FolderFilesTest, ANameThatIsNotUtf8IsListedAsItself) {
@@ -93,15 +125,28 @@ TEST(BrowseFolders, TheParentOfAFolder) {
   EXPECT_EQ(parentFolder(QStringLiteral("/home")), "/");
 }
 
-TEST_F(FolderFilesTest, TheNearestFolderThatOpensIsShown) {
+TEST_F(FolderFilesTest, TheNearestRealFolderThatOpensIsShownAndALinkIsNeverEntered) {
+  const QString real = platform::resolvedPath(tree.root());
+  tree.folder("elsewhere/deep/inner");
   QFile::link(tree.path("d/Music"), tree.path("d/music-link"));
+  QFile::link(tree.path("elsewhere/deep"), tree.path("d/far"));
   const std::pair<QString, QString> cases[] = {
-      {tree.path("d/sub"), tree.path("d/sub")},          {tree.path("d/sub/"), tree.path("d/sub")},
-      {tree.path("d/Music/../sub"), tree.path("d/sub")}, {tree.path("d/music-link"), tree.path("d/music-link")},
-      {tree.path("d/gone/deeper"), tree.path("d")},      {tree.path("d/b.txt"), tree.path("d")},
-      {QStringLiteral("/"), QStringLiteral("/")},
+      {"d/sub", "d/sub"},
+      {"d/sub/", "d/sub"},
+      {"d/Music/../sub", "d/sub"},
+      // A link to a folder is not entered: the window shows the folder that holds the link.
+      {"d/music-link", "d"},
+      {"d/music-link/", "d"},
+      // ".." after a link is the folder above its target; a folder reached through a link is
+      // shown at its real place.
+      {"d/far/..", "elsewhere"},
+      {"d/far/inner", "elsewhere/deep/inner"},
+      {"d/gone/deeper", "d"},
+      {"d/b.txt", "d"},
   };
-  for (const auto& [asked, shown] : cases) EXPECT_EQ(nearestOpenFolder(asked), shown) << asked.toStdString();
+  for (const auto& [asked, shown] : cases)
+    EXPECT_EQ(nearestOpenFolder(tree.path(asked)), real + u'/' + shown) << asked.toStdString();
+  EXPECT_EQ(nearestOpenFolder(QStringLiteral("/")), QStringLiteral("/"));
 }
 
 TEST(BrowseSorts, EveryHeadingButTimeStandsForItsSortCommand) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/clean/linux_junk.h"
 #include "core/common/settings_store.h"
 #include "core/safeharbor/pattern_lines.h"
 #include "support/fake_host.h"
@@ -38,6 +39,42 @@ TEST(TemporaryFiles, ANameMatchesWhenItsExtensionEqualsAChosenPatternsIgnoringCa
     SCOPED_TRACE(c.name);
     EXPECT_EQ(TemporaryFileMatcher(c.patterns).isThisFileTemporary(QString::fromUtf8(c.name)), c.temporary);
   }
+}
+
+TEST(LinuxJunk, WholeNamePatternsFindHiddenJunkTooAndIgnoreLetterCase) {
+  const LinuxJunkMatcher matcher(linuxJunkPatternLines());
+  struct Case {
+    const char* name;
+    bool junk;
+  };
+  const Case cases[] = {
+      {"draft.txt~", true},
+      {".bashrc~", true},
+      {"~draft.txt", false},
+      {".draft.txt.swp", true},
+      {".draft.txt.SWO", true},
+      {"draft.swp", false},
+      {".swp", false},
+      {".~lock.budget.ods#", true},
+      {".~lock.budget.ods", false},
+      {"video.mkv.part", true},
+      {"video.PART", true},
+      {"part.mkv", false},
+      {"setup.crdownload", true},
+      {"a.tmp", true},
+      {"a.tmp.gz", false},
+      {"core.c", false},
+      {"core.", false},
+      {"score", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(matcher.isJunk(QStringLiteral("/nowhere"), QString::fromUtf8(c.name)), c.junk);
+  }
+  // A core dump's name alone is not enough: the file must be one (here it does not exist).
+  EXPECT_FALSE(matcher.isJunk(QStringLiteral("/nowhere"), QStringLiteral("core")));
+  EXPECT_FALSE(matcher.isJunk(QStringLiteral("/nowhere"), QStringLiteral("core.1234")));
+  EXPECT_TRUE(LinuxJunkMatcher({}).isEmpty());
 }
 
 TEST(TemporaryFiles, ThePatternsAreTheStoredListOrQuickCleansOwnThirteenWhenNeverStored) {

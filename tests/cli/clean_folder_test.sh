@@ -5,6 +5,7 @@
 # the safe harbor inside the folder, and the refusals.
 set -u
 source "$(dirname "$0")/cli_checks.sh" "$1"
+safe_harbor_built
 # The default archive folder is the home folder: keep it inside the work folder.
 export HOME=$work/home
 mkdir -p "$HOME"
@@ -60,6 +61,22 @@ check "with --yes what the safe harbor keeps is no failure" 0 $?
 check_that "the protected file stays" test -f "$work/harbor/keep/x.txt"
 check_that "the other file goes" test ! -e "$work/harbor/y.txt"
 check_that "the report counts the kept file" grep -q "^1 files on the Safe Harbor List were kept in place.$" <<<"$out"
+
+# A path is read as the system reads it: ".." after a link is the folder above the link's target.
+mkdir -p "$work/top/real/inner"
+echo r > "$work/top/real/r.txt"
+echo keep > "$work/top/other.txt"
+ln -s "$work/top/real/inner" "$work/top/lnk"
+"$cli" clean-folder --delete --yes "$work/top/lnk/.." >/dev/null 2>&1
+check "link/.. is cleaned" 0 $?
+check_that "the folder the system reads there is gone" test ! -e "$work/top/real"
+check_that "the folder that holds the link stays" test -f "$work/top/other.txt"
+mkdir -p "$work/top/target"
+echo t > "$work/top/target/t.txt"
+ln -s "$work/top/target" "$work/top/to-target"
+"$cli" clean-folder --delete --yes "$work/top/to-target/" >/dev/null 2>&1
+check "a link given as the folder, even with a slash after it, is not cleaned" 1 $?
+check_that "the link's target keeps its files" test -f "$work/top/target/t.txt"
 
 for folder in / /usr "$HOME"; do
   "$cli" clean-folder --delete --yes "$folder" >"$work/out" 2>"$work/err"

@@ -30,4 +30,27 @@ skip_without() {  # the install-deps.sh group that installs them, then the tools
   done
 }
 
+# Runs each case "STATUS|MESSAGE|ARGUMENTS" of the program: the exit status must be STATUS and
+# stderr must hold MESSAGE (when given); a refusal (2) writes nothing on stdout.
+check_status_cases() {  # program, cases...
+  local program=$1 entry expected message arguments status; shift
+  for entry in "$@"; do
+    IFS='|' read -r expected message arguments <<<"$entry"
+    # shellcheck disable=SC2086
+    "$program" $arguments >"$work/stdout" 2>"$work/stderr"
+    status=$?
+    check "exit status of ${program##*/} $arguments" "$expected" "$status"
+    if [[ -n $message ]]; then
+      check_that "${program##*/} $arguments says: $message" grep -qF -- "$message" "$work/stderr"
+    fi
+    if [[ $expected == 2 ]]; then check_that "${program##*/} $arguments writes nothing" test ! -s "$work/stdout"; fi
+  done
+}
+
 finish() { exit $((failures > 0)); }
+
+# Removals refuse to run until the safe harbor list exists: one entry outside the work folder.
+safe_harbor_built() {
+  mkdir -p "$XDG_DATA_HOME/tessaly"
+  printf '/nonexistent-harbor/\r\n' > "$XDG_DATA_HOME/tessaly/folders.txt"
+}

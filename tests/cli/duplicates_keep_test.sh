@@ -5,6 +5,7 @@
 # that never take the last copy of a group unless told --all-copies.
 set -u
 source "$(dirname "$0")/cli_checks.sh" "$1"
+safe_harbor_built
 
 tree=$work/tree
 mkdir -p "$tree/a" "$tree/b" "$tree/c" "$tree/d"
@@ -27,23 +28,29 @@ touch -d '2020-01-01 10:00' "$tree/a/x.dat"
 touch -d '2023-01-01 10:00' "$tree/d/x.dat"
 
 search=("$cli" duplicates --match 7 --larger 1 --unit bytes)
-# Each row as folder/name, shade and (when given) mark, relative to the tree.
-rows() { tail -n +2 | awk -F'\t' -v root="$tree/" '{sub(root, "", $6); printf "%s%s/%s %s%s", (NR > 1 ? "|" : ""), $6, $1, $8, (NF > 8 ? " " $9 : "")}'; }
+# Each row as folder/name, group and (when given) mark, relative to the tree.
+rows() { tail -n +2 | awk -F'\t' -v root="$tree/" '{sub(root, "", $7); printf "%s%s/%s %s%s", (NR > 1 ? "|" : ""), $7, $2, $1, (NF > 8 ? " " $9 : "")}'; }
 
 out=$("${search[@]}" "$tree")
 check "exit code of a search" 0 $?
-check "groups of equal bytes, each in its own shade; the different middle is in none" \
-  "a/x.dat shaded|d/x.dat shaded|b/copy.jpg plain|c/other.jpg plain|a/photo.jpg plain" "$(rows <<<"$out")"
+check "groups of equal bytes, each in its own group; the different middle is in none" \
+  "a/x.dat 1|d/x.dat 1|b/copy.jpg 2|c/other.jpg 2|a/photo.jpg 2" "$(rows <<<"$out")"
 
 declare -A kept=(
-  [first]="a/x.dat shaded unmarked|d/x.dat shaded marked|b/copy.jpg plain unmarked|c/other.jpg plain marked|a/photo.jpg plain marked"
-  [newest]="a/x.dat shaded marked|d/x.dat shaded unmarked|b/copy.jpg plain unmarked|c/other.jpg plain marked|a/photo.jpg plain marked"
-  [oldest]="a/x.dat shaded unmarked|d/x.dat shaded marked|b/copy.jpg plain marked|c/other.jpg plain unmarked|a/photo.jpg plain marked"
-  [in:$tree/d]="a/x.dat shaded marked|d/x.dat shaded unmarked|b/copy.jpg plain unmarked|c/other.jpg plain unmarked|a/photo.jpg plain unmarked"
+  [first]="a/x.dat 1 unmarked|d/x.dat 1 marked|b/copy.jpg 2 unmarked|c/other.jpg 2 marked|a/photo.jpg 2 marked"
+  [newest]="a/x.dat 1 marked|d/x.dat 1 unmarked|b/copy.jpg 2 unmarked|c/other.jpg 2 marked|a/photo.jpg 2 marked"
+  [oldest]="a/x.dat 1 unmarked|d/x.dat 1 marked|b/copy.jpg 2 marked|c/other.jpg 2 unmarked|a/photo.jpg 2 marked"
+  [in:$tree/d]="a/x.dat 1 marked|d/x.dat 1 unmarked|b/copy.jpg 2 unmarked|c/other.jpg 2 unmarked|a/photo.jpg 2 unmarked"
 )
 for rule in "${!kept[@]}"; do
   check "--keep $rule" "${kept[$rule]}" "$("${search[@]}" --keep "$rule" "$tree" | rows)"
 done
+
+# Folders named through links (the root, the kept folder, "link/..") compare as the folders they are.
+ln -s "$tree" "$work/tree-link"
+ln -s "$tree/d" "$work/d-link"
+check "--keep in: a folder named through links, the root too" "${kept[in:$tree/d]}" \
+  "$("${search[@]}" --keep "in:$work/d-link/../d" "$work/tree-link" | rows)"
 
 for bad in bogus "in:$work/missing" in:; do
   out=$("${search[@]}" --keep "$bad" "$tree" 2>/dev/null)
@@ -62,7 +69,7 @@ check "nothing was removed" 6 "$(find "$tree" -type f | wc -l)"
 
 out=$("${search[@]}" --keep newest --delete "$tree" 2>"$work/err")
 check "removing all but the newest succeeds" 0 $?
-check "what was removed" "3 files (600,050 bytes) deleted" "$(tail -n 1 <<<"$out")"
+check "what was removed" "3 files (600050 bytes) deleted" "$(tail -n 1 <<<"$out")"
 check "one copy of each group and the different middle stay" "b/copy.jpg d/middle.jpg d/x.dat" \
   "$(cd "$tree" && find . -type f | sed 's|^\./||' | sort | xargs)"
 

@@ -1,7 +1,7 @@
 #!/bin/bash
 # SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# tessaly-cli duplicates: groups in order with their shade, size limits and refused input.
+# tessaly-cli duplicates: groups in order with their numbers, size limits and refused input.
 set -u
 source "$(dirname "$0")/cli_checks.sh" "$1"
 
@@ -15,16 +15,16 @@ head -c 300000 /dev/zero > "$tree/c/photo.jpg"
 
 out=$("$cli" duplicates "$tree")
 check "exit code of a default search" 0 $?
-check "heading row" $'Filename\tSize\tModified\tTime\tAccess\tFolder\tType' "$(head -n 1 <<<"$out")"
+check "heading row" $'Group\tFilename\tSize\tModified\tTime\tAccess\tFolder\tType' "$(head -n 1 <<<"$out")"
 # Defaults: filename only, 250 KB and more, so the 255,999-byte readme stays out.
-check "groups in order with alternating shades" \
-  "photo.jpg $tree/a shaded|photo.jpg $tree/c shaded|README.TXT $tree/a plain|readme.txt $tree/b plain" \
-  "$(tail -n +2 <<<"$out" | awk -F'\t' '{printf "%s%s %s %s", (NR > 1 ? "|" : ""), $1, $6, $8}')"
-check "sizes of the rows" "256000 256000" "$(tail -n +2 <<<"$out" | awk -F'\t' 'tolower($1) ~ /readme/ {gsub(/,/, "", $2); printf "%s%s", (n++ ? " " : ""), $2}')"
+check "groups in order with their numbers" \
+  "photo.jpg $tree/a 1|photo.jpg $tree/c 1|README.TXT $tree/a 2|readme.txt $tree/b 2" \
+  "$(tail -n +2 <<<"$out" | awk -F'\t' '{printf "%s%s %s %s", (NR > 1 ? "|" : ""), $2, $7, $1}')"
+check "sizes of the rows" "256000 256000" "$(tail -n +2 <<<"$out" | awk -F'\t' 'tolower($2) ~ /readme/ {printf "%s%s", (n++ ? " " : ""), $3}')"
 
 out=$("$cli" duplicates --match 3 --between 250 250 "$tree")
 check "size only, in between 250 and 250 KB" "$tree/a/README.TXT|$tree/b/readme.txt" \
-  "$(tail -n +2 <<<"$out" | awk -F'\t' '{printf "%s%s/%s", (n++ ? "|" : ""), $6, $1}')"
+  "$(tail -n +2 <<<"$out" | awk -F'\t' '{printf "%s%s/%s", (n++ ? "|" : ""), $7, $2}')"
 
 out=$("$cli" duplicates --match 3 --between 100 100 --unit bytes "$tree" 2>"$work/err")
 check "no duplicates of 100 bytes: only the heading" 1 "$(wc -l <<<"$out")"

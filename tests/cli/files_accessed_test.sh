@@ -26,7 +26,10 @@ names() {  # the Filename column of the data rows, sorted, joined by blanks
 
 out=$("$cli" files-accessed --accessed --between 2024-03-01 2024-03-31 "$tree")
 check "exit code" 0 $?
-check "heading row" $'Filename\tAccessed\tCreated\tModified\tSize\tFolder\tType' "$(head -n 1 <<<"$out")"
+check "heading row, the disk bytes last" $'Filename\tAccessed\tCreated\tModified\tSize\tFolder\tType\tOn disk' \
+  "$(head -n 1 <<<"$out")"
+check "--apparent keeps the design's columns" $'Filename\tAccessed\tCreated\tModified\tSize\tFolder\tType' \
+  "$("$cli" files-accessed --apparent --accessed --between 2024-03-01 2024-03-31 "$tree" | head -n 1)"
 check "accessed in between takes both boundary days, not the days beyond nor hidden files" \
   "Mar01.txt Mar31.txt" "$(names "$out")"
 check "the folder column holds the walk's path" "$tree/Sub" "$(grep '^Mar31.txt' <<<"$out" | cut -f6)"
@@ -79,5 +82,16 @@ check "a missing folder gets the program's message" "Can't open drive $work/nowh
 check_that "--help lists files-accessed" bash -c "\"$cli\" --help | grep -q '^  files-accessed '"
 check_that "files-accessed --help gives the usage" \
   bash -c "\"$cli\" files-accessed --help | grep -q '^Usage: tessaly-cli files-accessed (--accessed'"
+
+# Two names of one file: files-accessed lists both, each with its length, the blocks at one name
+# only (file hogs lists such a file once).
+mkdir -p "$work/linked"
+head -c 400000 /dev/urandom > "$work/linked/a.bin"
+ln "$work/linked/a.bin" "$work/linked/b.bin"
+out=$("$cli" files-accessed --modified --on-or-after 2000-01-01 --json "$work/linked")
+check "--json: bytes of each name, disk_bytes of the file once" \
+  "800000 $(( $(stat -c %b "$work/linked/a.bin") * 512 ))" \
+  "$(python3 -c 'import json, sys; files = json.load(sys.stdin)["files"]
+print(sum(f["bytes"] for f in files), sum(f["disk_bytes"] for f in files))' <<<"$out")"
 
 finish

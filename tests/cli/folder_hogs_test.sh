@@ -1,7 +1,8 @@
 #!/bin/bash
 # SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# tessaly-cli folder-hogs: output, --html, bad options and a folder that cannot be entered.
+# tessaly-cli folder-hogs: output (the design's with --apparent --no-hidden, disk usage and hidden
+# folders by default), --html, bad options and a folder that cannot be entered.
 set -u
 source "$(dirname "$0")/cli_checks.sh" "$1"
 
@@ -13,17 +14,26 @@ head -c 7 /dev/zero > "$tree/small/c"
 head -c 9 /dev/zero > "$tree/.hidden/d"
 head -c 1 /dev/zero > "$tree/top"
 
-main=$("$cli" folder-hogs "$tree")
+main=$("$cli" folder-hogs --apparent --no-hidden "$tree")
 check_that "main mode exits 0" test $? -eq 0
-expected_heading=$(printf 'Size\t%% Used\t# Files\t# Sub-folders\tLatest File Access\tName')
-check_that "heading row first" test "$(head -n1 <<<"$main")" = "$expected_heading"
+expected_heading=$(printf 'Size\t%% Used\t# Files\t# Sub-folders\tLatest File Access\tName\tOn Disk')
+check_that "heading row first, the disk bytes last" test "$(head -n1 <<<"$main")" = "$expected_heading"
 check_that "main mode lists the two visible main folders, largest first, path in its own case" \
-  test "$(tail -n +2 <<<"$main" | cut -f1,3,4,6)" = "$(printf '3,100\t2\t2\t%s\n7\t1\t0\t%s' "$tree/Big" "$tree/small")"
+  test "$(tail -n +2 <<<"$main" | cut -f1,3,4,6)" = "$(printf '3100\t2\t2\t%s\n7\t1\t0\t%s' "$tree/Big" "$tree/small")"
 
-all=$("$cli" folder-hogs --all "$tree")
+all=$("$cli" folder-hogs --all --apparent --no-hidden "$tree")
 check_that "all mode lists every entered folder and the root" \
-  test "$(tail -n +2 <<<"$all" | cut -f1,3,4,6)" = "$(printf '3,000\t1\t0\t%s\n100\t1\t1\t%s\n7\t1\t0\t%s\n1\t1\t3\t%s\n0\t0\t1\t%s' \
+  test "$(tail -n +2 <<<"$all" | cut -f1,3,4,6)" = "$(printf '3000\t1\t0\t%s\n100\t1\t1\t%s\n7\t1\t0\t%s\n1\t1\t3\t%s\n0\t0\t1\t%s' \
     "$tree/Big/Deep/er" "$tree/Big" "$tree/small" "$tree" "$tree/Big/Deep")"
+
+disk=$("$cli" folder-hogs "$tree")
+check_that "by default the lengths are the last column" test "$(head -n1 <<<"$disk" | cut -f7)" = "Length"
+check_that "by default hidden folders are walked and listed" grep -q "$(printf '\t%s\t' "$tree/.hidden")" <<<"$disk"
+big_disk=$(du -s -B1 "$tree/Big" | cut -f1)
+check_that "by default a folder's size is its space on disk as du counts it" \
+  test "$(grep "$(printf '\t%s\t' "$tree/Big")" <<<"$disk" | cut -f1 | tr -d ,)" = "$big_disk"
+check_that "--apparent puts the same disk bytes in the last column" \
+  test "$(grep "$(printf '\t%s\t' "$tree/Big")" <<<"$main" | cut -f7 | tr -d ,)" = "$big_disk"
 
 check_that "--html writes a web page" "$cli" folder-hogs --all --html "$work/out.htm" "$tree"
 check_that "the page holds the table" grep -q "<table border=1>" "$work/out.htm"

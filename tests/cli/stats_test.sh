@@ -25,6 +25,26 @@ check "hidden file" "1 16385" "$(cell Attributes Hidden 2) $(cell Attributes Hid
 check "new files are at most 7 days old" 4 "$(cell 'Modified Date' '<= 7 days' 3)"
 check "slack for 4K clusters" "$((4095 + 4095 + 0 + 4086))" "$(cell Overhang 4K 2)"
 
+blocks() { echo $(( $(stat -c %b "$1") * 512 )); }
+check ".HTML on disk is its blocks" "$(blocks "$tree/sub/report.html")" "$(cell Types .HTML 5)"
+
+# A hidden folder with a large file, and a second name of a file: each file's blocks once.
+mkdir -p "$tree/.cache"
+head -c 1000000 /dev/urandom > "$tree/.cache/big.bin"
+ln "$tree/README" "$tree/sub/README.link"
+out=$("$cli" stats "$tree")
+check "the hidden folder is walked, the second name not counted again" 5 "$(cell Summary 'Files processed' 2)"
+check "on disk: every file's blocks once" \
+  "$(( $(blocks "$tree/sub/report.html") + $(blocks "$tree/.hidden") + $(blocks "$tree/README") + \
+       $(blocks "$tree/data.backup") + $(blocks "$tree/.cache/big.bin") ))" "$(cell Summary 'On disk' 2)"
+out=$("$cli" stats --no-hidden "$tree")
+check "--no-hidden leaves the hidden folder out" 4 "$(cell Summary 'Files processed' 2)"
+out=$("$cli" stats --apparent --no-hidden "$tree")
+check "--apparent: the design's Types headings" $'Extension\tType\tSize\t# Files' \
+  "$(grep -A1 -x '\[Types\]' <<<"$out" | tail -n 1)"
+check "--apparent: no disk rows" "" "$(cell Summary 'On disk' 2)"
+rm -r "$tree/.cache" "$tree/sub/README.link"
+
 out=$("$cli" stats --include html,.backup "$tree" "$tree/sub")
 check "selected types only" "Finished - 4 files processed 2 files found" "$(cell Summary Status 2)"
 check "two folders: no overhang section" "" "$(grep -c '^\[Overhang\]' <<<"$out" | grep -v '^0$')"

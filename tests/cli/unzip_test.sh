@@ -6,6 +6,7 @@
 # refusal of existing files; a name that is not UTF-8.
 set -u
 source "$(dirname "$0")/cli_checks.sh" "$1"
+safe_harbor_built
 
 mkdir -p "$work/data/a/b" "$work/data/c" "$work/archives" "$work/root"
 printf 'first\n' > "$work/data/a/one.txt"
@@ -72,6 +73,6 @@ check "it comes back as itself" "latin" "$(cat "$work/root$work/data/$latin")"
 out=$("$cli" unzip "$archive" 2>&1)
 check "a missing destination is a usage error" 2 $?
 out=$("$cli" unzip "$work/data/a" "$work/root" 2>&1)
-check "a file that is no archive is refused" 2 $?
+check "a file that is no archive fails" 1 $?
 
 finish

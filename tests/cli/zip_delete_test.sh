@@ -5,6 +5,7 @@
 # harbor protects (here: in a folder of PATH) is reported and stays.
 set -u
 source "$(dirname "$0")/cli_checks.sh" "$1"
+safe_harbor_built
 
 mkdir -p "$work/data/sub" "$work/tools" "$work/archives"
 echo "first" > "$work/data/a.txt"

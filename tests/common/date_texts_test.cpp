@@ -65,6 +65,30 @@ TEST(DosStamps, PackAndUnpackLocalTimes) {
             shortDateText(QDate(1980, 1, 1)));
 }
 
+TEST(DosStamps, WallSecondsPackAsTheirCalendarDateAndTimeDo) {
+  const QDateTime instants[] = {
+      QDateTime(QDate(1979, 12, 31), QTime(23, 59, 59), Qt::UTC),
+      QDateTime(QDate(1980, 1, 1), QTime(0, 0), Qt::UTC),
+      QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59), Qt::UTC),
+      QDateTime(QDate(2000, 2, 29), QTime(12, 1, 3), Qt::UTC),
+      QDateTime(QDate(2024, 3, 1), QTime(0, 0, 1), Qt::UTC),
+      QDateTime(QDate(2026, 12, 13), QTime(9, 28, 23), Qt::UTC),
+      QDateTime(QDate(2100, 2, 28), QTime(6, 0), Qt::UTC),
+      QDateTime(QDate(2100, 3, 1), QTime(6, 0), Qt::UTC),
+      QDateTime(QDate(2107, 12, 31), QTime(23, 59, 58), Qt::UTC),
+      QDateTime(QDate(2108, 1, 1), QTime(0, 0), Qt::UTC),
+      QDateTime(QDate(1969, 12, 31), QTime(23, 59, 59), Qt::UTC),
+  };
+  for (const QDateTime& instant : instants) {
+    EXPECT_EQ(packWallSeconds(instant.toSecsSinceEpoch()), packDosStamp(instant)) << instant.toString().toStdString();
+  }
+  // Every day of a leap year and the next, at an odd second.
+  for (qint64 day = 0; day < 731; ++day) {
+    const QDateTime instant = QDateTime(QDate(2028, 1, 1), QTime(17, 42, 37), Qt::UTC).addDays(day);
+    ASSERT_EQ(packWallSeconds(instant.toSecsSinceEpoch()), packDosStamp(instant)) << day;
+  }
+}
+
 TEST(AgeInDays, IsTheAbsoluteDayDifference) {
   const QDate today(2024, 5, 15);
   EXPECT_EQ(ageInDaysOn(packDosStamp(QDateTime(today, QTime(1, 0))), today), 0);

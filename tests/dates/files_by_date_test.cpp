@@ -98,7 +98,8 @@ TEST_F(FilesByDateFixture, ARowShowsTheFilesNameDatesSizeFolderAndType) {
   tree.setTimes(QStringLiteral("Sub/Huge.txt"), noonOn(2024, 3, 10), noonOn(2023, 5, 6));
 
   const FileTable table = search({DateKind::Accessed, DateRange::InBetween, QDate(2024, 3, 10), QDate(2024, 3, 10)});
-  EXPECT_EQ(table.headings, (QStringList{"Filename", "Accessed", "Created", "Modified", "Size", "Folder", "Type"}));
+  EXPECT_EQ(table.headings,
+            (QStringList{"Filename", "Accessed", "Created", "Modified", "Size", "Folder", "Type", "On disk"}));
   ASSERT_EQ(table.rowCount(), 1);
   const FoundFile& file = *table.fileOf(0);
   const QString created = file.creationStamp == 0 ? QString() : stampDateText(file.creationStamp);
@@ -108,9 +109,26 @@ TEST_F(FilesByDateFixture, ARowShowsTheFilesNameDatesSizeFolderAndType) {
                                 shortDateText(QDate(2023, 5, 6)),
                                 formatThousands(qint64(5) << 30),
                                 tree.path("Sub"),
-                                "Text Document"};
+                                "Text Document",
+                                formatThousands(testkit::allocatedBytes(tree.path("Sub/Huge.txt")))};
   for (int column = 0; column < table.columnCount(); ++column)
     EXPECT_EQ(table.cellText(0, column), expected[column]) << table.headings[column].toStdString();
+}
+
+TEST_F(FilesByDateFixture, ASecondNameOfOneFileTakesNoSpaceOnTheDiskOfItsOwn) {
+  const QString first = tree.file(QStringLiteral("Links/a.bin"), QByteArray(20'000, 'a'));
+  tree.hardLink(QStringLiteral("Links/a.bin"), QStringLiteral("Links/b.bin"));
+  FilesByDateSearch files({DateKind::Modified, DateRange::OnOrAfter, QDate(1980, 1, 1), {}}, QStringLiteral("*.bin"),
+                          progress);
+  files.run({{tree.path("Links"), tree.path("Links")}});
+  const FileTable table = files.table();
+  ASSERT_EQ(table.rowCount(), 2);
+  const int onDisk = table.columnCount() - 1;
+  // Both names are listed with their length; the blocks count at the name reached first.
+  EXPECT_EQ(table.cellText(0, 4), QStringLiteral("20,000"));
+  EXPECT_EQ(table.cellText(1, 4), QStringLiteral("20,000"));
+  EXPECT_EQ(table.cellText(0, onDisk), formatThousands(testkit::allocatedBytes(first)));
+  EXPECT_EQ(table.cellText(1, onDisk), QStringLiteral("0"));
 }
 
 TEST_F(FilesByDateFixture, AFolderThatIsGoneIsReportedAndTheOthersAreStillSearched) {

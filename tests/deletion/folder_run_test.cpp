@@ -11,13 +11,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cstring>
+#include <optional>
 
 #include "archive/zip_test_helpers.h"
 #include "core/archive/archive_naming.h"
 #include "core/archive/zip_reader.h"
 #include "core/common/removal_totals.h"
+#include "core/walk/freed_space.h"
 #include "deletion/fake_protection_check.h"
-#include "deletion/folder_run_fakes.h"
 #include "deletion/removal_fakes.h"
 #include "platform/directory_reader.h"
 #include "platform/host_path.h"
@@ -31,7 +32,8 @@ namespace {
 
 using testkit::FakeProtectionCheck;
 using testkit::FillingTrash;
-using testkit::FolderRunRecorder;
+using testkit::OnceBeforeAct;
+using testkit::ProgressRecorder;
 using testkit::ScriptedDialogs;
 using testkit::TempTree;
 using testkit::TempXdg;
@@ -69,17 +71,17 @@ class FolderRunTest : public ::testing::Test {
   platform::Trash* trash = &platform::desktopTrash();
   QString archives = tree.folder("archives");
   BatchLimits batch;
+  ProgressRecorder progress;
 
-  FolderRunReport run(const QString& relative, FolderRunKind kind, FolderRunRecorder& recorder,
+  FolderRunReport run(const QString& relative, RemovalMethod kind, ProgressRecorder& recorder,
                       bool deleteAfterZip = true) {
     FolderRunRequest request{
         tree.path(relative), kind, deleteAfterZip, {archives, kFolderArchiveTag, {}, kRunTime, batch}};
     FolderRunServices services{&check, lists, trash};
     return runFolderDeletion(request, services, recorder);
   }
-  FolderRunReport run(const QString& relative, FolderRunKind kind, bool deleteAfterZip = true) {
-    FolderRunRecorder recorder;
-    return run(relative, kind, recorder, deleteAfterZip);
+  FolderRunReport run(const QString& relative, RemovalMethod kind, bool deleteAfterZip = true) {
+    return run(relative, kind, progress, deleteAfterZip);
   }
   QString archivePath() const { return archives + QStringLiteral("/Drive-root-FolderClean25Dec981702.zip"); }
   QString trashed(const QString& name) const { return xdg.dataHome() + QStringLiteral("/Trash/files/") + name; }
@@ -89,35 +91,32 @@ class FolderRunTest : public ::testing::Test {
 
 struct KindCase {
   const char* name;
-  FolderRunKind kind;
+  RemovalMethod kind;
   bool deleteAfterZip;
 };
 
 const KindCase kAllRuns[] = {
-    {"Delete", FolderRunKind::Delete, true},
-    {"Trash", FolderRunKind::Trash, true},
-    {"ZipAndDelete", FolderRunKind::Zip, true},
-    {"ZipOnly", FolderRunKind::Zip, false},
+    {"Delete", RemovalMethod::Delete, true},
+    {"Trash", RemovalMethod::Trash, true},
+    {"ZipAndDelete", RemovalMethod::Zip, true},
+    {"ZipOnly", RemovalMethod::Zip, false},
 };
 
 class EachRun : public FolderRunTest, public ::testing::WithParamInterface<KindCase> {
  protected:
-  FolderRunKind kind() const { return GetParam().kind; }
-  bool removes() const { return GetParam().kind != FolderRunKind::Zip || GetParam().deleteAfterZip; }
-  FolderRunReport runParam(const QString& relative, FolderRunRecorder& recorder) {
+  RemovalMethod kind() const { return GetParam().kind; }
+  bool removes() const { return GetParam().kind != RemovalMethod::Zip || GetParam().deleteAfterZip; }
+  FolderRunReport runParam(const QString& relative, ProgressRecorder& recorder) {
     return run(relative, kind(), recorder, GetParam().deleteAfterZip);
   }
-  FolderRunReport runParam(const QString& relative) {
-    FolderRunRecorder recorder;
-    return runParam(relative, recorder);
-  }
+  FolderRunReport runParam(const QString& relative) { return runParam(relative, progress); }
   // Files, bytes of the totals the run writes to.
   std::pair<qint64, qint64> totals() const {
     const RemovalTotals t = readRemovalTotals();
     switch (kind()) {
-      case FolderRunKind::Delete: return {t.deletedFiles, t.deletedBytes};
-      case FolderRunKind::Trash: return {t.trashedFiles, t.trashedBytes};
-      case FolderRunKind::Zip: break;
+      case RemovalMethod::Delete: return {t.deletedFiles, t.deletedBytes};
+      case RemovalMethod::Trash: return {t.trashedFiles, t.trashedBytes};
+      case RemovalMethod::Zip: break;
     }
     return {t.archivedFiles, t.archivedBytes};
   }
@@ -138,18 +137,46 @@ TEST_P(EachRun, AnEmptyFolderGoesWithoutAMessageAndNoTotalChanges) {
   EXPECT_TRUE(report.complete());
 }
 
+TEST_P(EachRun, WhatARunFreesIsTheBlocksOfFilesWhoseLastNameWentAndOfTheFoldersLessTheArchive) {
+  const QString plain = tree.file("d/plain.bin", 50'000, 'p');
+  const QString inside = tree.file("d/twice.bin", 30'000, 't');
+  tree.hardLink("d/twice.bin", "d/sub/twice-again.bin");  // both names go
+  tree.file("d/shared.bin", 20'000, 's');
+  tree.hardLink("d/shared.bin", "keep/shared.bin");  // a name outside stays
+  const qint64 folderBlocks = testkit::allocatedBytes(tree.path("d")) + testkit::allocatedBytes(tree.path("d/sub"));
+  const qint64 fileBlocks = testkit::allocatedBytes(plain) + testkit::allocatedBytes(inside);
+  Progress progress;
+  // Before the run, the window's estimate: everything a delete run gives back.
+  EXPECT_EQ(diskBytesFreedByRemovingFolder(tree.path("d"), progress), fileBlocks + folderBlocks);
+  // The desktop's trash learns its folder once per process; this run's own trash takes the files.
+  FillingTrash ownTrash(100);
+  trash = &ownTrash;
+
+  const FolderRunReport report = runParam("d");
+  const qint64 archiveBlocks = testkit::allocatedBytes(archivePath());
+  qint64 freed = 0;
+  switch (kind()) {
+    case RemovalMethod::Delete: freed = fileBlocks + folderBlocks; break;
+    case RemovalMethod::Trash: freed = folderBlocks; break;  // the files' blocks wait in the trash
+    case RemovalMethod::Zip: freed = (removes() ? fileBlocks + folderBlocks : 0) - archiveBlocks; break;
+  }
+  EXPECT_EQ(report.freedBytes, freed);
+  EXPECT_EQ(readRemovalTotals().freedBytes, qMax<qint64>(freed, 0));
+  EXPECT_TRUE(exists(tree.path("keep/shared.bin")));
+}
+
 TEST_P(EachRun, ThreeFilesAndAnEmptySubFolderAreCountedAndTotalled) {
   for (const char* name : {"a.txt", "b.txt", "c.txt"})
     tree.file(QStringLiteral("d/") + QLatin1String(name), 100, *name);
   tree.folder("d/sub");
-  FolderRunRecorder recorder;
-  const FolderRunReport report = runParam("d", recorder);
+  const FolderRunReport report = runParam("d");
 
-  const QString summary = kind() == FolderRunKind::Zip
+  const QString summary = kind() == RemovalMethod::Zip
                               ? "Zipped up 3 files\nStored in the archive \"" + archivePath() + '"'
                               : QStringLiteral("Deleted 3 files for a savings of 300 bytes.");
   EXPECT_EQ(folderRunReportText(report), summary);
-  EXPECT_EQ(recorder.counts, (QList<qint64>{1, 2, 3}));
+  EXPECT_EQ(progress.counts, (QList<qint64>{1, 2, 3}));
+  EXPECT_TRUE(progress.failures.isEmpty());
   EXPECT_EQ(report.removedFiles, 3);
   EXPECT_EQ(report.removedBytes, 300);
   EXPECT_TRUE(report.complete());
@@ -158,10 +185,10 @@ TEST_P(EachRun, ThreeFilesAndAnEmptySubFolderAreCountedAndTotalled) {
   EXPECT_EQ(exists(tree.path("d/sub")), !removes());
   EXPECT_EQ(exists(tree.path("d/b.txt")), !removes());
   EXPECT_TRUE(dialogs.shown().isEmpty());
-  if (kind() == FolderRunKind::Trash) {
+  if (kind() == RemovalMethod::Trash) {
     EXPECT_EQ(contentsOf(trashed("b.txt")), QByteArray(100, 'b'));
   }
-  if (kind() == FolderRunKind::Zip) {
+  if (kind() == RemovalMethod::Zip) {
     const QString base = archiveEntryName(tree.path("d/"));
     EXPECT_EQ(entriesOf(archivePath()), (QStringList{base + "a.txt", base + "b.txt", base + "c.txt"}));
   }
@@ -174,7 +201,7 @@ TEST_P(EachRun, ALinkInsideIsNeverFollowedAndItsTargetStaysUntouched) {
   ASSERT_TRUE(QFile::link(target, tree.path("d/file-link")));
   ASSERT_TRUE(QFile::link(tree.path("outside/dir"), tree.path("d/dir-link")));
   // Deleting and trashing ask about each link, a system file on this host; a zip run leaves them.
-  const bool asks = kind() != FolderRunKind::Zip;
+  const bool asks = kind() != RemovalMethod::Zip;
   if (asks) {
     dialogs.answer(Answer::Yes);
     dialogs.answer(Answer::Yes);
@@ -202,17 +229,17 @@ TEST_P(EachRun, ALinkInsideIsNeverFollowedAndItsTargetStaysUntouched) {
 
 TEST_P(EachRun, CancelStopsAtTheNextEntryAndOnlyWhatWentIsCounted) {
   for (int i = 0; i < 5; ++i) tree.file(QStringLiteral("d/f%1.txt").arg(i), 100, 'x');
-  FolderRunRecorder recorder(2);
+  ProgressRecorder recorder(2);
   const FolderRunReport report = runParam("d", recorder);
 
   EXPECT_TRUE(report.aborted);
   EXPECT_FALSE(report.complete());
-  EXPECT_EQ(recorder.reached.size(), 2);
+  EXPECT_EQ(recorder.items.size(), 2);
   EXPECT_TRUE(exists(tree.path("d")));
   const qint64 stayed = QDir(tree.path("d")).entryList(QDir::Files).size();
   const QString text = folderRunReportText(report);
   EXPECT_EQ(report.failed, 0);
-  if (kind() == FolderRunKind::Zip) {
+  if (kind() == RemovalMethod::Zip) {
     // The two files waiting for the archive were never saved: they stay, and nothing is counted.
     EXPECT_EQ(report.removedFiles, 0);
     EXPECT_EQ(stayed, 5);
@@ -253,41 +280,83 @@ TEST_P(EachRun, WhatTheSafeHarborProtectsInsideTheFolderStaysInPlace) {
   EXPECT_EQ(exists(tree.path("d/other.txt")), !removes());
   EXPECT_EQ(exists(tree.path("d/keep/deeper")), !removes());
   EXPECT_TRUE(exists(tree.path("d/keep")));
-  if (kind() == FolderRunKind::Zip) {
+  if (kind() == RemovalMethod::Zip) {
     EXPECT_EQ(entriesOf(archivePath()), (QStringList{archiveEntryName(tree.path("d/keep/deeper/y.txt")),
                                                      archiveEntryName(tree.path("d/other.txt"))}));
   }
 }
 
+// A sub-folder swapped for a link to an outside folder while the run holds it: whatever is
+// done goes through the folder the walk opened, so the outside files stay untouched, and what
+// goes is what the walk listed. Swapped when the first file is reached, and between the act's
+// check and the act itself.
 TEST_P(EachRun, AFolderSwappedForALinkDuringTheRunCannotRedirectIt) {
-  tree.file("d/s/f1.txt", "one");
-  tree.file("d/s/f2.txt", "two");
-  tree.file("outside/f1.txt", "not yours");
-  tree.file("outside/f2.txt", "not yours either");
-  FolderRunRecorder recorder;
-  bool swapped = false;
-  recorder.onReached = [&](const QString&) {
-    if (swapped) return;
-    swapped = true;
-    QDir().rename(tree.path("d/s"), tree.path("d/s-moved"));
-    QFile::link(tree.path("outside"), tree.path("d/s"));
+  const platform::Act act = kind() == RemovalMethod::Delete  ? platform::Act::Remove
+                            : kind() == RemovalMethod::Trash ? platform::Act::Trash
+                                                             : platform::Act::Open;
+  for (const bool atTheAct : {false, true}) {
+    SCOPED_TRACE(atTheAct ? "between the check and the act" : "when the file is reached");
+    const QString folder = atTheAct ? QStringLiteral("act") : QStringLiteral("reach");
+    tree.file(folder + "/s/f1.txt", "one");
+    tree.file(folder + "/s/f2.txt", "two");
+    tree.file(folder + "-outside/f1.txt", "not yours");
+    tree.file(folder + "-outside/f2.txt", "not yours either");
+    bool swapped = false;
+    const auto swap = [&] {
+      swapped = QDir().rename(tree.path(folder + "/s"), tree.path(folder + "-moved")) &&
+                QFile::link(tree.path(folder + "-outside"), tree.path(folder + "/s"));
+    };
+    ProgressRecorder recorder;
+    std::optional<OnceBeforeAct> hook;
+    if (atTheAct)
+      hook.emplace(act, "f1.txt", swap);
+    else
+      recorder.onItem = [&](const QString&) {
+        if (!swapped) swap();
+      };
+    const FolderRunReport report = runParam(folder, recorder);
+
+    ASSERT_TRUE(swapped);
+    EXPECT_EQ(contentsOf(tree.path(folder + "-outside/f1.txt")), "not yours");
+    EXPECT_EQ(contentsOf(tree.path(folder + "-outside/f2.txt")), "not yours either");
+    EXPECT_TRUE(recorder.failures.isEmpty()) << recorder.failures.join(" | ").toStdString();
+    EXPECT_EQ(report.removedFiles, 2);
+    EXPECT_EQ(exists(tree.path(folder + "-moved/f1.txt")), !removes());
+    EXPECT_EQ(exists(tree.path(folder + "-moved/f2.txt")), !removes());
+    if (kind() == RemovalMethod::Trash) {
+      EXPECT_EQ(contentsOf(trashed("f1.txt")), "one");
+      QDir(xdg.dataHome() + QStringLiteral("/Trash")).removeRecursively();
+    }
+    if (kind() == RemovalMethod::Zip) {
+      // The archive holds the listed files' bytes under the names they were listed by.
+      TempTree restored;
+      ZipReader reader;
+      ASSERT_TRUE(reader.open(archivePath(), nullptr));
+      QuietExtraction quiet;
+      reader.extractAll(restored.root(), quiet);
+      EXPECT_EQ(contentsOf(restored.root() + tree.path(folder + "/s/f1.txt")), "one");
+      EXPECT_EQ(contentsOf(restored.root() + tree.path(folder + "/s/f2.txt")), "two");
+    }
+  }
+}
+
+TEST_P(EachRun, AFileEditedBetweenTheWalksLookAndTheActStaysAndIsNamed) {
+  const QString edited = tree.file("d/a.txt", "as the walk saw it");
+  tree.file("d/b.txt", "bb");
+  ProgressRecorder recorder;
+  recorder.onItem = [&](const QString& path) {
+    if (path == edited) tree.file("d/a.txt", "edited by another program");
   };
   const FolderRunReport report = runParam("d", recorder);
-
-  ASSERT_TRUE(swapped);
-  EXPECT_EQ(contentsOf(tree.path("outside/f1.txt")), "not yours");
-  EXPECT_EQ(contentsOf(tree.path("outside/f2.txt")), "not yours either");
-  if (kind() == FolderRunKind::Delete) {
-    // Removed through the folder the run holds open, wherever its name now leads.
-    EXPECT_FALSE(exists(tree.path("d/s-moved/f1.txt")));
-    EXPECT_FALSE(exists(tree.path("d/s-moved/f2.txt")));
-  } else {
-    // The trash and the archive work on paths, which lead elsewhere now: both files stay.
-    EXPECT_EQ(report.failed, 2);
-    EXPECT_TRUE(exists(tree.path("d/s-moved/f1.txt")));
-    EXPECT_TRUE(exists(tree.path("d/s-moved/f2.txt")));
-    EXPECT_TRUE(dialogs.texts(MessageStyle::Error).first().startsWith("The file is no longer where the run found it"));
-  }
+  EXPECT_EQ(report.changed, QStringList{edited});
+  EXPECT_EQ(report.removedFiles, 1);
+  EXPECT_EQ(report.removedBytes, 2);
+  EXPECT_EQ(contentsOf(edited), "edited by another program");
+  EXPECT_FALSE(report.complete());
+  EXPECT_TRUE(folderRunReportText(report).contains(
+      "These files changed since they were listed and were left in place:\n" + edited));
+  EXPECT_TRUE(exists(tree.path("d")));
+  EXPECT_EQ(totals().first, 1);
 }
 
 TEST_P(EachRun, NamesThatAreNotUtf8AreRemovedAsThemselves) {
@@ -300,11 +369,11 @@ TEST_P(EachRun, NamesThatAreNotUtf8AreRemovedAsThemselves) {
   EXPECT_EQ(report.folderRemoved, removes());
   EXPECT_EQ(pathExists(latin), !removes());
   EXPECT_EQ(pathExists(marked), !removes());
-  if (kind() == FolderRunKind::Trash) {
+  if (kind() == RemovalMethod::Trash) {
     EXPECT_TRUE(pathExists(trashed(platform::decodePath(QByteArray("caf\xE9.txt")))));
     EXPECT_EQ(contentsOf(trashed(QString::fromUtf8("caf\xEF\xBF\xBD.txt"))), "marked");
   }
-  if (kind() == FolderRunKind::Zip) {
+  if (kind() == RemovalMethod::Zip) {
     QStringList expected{archiveEntryName(latin), archiveEntryName(marked)};
     expected.sort();
     EXPECT_EQ(entriesOf(archivePath()), expected);
@@ -332,7 +401,7 @@ TEST_F(FolderRunTest, ReadOnlyAndHiddenAreAskedInThatOrderAndAnythingButYesStops
     const QString secret = tree.file(folder + "/.secret", "s");
     ASSERT_TRUE(QFile::setPermissions(secret, QFileDevice::ReadOwner));
     for (Answer answer : c.answers) dialogs.answer(answer);
-    const FolderRunReport report = run(folder, FolderRunKind::Delete);
+    const FolderRunReport report = run(folder, RemovalMethod::Delete);
 
     const QStringList questions = dialogs.texts(MessageStyle::Question);
     ASSERT_EQ(questions.size(), c.questions);
@@ -355,7 +424,7 @@ TEST_F(FolderRunTest, AZipRunWithoutDeletingAsksNothingAndAReadOnlyFolderIsNever
   const QString secret = tree.file("d/.secret", "s");
   ASSERT_TRUE(QFile::setPermissions(secret, QFileDevice::ReadOwner));
   ASSERT_TRUE(QFile::setPermissions(tree.path("d/ro"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-  const FolderRunReport zipped = run("d", FolderRunKind::Zip, false);
+  const FolderRunReport zipped = run("d", RemovalMethod::Zip, false);
   EXPECT_TRUE(dialogs.shown().isEmpty());
   EXPECT_EQ(folderRunReportText(zipped), "Zipped up 2 files\nStored in the archive \"" + archivePath() + '"');
   EXPECT_TRUE(exists(secret));
@@ -364,7 +433,7 @@ TEST_F(FolderRunTest, AZipRunWithoutDeletingAsksNothingAndAReadOnlyFolderIsNever
 
   dialogs.answer(Answer::Yes);
   dialogs.answer(Answer::Yes);
-  run("d", FolderRunKind::Delete);
+  run("d", RemovalMethod::Delete);
   QFile::setPermissions(tree.path("d/ro"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   EXPECT_EQ(dialogs.texts(MessageStyle::Question),
             (QStringList{secret + " is read-only, " + kQuestionEnd, secret + " is hidden, " + kQuestionEnd}));
@@ -375,7 +444,7 @@ TEST_F(FolderRunTest, DecliningTheWarningTouchesNothing) {
   tree.file("d/keep/x.txt", "x");
   tree.file("d/y.txt", "y");
   dialogs.answer(Answer::No);
-  const FolderRunReport report = run("d", FolderRunKind::Delete);
+  const FolderRunReport report = run("d", RemovalMethod::Delete);
   EXPECT_FALSE(report.started);
   EXPECT_TRUE(exists(tree.path("d/y.txt")));
   EXPECT_EQ(folderRunReportText(report), QString());
@@ -386,7 +455,7 @@ TEST_F(FolderRunTest, YesToTheWarningAboutTheFolderItselfRemovesIt) {
   tree.file("d/sub/y.txt", "y");
   check.protect(tree.path("d"), SystemFolderReason);
   dialogs.answer(Answer::Yes);
-  const FolderRunReport report = run("d", FolderRunKind::Delete);
+  const FolderRunReport report = run("d", RemovalMethod::Delete);
   EXPECT_EQ(
       dialogs.texts(MessageStyle::Warning),
       QStringList{"Warning: the folder or a sub-folder of the one to delete is marked NOT to be deleted because it is "
@@ -401,7 +470,7 @@ TEST_F(FolderRunTest, AnEntryWrittenWithTheFoldersRealPathIsKeptWhenTheFolderIsR
   ASSERT_TRUE(QFile::link(tree.path("real"), tree.path("alias")));
   lists.savedEntries = {tree.path("real/d/keep/")};
   dialogs.answer(Answer::Yes);
-  const FolderRunReport report = run("alias/d", FolderRunKind::Delete);
+  const FolderRunReport report = run("alias/d", RemovalMethod::Delete);
   EXPECT_TRUE(dialogs.texts(MessageStyle::Warning).first().contains(tree.path("alias/d/keep/")));
   EXPECT_TRUE(exists(tree.path("real/d/keep/x.txt")));
   EXPECT_FALSE(exists(tree.path("real/d/other.txt")));
@@ -414,7 +483,7 @@ TEST_F(FolderRunTest, AProtectedFolderNamedInBytesKeepsItselfAndNotItsLookAlike)
   const QString gone = tree.file(QString::fromUtf8("d/\xEF\xBF\xBDt\xEF\xBF\xBD/a.txt"), "gone");
   lists.savedEntries = {latinFolder + u'/'};
   dialogs.answer(Answer::Yes);
-  const FolderRunReport report = run("d", FolderRunKind::Delete);
+  const FolderRunReport report = run("d", RemovalMethod::Delete);
 
   EXPECT_TRUE(dialogs.texts(MessageStyle::Warning).first().contains(tree.path("d/") + "\\xE9t\\xE9/"))
       << dialogs.texts(MessageStyle::Warning).first().toStdString();
@@ -432,11 +501,11 @@ TEST_F(FolderRunTest, AFileThatCannotBeRemovedIsReportedAndNotCounted) {
   FolderRunReport report;
   {
     const testkit::PermissionBitsApply asAnOrdinaryUser;
-    report = run("d", FolderRunKind::Delete);
+    report = run("d", RemovalMethod::Delete);
   }
   QFile::setPermissions(tree.path("d/locked"),
                         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  EXPECT_EQ(dialogs.texts(MessageStyle::Error), QStringList{"Couldn't delete file - " + stuck + "\nPermission denied"});
+  EXPECT_EQ(progress.failures, QStringList{"Couldn't delete file - " + stuck + "\nPermission denied"});
   EXPECT_TRUE(exists(stuck));
   EXPECT_EQ(report.removedFiles, 2);
   EXPECT_EQ(report.failed, 1);
@@ -454,8 +523,8 @@ TEST_F(FolderRunTest, ATrashThatRefusesStopsTheRunAndWhatStayedIsNotCounted) {
   for (int i = 0; i < 3; ++i) tree.file(QStringLiteral("d/f%1.txt").arg(i), 100, 'x');
   FillingTrash filling(1);
   trash = &filling;
-  const FolderRunReport report = run("d", FolderRunKind::Trash);
-  EXPECT_EQ(dialogs.texts(MessageStyle::Error),
+  const FolderRunReport report = run("d", RemovalMethod::Trash);
+  EXPECT_EQ(progress.failures,
             QStringList{"An error occurred sending files to the trash.  The trash may be full.\nfull"});
   EXPECT_EQ(filling.taken.size(), 1);
   EXPECT_EQ(QDir(tree.path("d")).entryList(QDir::Files).size(), 2);
@@ -469,8 +538,8 @@ TEST_F(FolderRunTest, AnAbortHalfWayThroughAZipRunLeavesEveryRemovedFileInAReada
   for (int i = 0; i < 9; ++i)
     files.append(tree.file(QStringLiteral("d/f%1.txt").arg(i), QByteArray(1000 + i, char('a' + i))));
   batch.files = 2;
-  FolderRunRecorder recorder(5);
-  const FolderRunReport report = run("d", FolderRunKind::Zip, recorder);
+  ProgressRecorder recorder(5);
+  const FolderRunReport report = run("d", RemovalMethod::Zip, recorder);
 
   QStringList gone;
   for (const QString& f : files) {
@@ -501,7 +570,7 @@ TEST_F(FolderRunTest, ATreeDeeperThanTheOpenFileLimitIsRemovedWhole) {
   // Leaves the walk a handful of descriptors, so upper folders are given back and opened again.
   low.rlim_cur = 128;
   ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
-  const FolderRunReport report = run("d", FolderRunKind::Delete);
+  const FolderRunReport report = run("d", RemovalMethod::Delete);
   setrlimit(RLIMIT_NOFILE, &saved);
   EXPECT_EQ(report.removedFiles, 40);
   EXPECT_TRUE(report.folderRemoved);
@@ -527,12 +596,12 @@ TEST_F(FolderRunTest, AMountPointInsideIsNotEnteredAndKeepsItsContents) {
     const testkit::TestMount mount = c.mount(source, mountPoint);
     if (!mount.mounted()) GTEST_SKIP() << "no mount point inside the folder: " << mount.skipReason().toStdString();
     tree.file(folder + "/mnt/data.txt", "on another mount");
-    const FolderRunReport report = run(folder, FolderRunKind::Delete);
+    const FolderRunReport report = run(folder, RemovalMethod::Delete);
 
     EXPECT_EQ(report.otherMounts, QStringList{mountPoint});
     EXPECT_EQ(contentsOf(mountPoint + "/data.txt"), "on another mount");
     EXPECT_FALSE(exists(tree.path(folder + "/other.txt")));
-    EXPECT_TRUE(dialogs.texts(MessageStyle::Error).isEmpty());
+    EXPECT_TRUE(progress.failures.isEmpty());
     EXPECT_TRUE(folderRunReportText(report).contains(
         "The folder " + mountPoint + " is another mounted file system: it was not entered and keeps its contents."));
   }

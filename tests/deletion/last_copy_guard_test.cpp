@@ -8,6 +8,7 @@
 #include <QFile>
 #include <functional>
 
+#include "support/known_files.h"
 #include "support/temp_tree.h"
 
 namespace tessaly {
@@ -29,13 +30,20 @@ TEST(LastCopyGuard, AGroupLosesItsLastCopyWhenNoListedFileStaysAsItWas) {
       {"every copy goes", {a, b, c}, [] {}, {0}},
       {"the copy that stays is gone", {a, b}, [&] { QFile::remove(c); }, {0}},
       {"the copy that stays has another size", {a, b}, [&] { tree.file(QStringLiteral("c"), 11, 'x'); }, {0}},
+      {"the copy that stays was replaced by another file of its size",
+       {a, b},
+       [&] {
+         QFile::remove(c);
+         tree.file(QStringLiteral("c"), 10, 'y');
+       },
+       {0}},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.name);
     tree.file(QStringLiteral("c"), 10, 'x');
+    const std::vector<CopyGroup> groups = {{testkit::listedFiles({a, b, c}), true}};
     t.before();
-    const std::vector<CopyGroup> groups = {{{a, 10}, {b, 10}, {c, 10}}};
-    EXPECT_EQ(groupsLeftWithoutCopy(groups, t.removing), t.losing);
+    EXPECT_EQ(groupsLeftWithoutCopy(groups, testkit::listedFiles(t.removing)), t.losing);
   }
 }
 
@@ -43,10 +51,10 @@ TEST(LastCopyGuard, TheQuestionNamesEachGroupAndCountsTheRestOfALongList) {
   std::vector<CopyGroup> groups;
   std::vector<size_t> all;
   for (int g = 0; g < 12; ++g) {
-    groups.push_back({{QStringLiteral("/data/%1/first").arg(g), 5}, {QStringLiteral("/data/%1/second").arg(g), 5}});
+    groups.push_back({{{QStringLiteral("/data/%1/first").arg(g)}, {QStringLiteral("/data/%1/second").arg(g)}}});
     all.push_back(size_t(g));
   }
-  groups[0].push_back({QStringLiteral("/data/0/third"), 5});
+  groups[0].copies.push_back({QStringLiteral("/data/0/third")});
   const QString question = lastCopyQuestion(groups, all);
   EXPECT_TRUE(question.startsWith(QStringLiteral("Every file of these duplicate groups is about to be removed")));
   EXPECT_TRUE(question.contains(QStringLiteral("\n/data/0/first and 2 more files\n/data/1/first and 1 more file\n")));

@@ -10,23 +10,34 @@
 
 #include "core/safeharbor/safe_harbor.h"
 #include "deletion/fake_protection_check.h"
+#include "platform/directory_reader.h"
+#include "support/known_files.h"
 #include "support/temp_tree.h"
 
 namespace tessaly {
 namespace {
 
 using testkit::FakeProtectionCheck;
+using testkit::pathsOf;
+
+std::vector<KnownFile> named(const QStringList& paths) {
+  std::vector<KnownFile> files;
+  for (const QString& path : paths) files.push_back({path, {1, quint64(files.size() + 1), 10, 20}});
+  return files;
+}
 
 TEST(Partition, ProtectedFilesGoToTheSafeHarborAndBothPanelsAreSortedWithoutRegardToCase) {
   FakeProtectionCheck check;
   check.protect("/usr/lib/libx.so", SystemFolderReason);
   check.protect("/home/ann/B.dll", ProtectedTypeReason);
   QList<int> examined;
-  const Partition p =
-      partitionFiles({"/home/ann/c.txt", "/usr/lib/libx.so", "/home/ann/B.dll", "/home/ann/a.txt", "/home/ann/Bz.txt"},
-                     check, [&](int n) { examined.append(n); });
-  EXPECT_EQ(p.toDelete, (QStringList{"/home/ann/a.txt", "/home/ann/Bz.txt", "/home/ann/c.txt"}));
-  EXPECT_EQ(p.protectedFiles, (QStringList{"/home/ann/B.dll", "/usr/lib/libx.so"}));
+  const std::vector<KnownFile> files =
+      named({"/home/ann/c.txt", "/usr/lib/libx.so", "/home/ann/B.dll", "/home/ann/a.txt", "/home/ann/Bz.txt"});
+  const Partition p = partitionFiles(files, check, [&](int n) { examined.append(n); });
+  EXPECT_EQ(pathsOf(p.toDelete), (QStringList{"/home/ann/a.txt", "/home/ann/Bz.txt", "/home/ann/c.txt"}));
+  EXPECT_EQ(pathsOf(p.protectedFiles), (QStringList{"/home/ann/B.dll", "/usr/lib/libx.so"}));
+  // Each file keeps what the listing saw of it.
+  EXPECT_EQ(p.protectedFiles.back().snapshot, files[1].snapshot);
   EXPECT_EQ(examined, (QList<int>{0, 1, 2, 3, 4}));
 }
 
@@ -60,10 +71,25 @@ TEST(Partition, AFileReachedThroughALinkedFolderIsProtectedLikeItsRealPlace) {
   SafeHarbor harbor([] { return HostFolders{}; });
   harbor.setFolderLists({QFileInfo(real).canonicalPath() + QStringLiteral("/*.*")}, true, {});
 
-  const Partition p = partitionFiles({viaLink, ordinary}, harbor, {});
-  EXPECT_EQ(p.protectedFiles, QStringList{viaLink});
-  EXPECT_EQ(p.toDelete, QStringList{ordinary});
+  const Partition p = partitionFiles(named({viaLink, ordinary}), harbor, {});
+  EXPECT_EQ(pathsOf(p.protectedFiles), QStringList{viaLink});
+  EXPECT_EQ(pathsOf(p.toDelete), QStringList{ordinary});
   EXPECT_TRUE(protectionReasonMessage(viaLink, harbor).endsWith(exceptionReasonText(InstalledSoftwareReason)));
+}
+
+TEST(Partition, AFileOfAFolderHeldOpenIsProtectedAsThatFolderWhereverItsPathLeadsNow) {
+  testkit::TempTree tree;
+  tree.file("system/lib/libx.so", "x");
+  tree.folder("home/free");
+  ASSERT_TRUE(QFile::link(tree.path("system/lib"), tree.path("home/sys")));
+  SafeHarbor harbor([] { return HostFolders{}; });
+  harbor.setFolderLists({QFileInfo(tree.path("system/lib")).canonicalFilePath() + QStringLiteral("/")}, true, {});
+  const platform::OpenFolder held = platform::OpenFolder::openRoot(tree.path("home/sys"));
+  // The link is turned to a free folder after the folder was opened.
+  ASSERT_TRUE(QFile::remove(tree.path("home/sys")));
+  ASSERT_TRUE(QFile::link(tree.path("home/free"), tree.path("home/sys")));
+  EXPECT_EQ(protectionReasonOf(held, tree.path("home/sys/libx.so"), harbor), InstalledSoftwareReason);
+  EXPECT_EQ(protectionReasonOf(tree.path("home/sys/libx.so"), harbor), NotProtected);
 }
 
 }  // namespace

@@ -3,71 +3,90 @@
 
 #pragma once
 
-#include <QSet>
+#include <QList>
 #include <QStringList>
+#include <functional>
 
-#include "core/deletion/file_remover.h"
-#include "core/deletion/removal_run.h"
+#include "core/common/known_file.h"
+#include "core/common/progress.h"
+#include "platform/directory_reader.h"
+#include "platform/host_path.h"
+#include "platform/listed_entry_acts.h"
 #include "platform/trash.h"
+#include "support/known_files.h"
 
 namespace tessaly::testkit {
 
-// The system's removal, except for the paths it is told to refuse.
-class RefusingRemover final : public FileRemover {
- public:
-  explicit RefusingRemover(QSet<QString> refused) : refused_(std::move(refused)) {}
-  bool removeFile(const QString& path, QString* reason) override {
-    if (!refused_.contains(path)) return systemRemover().removeFile(path, reason);
-    *reason = QStringLiteral("refused by the test");
-    return false;
-  }
-
- private:
-  QSet<QString> refused_;
-};
-
-// A trash that takes a number of files and refuses every one after them.
+// A trash that takes a number of files (deleting them) and refuses every one after them.
 class FillingTrash final : public platform::Trash {
  public:
   explicit FillingTrash(int room) : room_(room) {}
-  bool moveToTrash(const QString& path, QString* reason) override {
+  platform::ActResult moveToTrash(const platform::OpenFolder& folder, const char* name,
+                                  const platform::FileSnapshot& snapshot, QString* reason) override {
     if (room_-- <= 0) {
       *reason = QStringLiteral("full");
-      return false;
+      return platform::ActResult::Failed;
     }
-    taken.append(path);
-    return systemRemover().removeFile(path, reason);
+    taken.append(platform::decodePath(name, qstrlen(name)));
+    return platform::removeListedEntry(folder, name, snapshot, reason);
   }
-  QStringList taken;
+  QStringList taken;  // names
 
  private:
   int room_;
 };
 
-// Follows a run; asks to abort once a number of files have been started, or (as a Cancel
-// pressed during a long compression) once the gauge of one file reaches a percentage.
-class RunRecorder final : public RemovalObserver {
+// Follows a run as a window does: the files it reports, the percentages of the file or save in
+// hand, and the failures. Cancels as the given number of files has been reported (the run then
+// stops before the next one), or (as a Cancel pressed during a long compression) once the
+// percentage of one file reaches a value.
+class ProgressRecorder final : public Progress {
  public:
-  explicit RunRecorder(int abortAfter = -1) : abortAfter_(abortAfter) {}
+  explicit ProgressRecorder(int cancelAfter = -1) : cancelAfter_(cancelAfter) {}
   void cancelDuring(const QString& path, int percent) {
     cancelPath_ = path;
     cancelPercent_ = percent;
   }
-  void fileStarted(int, const QString& path) override { started.append(path); }
-  bool archiveProgress(int percent) override {
-    percents.append(percent);
-    cancelled_ = cancelled_ || (!started.isEmpty() && started.last() == cancelPath_ && percent >= cancelPercent_);
-    return cancelled_;
+  void report(const ProgressStatus& status) override {
+    if (!status.item.isEmpty()) {
+      items.append(status.item);
+      counts.append(status.itemsDone);
+      if (onItem) onItem(status.item);
+    }
+    if (status.itemPercent >= 0) {
+      percents.append(status.itemPercent);
+      if (!items.isEmpty() && items.last() == cancelPath_ && status.itemPercent >= cancelPercent_) cancel();
+    }
+    if (cancelAfter_ >= 0 && items.size() >= cancelAfter_) cancel();
   }
-  bool abortRequested() override { return cancelled_ || (abortAfter_ >= 0 && started.size() >= abortAfter_); }
-  QStringList started;
+  void failure(const QString& text) override { failures.append(text); }
+
+  QStringList items;
+  QList<qint64> counts;
   QList<int> percents;
+  QStringList failures;
+  std::function<void(const QString& item)> onItem;
 
  private:
-  int abortAfter_;
+  int cancelAfter_;
   QString cancelPath_;
   int cancelPercent_ = 0;
-  bool cancelled_ = false;
+};
+
+// Runs the step once, at the first act of that kind on the named entry, between its check and
+// the act; unset when it goes.
+class OnceBeforeAct {
+ public:
+  OnceBeforeAct(platform::Act act, const QByteArray& name, std::function<void()> step) {
+    platform::setBeforeActHook([=, done = false](platform::Act now, const char* entry) mutable {
+      if (done || now != act || name != entry) return;
+      done = true;
+      step();
+    });
+  }
+  ~OnceBeforeAct() { platform::setBeforeActHook({}); }
+  OnceBeforeAct(const OnceBeforeAct&) = delete;
+  OnceBeforeAct& operator=(const OnceBeforeAct&) = delete;
 };
 
 }  // namespace tessaly::testkit

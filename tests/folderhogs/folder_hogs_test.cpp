@@ -7,6 +7,7 @@
 
 #include "core/common/date_texts.h"
 #include "core/grid/grid_text.h"
+#include "platform/directory_reader.h"
 #include "support/fake_host.h"
 #include "support/recording_progress.h"
 #include "support/scripted_dialogs.h"
@@ -16,6 +17,21 @@ namespace tessaly {
 namespace {
 
 using testkit::TempTree;
+
+// The grid as the tool was designed: hidden folders left out, sizes as the files' lengths, and
+// only the design's six columns.
+constexpr FolderHogsOptions kDesignWalk{.includeHidden = false};
+
+QList<QStringList> designRows(const FolderHogsScan& hogs) {
+  const FolderTable table = hogs.table(SpaceMeasure::Length);
+  QList<QStringList> rows;
+  for (qsizetype row = 0; row < table.rowCount(); ++row) {
+    QStringList cells;
+    for (int column = 0; column <= FolderNameColumn; ++column) cells << table.cellText(row, column);
+    rows << cells;
+  }
+  return rows;
+}
 
 constexpr qint64 kOlder = 1500000000;
 constexpr qint64 kNewest = 1600000000;
@@ -39,11 +55,9 @@ class FolderHogsFixture : public ::testing::Test {
 
   QList<QStringList> scan(FolderHogsMode mode) {
     Progress progress;
-    FolderHogsScan hogs(mode, progress);
+    FolderHogsScan hogs(mode, progress, kDesignWalk);
     hogs.run({{tree.root(), tree.root()}});
-    QList<QStringList> rows;
-    for (const ResultRow& row : hogs.table().rows) rows << row.cells;
-    return rows;
+    return designRows(hogs);
   }
   QString path(const char* relative) const { return tree.path(QString::fromUtf8(relative)); }
   static QString date(qint64 seconds) { return stampDateText(dosStampFromEpoch(seconds)); }
@@ -78,6 +92,29 @@ TEST_F(FolderHogsFixture, AllFoldersListEveryEnteredFolderWithItsOwnFilesTheRoot
   EXPECT_EQ(rows[4][4], QString());  // no file, no date
 }
 
+TEST_F(FolderHogsFixture, EachLinesFolderCarriesItsTotalsAndTheSpaceItsFilesTakeOnTheDisk) {
+  Progress progress;
+  FolderHogsScan hogs(FolderHogsMode::MainFolders, progress, {.includeHidden = false});
+  hogs.run({{tree.root(), tree.root()}});
+  const FolderTable table = hogs.table(SpaceMeasure::Length);
+  ASSERT_EQ(table.records.size(), 2u);
+  const FolderRecord& big = table.records[0];
+  EXPECT_EQ(big.path, path("big"));
+  EXPECT_EQ(big.totals.length, 115);
+  EXPECT_EQ(big.totals.files, 3);
+  EXPECT_EQ(big.totals.subFolders, 3);
+  qint64 diskBytes = 0;
+  // As du counts it: the folders' own blocks too, and a hidden folder left unwalked by its own.
+  for (const char* file :
+       {"big", "big/f1", "big/.hfile", "big/.hid", "big/l1", "big/l1/l2", "big/l1/l2/l3", "big/l1/l2/l3/f"}) {
+    platform::EntryStatus status;
+    ASSERT_TRUE(platform::pathStatus(path(file), &status));
+    diskBytes += status.allocatedBytes;
+  }
+  EXPECT_EQ(big.totals.diskBytes, diskBytes);
+  EXPECT_EQ(table.records[1].path, path("small"));
+}
+
 TEST_F(FolderHogsFixture, ShowsUnknownShareWhenTheDriveIsNotLargerThanTheFolder) {
   testkit::FakeDriveTable unknownSize;
   unknownSize.add(QStringLiteral("/"), platform::DriveKind::Fixed, {}, 0, 0);
@@ -95,16 +132,17 @@ TEST(FolderHogs, ARootHoldingOnlyFilesListsNothingInMainModeAndItselfInAllMode) 
   tree.file(QStringLiteral("two"), 4, 'x');
 
   Progress progress;
-  FolderHogsScan main(FolderHogsMode::MainFolders, progress);
+  FolderHogsScan main(FolderHogsMode::MainFolders, progress, kDesignWalk);
   main.run({{tree.root(), tree.root()}});
-  EXPECT_TRUE(main.lines().isEmpty());
+  EXPECT_TRUE(main.records().empty());
   EXPECT_TRUE(main.nothingFound());
 
-  FolderHogsScan all(FolderHogsMode::AllFolders, progress);
+  FolderHogsScan all(FolderHogsMode::AllFolders, progress, kDesignWalk);
   all.run({{tree.root(), tree.root()}});
-  ASSERT_EQ(all.lines().size(), 1);
-  EXPECT_TRUE(all.lines().first().startsWith(QStringLiteral("7\t")));
-  EXPECT_TRUE(all.lines().first().endsWith(u'\t' + tree.root()));
+  const QList<QStringList> rows = designRows(all);
+  ASSERT_EQ(rows.size(), 1);
+  EXPECT_EQ(rows.first().first(), QStringLiteral("7"));
+  EXPECT_EQ(rows.first().last(), tree.root());
   EXPECT_TRUE(all.nothingFound());
 }
 
@@ -114,9 +152,9 @@ TEST(FolderHogs, ARootWithNothingButHiddenEntriesGetsNoLine) {
   TempTree tree;
   tree.file(QStringLiteral(".profile"), 3, 'x');
   Progress progress;
-  FolderHogsScan all(FolderHogsMode::AllFolders, progress);
+  FolderHogsScan all(FolderHogsMode::AllFolders, progress, kDesignWalk);
   all.run({{tree.root(), tree.root()}});
-  EXPECT_TRUE(all.lines().isEmpty());
+  EXPECT_TRUE(all.records().empty());
 }
 
 TEST(FolderHogs, OrdersLinesByTheirSizeNotByTheirText) {
@@ -127,13 +165,13 @@ TEST(FolderHogs, OrdersLinesByTheirSizeNotByTheirText) {
   tree.file(QStringLiteral("thousands/f"), 2000, 'x');
   tree.file(QStringLiteral("eighty/f"), 80, 'x');
   Progress progress;
-  FolderHogsScan main(FolderHogsMode::MainFolders, progress);
+  FolderHogsScan main(FolderHogsMode::MainFolders, progress, kDesignWalk);
   main.run({{tree.root(), tree.root()}});
-  const ResultTable table = main.table();
+  const FolderTable table = main.table(SpaceMeasure::Length);
   EXPECT_EQ(columnLines(table, 0), (QStringList{QStringLiteral("2,000"), QStringLiteral("80"), QStringLiteral("9")}));
   EXPECT_EQ(table.headings, (QStringList{QStringLiteral("Size"), QStringLiteral("% Used"), QStringLiteral("# Files"),
                                          QStringLiteral("# Sub-folders"), QStringLiteral("Latest File Access"),
-                                         QStringLiteral("Name")}));
+                                         QStringLiteral("Name"), QStringLiteral("On Disk")}));
   EXPECT_EQ(table.alignmentOf(3), CellAlignment::Right);
   EXPECT_EQ(table.alignmentOf(4), CellAlignment::Left);
 }
@@ -149,16 +187,19 @@ TEST(FolderHogs, KeepsTheLinesFoundBeforeAnAbort) {
   progress.onReport = [&progress](const ProgressStatus&) {
     if (progress.reports.size() == 3) progress.cancel();
   };
-  FolderHogsScan all(FolderHogsMode::AllFolders, progress);
+  FolderHogsScan all(FolderHogsMode::AllFolders, progress, kDesignWalk);
   all.run({{tree.root(), tree.root()}});
   EXPECT_TRUE(progress.cancelled());
-  EXPECT_EQ(all.lines().size(), 1);  // the first sub-folder's line; the root's scan never ran
+  EXPECT_EQ(all.records().size(), 1u);  // the first sub-folder's line; the root's scan never ran
 
-  // The next scan starts afresh.
+  // The next scan starts afresh, its tree too.
   progress.onReport = {};
   all.run({{tree.root(), tree.root()}});
   EXPECT_FALSE(progress.cancelled());
-  EXPECT_EQ(all.lines().size(), 5);
+  EXPECT_EQ(all.records().size(), 5u);
+  const SpaceTree& walked = *all.tree();
+  EXPECT_EQ(walked.nextSibling(walked.firstChild(SpaceTree::kTop)), kNoSpaceItem);
+  EXPECT_EQ(walked.length(SpaceTree::kTop), 4);
 }
 
 }  // namespace

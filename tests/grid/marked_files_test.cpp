@@ -80,8 +80,8 @@ TEST(MarkedFilesTest, CountsOnlyWhatExistedWhenMarkedAndGivesBackExactlyThat) {
     MarkedFiles marks;
     for (const Step& step : c.steps) {
       switch (step.kind) {
-        case Step::Toggle: marks.toggle(QString::fromUtf8(step.path), step.sizeNow); break;
-        case Step::Mark: marks.mark(QString::fromUtf8(step.path), step.sizeNow); break;
+        case Step::Toggle: marks.toggle({QString::fromUtf8(step.path)}, step.sizeNow); break;
+        case Step::Mark: marks.mark({QString::fromUtf8(step.path)}, step.sizeNow); break;
         case Step::Clear: marks.clear(); break;
       }
     }
@@ -93,14 +93,29 @@ TEST(MarkedFilesTest, CountsOnlyWhatExistedWhenMarkedAndGivesBackExactlyThat) {
   }
 }
 
+TEST(MarkedFilesTest, EachMarkKeepsWhatTheListingSawOfItsFileInTheOrderOfMarking) {
+  MarkedFiles marks;
+  const KnownFile b{QStringLiteral("/b"), {1, 22, 300, 4000}, 4096};
+  const KnownFile a{QStringLiteral("/a"), {1, 11, 100, 2000}, 512};
+  marks.toggle(b, 999);  // the size now does not replace what was listed
+  marks.mark(a, 100);
+  marks.mark({QStringLiteral("/b"), {1, 99, 1, 1}}, 1);  // marked already: the first listing stays
+  const std::vector<KnownFile> files = marks.files();
+  ASSERT_EQ(files.size(), 2u);
+  EXPECT_EQ(files[0].path, b.path);
+  EXPECT_EQ(files[0].snapshot, b.snapshot);
+  EXPECT_EQ(files[0].allocatedBytes, 4096);
+  EXPECT_EQ(files[1].snapshot, a.snapshot);
+}
+
 TEST(MarkedFilesTest, TheCounterTextTakesTheCountAndTheBytesInTheirPluralFormsWithSeparators) {
   MarkedFiles marks;
   EXPECT_EQ(markedCounterText(QString(), marks), QStringLiteral("0 files 0 bytes"));
-  marks.toggle(QStringLiteral("/one"), 1);
+  marks.toggle({QStringLiteral("/one")}, 1);
   EXPECT_EQ(markedCounterText(QString(), marks), QStringLiteral("1 file 1 byte"));
-  marks.toggle(QStringLiteral("/one"), 1);
-  marks.toggle(QStringLiteral("/a"), 1234567);
-  marks.toggle(QStringLiteral("/b"), kFiveGigabytes);
+  marks.toggle({QStringLiteral("/one")}, 1);
+  marks.toggle({QStringLiteral("/a")}, 1234567);
+  marks.toggle({QStringLiteral("/b")}, kFiveGigabytes);
   EXPECT_EQ(markedCounterText(QStringLiteral("Marked for deletion: "), marks),
             QStringLiteral("Marked for deletion: 2 files 5,369,943,687 bytes"));
 }

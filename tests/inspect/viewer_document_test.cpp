@@ -7,33 +7,16 @@
 
 #include <QFile>
 #include <QRandomGenerator>
-#include <algorithm>
 
 #include "core/inspect/byte_search.h"
 #include "core/inspect/selected_lines.h"
+#include "fuzz/checks/checks.h"
 #include "support/temp_tree.h"
 
 namespace tessaly {
 namespace {
 
 constexpr qint64 K = TextLineRules::kLongLineBlock;
-
-// The line starts of the text view, worked out byte by byte from the rules as the manual
-// states them: a line begins after LF, after CR not followed by LF, and where a line that
-// began at least K bytes earlier reaches a multiple of K that is not a line end.
-QList<qint64> referenceLineStarts(const QByteArray& bytes) {
-  QList<qint64> starts;
-  if (bytes.isEmpty()) return starts;
-  starts.append(0);
-  for (qint64 q = 1; q < bytes.size(); ++q) {
-    const char before = bytes[q - 1];
-    const char here = bytes[q];
-    const bool afterLineEnd = before == '\n' || (before == '\r' && here != '\n');
-    const bool broken = q % K == 0 && q - starts.last() >= K && here != '\n' && here != '\r';
-    if (afterLineEnd || broken) starts.append(q);
-  }
-  return starts;
-}
 
 class ViewerDocumentTest : public ::testing::Test {
  protected:
@@ -54,44 +37,11 @@ class ViewerDocumentTest : public ::testing::Test {
     }
     return *document.lineCount();
   }
-  // Every way of finding a line agrees with the reference.
+  // Every way of finding a line agrees with the line rules worked out byte by byte.
   void expectLinesFollowTheRules(const QByteArray& bytes, const std::string& what) {
     open(bytes);
-    const QList<qint64> starts = referenceLineStarts(bytes);
-    QList<qint64> forward;
-    if (!bytes.isEmpty()) {
-      for (std::optional<qint64> line = document.firstLine(); line; line = document.nextLine(*line))
-        forward.append(*line);
-    }
-    ASSERT_EQ(forward, starts) << what;
-    QList<qint64> backward;
-    if (!bytes.isEmpty()) {
-      for (std::optional<qint64> line = document.lastLine(); line; line = document.previousLine(*line))
-        backward.prepend(*line);
-    }
-    ASSERT_EQ(backward, starts) << what;
-    // Each line's first and last byte, and the bytes around each block boundary.
-    QList<qint64> offsets;
-    for (qsizetype i = 0; i < starts.size(); ++i) {
-      offsets.append(starts[i]);
-      offsets.append((i + 1 < starts.size() ? starts[i + 1] : bytes.size()) - 1);
-    }
-    for (qint64 boundary = K; boundary < bytes.size(); boundary += K)
-      offsets.append({boundary - 1, boundary, boundary + 1});
-    for (const qint64 offset : offsets) {
-      if (offset < 0 || offset >= bytes.size()) continue;
-      const qint64 holder = *std::prev(std::upper_bound(starts.begin(), starts.end(), offset));
-      ASSERT_EQ(document.lineHolding(offset), holder) << what << " at " << offset;
-    }
-    EXPECT_EQ(countAll(), starts.size()) << what;
-    const qint64 stride = qMax<qint64>(1, starts.size() / 50);
-    for (qint64 n = 0; n < starts.size(); n += stride) {
-      ASSERT_EQ(document.lineNumber(starts[n]), n) << what;
-      ASSERT_EQ(document.lineAt(n), starts[n]) << what;
-    }
-    if (!starts.isEmpty()) {
-      ASSERT_EQ(document.lineAt(starts.size() - 1), starts.last()) << what;
-    }
+    const QStringList problems = fuzz::lineRuleProblems(document, bytes);
+    EXPECT_TRUE(problems.isEmpty()) << what << ": " << qPrintable(problems.join(u'\n'));
   }
 
   testkit::TempTree tree;

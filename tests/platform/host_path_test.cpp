@@ -7,7 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QRandomGenerator>
 
 #include "platform/directory_reader.h"
@@ -72,10 +74,10 @@ TEST(HostFiles, ANameThatIsNotUtf8IsListedLookedAtAndRemovedAsItself) {
   TempTree tree;
   const QString latin = tree.file(decodePath(QByteArray("caf\xE9.txt")), "latin");
   const QString marked = tree.file(QString::fromUtf8("caf\xEF\xBF\xBD.txt"), "marked");
-  std::vector<FolderEntry> listed;
-  ASSERT_TRUE(listFolder(tree.root(), &listed));
+  std::vector<NamedEntry> listed;
+  ASSERT_TRUE(readNamedEntries(OpenFolder::openRoot(tree.root()), &listed));
   QStringList names;
-  for (const FolderEntry& entry : listed) names.append(entry.name);
+  for (const NamedEntry& entry : listed) names.append(entry.name);
   names.sort();
   EXPECT_EQ(names, (QStringList{latin.mid(tree.root().size() + 1), marked.mid(tree.root().size() + 1)}));
 
@@ -122,8 +124,8 @@ TEST(HostFiles, AScratchFileLeavesNoNameInItsFolderAndLivesOnItsFileSystem) {
   ASSERT_EQ(scratch.write("spooled"), 7);
   ASSERT_TRUE(scratch.seek(0));
   EXPECT_EQ(scratch.readAll(), "spooled");
-  std::vector<FolderEntry> listed;
-  ASSERT_TRUE(listFolder(folder, &listed));
+  std::vector<NamedEntry> listed;
+  ASSERT_TRUE(readNamedEntries(OpenFolder::openRoot(folder), &listed));
   EXPECT_TRUE(listed.empty());
   struct stat scratchStat, folderStat;
   ASSERT_EQ(::fstat(scratch.handle(), &scratchStat), 0);
@@ -143,6 +145,70 @@ TEST(HostFiles, MakesEveryMissingFolderAndResolvesLinks) {
   EXPECT_TRUE(resolvedPath(tree.path("missing")).isEmpty());
   tree.file("plain", "x");
   EXPECT_FALSE(makeFolders(tree.path("plain/below"), &reason));
+}
+
+TEST(HostFiles, TheListingTellsAFolderAFileAndALinkApartWithoutFollowingTheLink) {
+  TempTree tree;
+  tree.folder("folder");
+  tree.file("file.txt", "f");
+  ASSERT_EQ(::symlink("folder", encodePath(tree.path("folder-link")).constData()), 0);
+  ASSERT_EQ(::symlink("file.txt", encodePath(tree.path("file-link")).constData()), 0);
+  ASSERT_EQ(::symlink("missing", encodePath(tree.path("dangling")).constData()), 0);
+  std::vector<NamedEntry> listed;
+  ASSERT_TRUE(readNamedEntries(OpenFolder::openRoot(tree.root()), &listed));
+  QMap<QString, EntryStatus::Kind> kinds;
+  for (const NamedEntry& entry : listed) kinds.insert(entry.name, entry.kind);
+  const QMap<QString, EntryStatus::Kind> expected{{"folder", EntryStatus::Folder},
+                                                  {"file.txt", EntryStatus::File},
+                                                  {"folder-link", EntryStatus::Other},
+                                                  {"file-link", EntryStatus::Other},
+                                                  {"dangling", EntryStatus::Other}};
+  EXPECT_EQ(kinds, expected);
+}
+
+TEST(HostFiles, ARealFolderIsOpenedByItsPathAndALinkToOneIsNot) {
+  TempTree tree;
+  const QString folder = tree.folder("real/inner");
+  ASSERT_EQ(::symlink("real", encodePath(tree.path("link")).constData()), 0);
+  EXPECT_TRUE(OpenFolder::openReal(folder).isOpen());
+  EXPECT_TRUE(OpenFolder::openReal(tree.path("link/inner")).isOpen()) << "a link before the last part is followed";
+  EXPECT_FALSE(OpenFolder::openReal(tree.path("link")).isOpen());
+  EXPECT_FALSE(OpenFolder::openReal(tree.path("link/")).isOpen()) << "a trailing slash does not follow it either";
+  EXPECT_TRUE(OpenFolder::openRoot(tree.path("link")).isOpen()) << "a root the user named is followed";
+}
+
+TEST(HostFiles, AnAbsolutePathIsReadAsTheSystemReadsIt) {
+  TempTree tree;
+  const QString root = resolvedPath(tree.root());
+  tree.folder("top/real/inner");
+  tree.folder("elsewhere/deep");
+  ASSERT_EQ(::symlink(encodePath(root + "/top/real/inner").constData(), encodePath(tree.path("top/lnk")).constData()),
+            0);
+  ASSERT_EQ(::symlink(encodePath(root + "/elsewhere/deep").constData(), encodePath(tree.path("top/far")).constData()),
+            0);
+  const std::pair<QString, QString> cases[] = {
+      // ".." after a link is the folder above the link's target, not the folder holding the link.
+      {"top/lnk/..", root + "/top/real"},
+      {"top/far/..", root + "/elsewhere"},
+      {"top/far/../deep/x.txt", root + "/elsewhere/deep/x.txt"},
+      // The last part stays itself, a link too, and loses a trailing slash.
+      {"top/lnk", root + "/top/lnk"},
+      {"top/lnk/", root + "/top/lnk"},
+      {"top//real/./inner/", root + "/top/real/inner"},
+      // What does not exist stays as written, so it can name nothing else.
+      {"top/missing/../real", root + "/top/missing/../real"},
+      {"top/far/new/file", root + "/elsewhere/deep/new/file"},
+  };
+  for (const auto& [written, meant] : cases)
+    EXPECT_EQ(absolutePath(tree.path(written)), meant) << written.toStdString();
+  EXPECT_EQ(absolutePath("/"), "/");
+  EXPECT_EQ(absolutePath("/.."), "/");
+
+  const QByteArray saved = QDir::currentPath().toUtf8();
+  ASSERT_EQ(::chdir(encodePath(tree.path("top/lnk")).constData()), 0);
+  EXPECT_EQ(absolutePath("../x"), root + "/top/real/x") << "relative paths start at the current folder";
+  EXPECT_EQ(absolutePath(".."), root + "/top/real");
+  ASSERT_EQ(::chdir(saved.constData()), 0);
 }
 
 }  // namespace

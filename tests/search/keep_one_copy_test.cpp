@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include "core/search/duplicate_search.h"
+#include "platform/directory_reader.h"
 #include "support/temp_tree.h"
 
 namespace tessaly {
@@ -79,13 +80,18 @@ TEST_F(KeepOneCopy, EachRuleMarksAllButTheKeptFileOfEachGroup) {
 
 TEST_F(KeepOneCopy, TheGroupsOfMarkedFilesListEveryCopy) {
   const QString marked = tree.path(QStringLiteral("b/2"));
-  const std::vector<CopyGroup> groups =
-      copyGroupsWithMarks(search->table(), search->groupStarts(), [&](const QString& path) { return path == marked; });
+  const std::vector<CopyGroup> groups = copyGroupsWithMarks(search->table(), search->groupStarts(), true,
+                                                            [&](const QString& path) { return path == marked; });
   ASSERT_EQ(groups.size(), 1u);
+  EXPECT_TRUE(groups.front().sameContents);
   QStringList paths;
-  for (const ListedCopy& copy : groups.front()) {
+  for (const KnownFile& copy : groups.front().copies) {
     paths.append(copy.path);
-    EXPECT_EQ(copy.size, 200);
+    // What the search saw of each copy, for the removal to check again.
+    platform::EntryStatus now;
+    ASSERT_TRUE(platform::pathStatus(copy.path, &now));
+    EXPECT_EQ(copy.snapshot, now.snapshot());
+    EXPECT_EQ(copy.snapshot.size, 200);
   }
   paths.sort();
   EXPECT_EQ(paths, QStringList({tree.path(QStringLiteral("a/2")), marked}));

@@ -6,6 +6,7 @@
 
 #include <QFile>
 
+#include "core/common/text_routines.h"
 #include "core/search/duplicate_search.h"
 #include "core/search/file_crc.h"
 #include "support/recording_progress.h"
@@ -40,6 +41,33 @@ TEST(SizeConditions, TheDefaultTakesFilesFrom256000BytesOn) {
   const SizeLimits smaller = sizeLimits(SizeCondition::SmallerOrEqual, 250, 0, SizeUnit::KB);
   EXPECT_TRUE(smaller.accepts(256000));
   EXPECT_FALSE(smaller.accepts(256001));
+}
+
+TEST(SizeConditions, EachUnitIs1024OfTheOneBeforeAndTheLargestNumberFitsIn64Bits) {
+  struct Case {
+    SizeUnit unit;
+    qint64 lowerOfOne;
+    const char* text;
+  };
+  const Case cases[] = {{SizeUnit::Bytes, 1, "bytes"},
+                        {SizeUnit::KB, 1024, "KB"},
+                        {SizeUnit::MB, 1024 * 1024, "MB"},
+                        {SizeUnit::GB, qint64(1) << 30, "GB"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const SizeLimits one = sizeLimits(SizeCondition::LargerOrEqual, 1, 1, c.unit);
+    EXPECT_EQ(one.lower, c.lowerOfOne);
+    EXPECT_FALSE(one.accepts(c.lowerOfOne - 1));
+    EXPECT_TRUE(one.accepts(c.lowerOfOne));
+    EXPECT_EQ(sizeUnitText(c.unit), QString::fromLatin1(c.text));
+    const SizeLimits largest = sizeLimits(SizeCondition::Between, 0, kLargestSizeNumber, c.unit);
+    EXPECT_EQ(largest.upper, qint64(kLargestSizeNumber) * c.lowerOfOne);
+    EXPECT_GT(largest.upper, 0);
+  }
+  // Ten thousand kilobytes was the design's ceiling; a file of 5 GB is now within reach.
+  const SizeLimits fiveGB = sizeLimits(SizeCondition::SmallerOrEqual, 5, 0, SizeUnit::GB);
+  EXPECT_TRUE(fiveGB.accepts(5LL << 30));
+  EXPECT_FALSE(fiveGB.accepts((5LL << 30) + 1));
 }
 
 TEST(SizeConditions, InBetweenIncludesBothBoundsAndRefusesASecondNumberBelowTheFirst) {
@@ -111,6 +139,7 @@ TEST(DuplicateSearchWalk, FileHogsListA3GBSparseFileFirstByItsRealSizeAndKeepPat
 
   SearchSettings settings;
   settings.findDups = false;
+  settings.hogsByLength = true;
   DuplicateSearch search(settings);
   search.scan(rootsOf({tree.root()}), silent);
   EXPECT_EQ(pathColumn(search.table(), 0), QStringList({"3,221,225,472", "400,000", "300,000"}));
@@ -122,6 +151,35 @@ TEST(DuplicateSearchWalk, FileHogsListA3GBSparseFileFirstByItsRealSizeAndKeepPat
   DuplicateSearch small(hogsBetween(0, 10000 * 1024));
   small.scan(rootsOf({tree.root()}), silent);
   EXPECT_EQ(small.table().rows.size(), 2u);
+
+  // By the space each takes on the disk, the sparse file goes last, and the last column says why.
+  settings.hogsByLength = false;
+  DuplicateSearch byDisk(settings);
+  byDisk.scan(rootsOf({tree.root()}), silent);
+  const QStringList paths = pathColumn(byDisk.table(), 4);
+  EXPECT_EQ(paths.size(), 3);
+  EXPECT_EQ(paths.last(), tree.path(QStringLiteral("Big/Sparse.IMG")));
+  EXPECT_EQ(byDisk.table().headings.last(), QStringLiteral("On disk"));
+  EXPECT_EQ(pathColumn(byDisk.table(), 6).last(),
+            formatThousands(testkit::allocatedBytes(tree.path(QStringLiteral("Big/Sparse.IMG")))));
+}
+
+TEST(DuplicateSearchWalk, FileHogsInGigabytesFindA5GBSparseFileByItsLength) {
+  testkit::TempTree tree;
+  Progress silent;
+  tree.sparseFile(QStringLiteral("disk.img"), 5LL << 30);
+  tree.file(QStringLiteral("small.dat"), 400000, 'a');
+  SearchSettings settings;
+  settings.findDups = false;
+  settings.limits = sizeLimits(SizeCondition::LargerOrEqual, 1, 0, SizeUnit::GB);
+  DuplicateSearch atLeastOne(settings);
+  atLeastOne.scan(rootsOf({tree.root()}), silent);
+  EXPECT_EQ(pathColumn(atLeastOne.table(), 4), QStringList{tree.path(QStringLiteral("disk.img"))});
+
+  settings.limits = sizeLimits(SizeCondition::Between, 6, 100, SizeUnit::GB);
+  DuplicateSearch sixOrMore(settings);
+  sixOrMore.scan(rootsOf({tree.root()}), silent);
+  EXPECT_TRUE(sixOrMore.table().rows.empty());
 }
 
 TEST(DuplicateSearchWalk, AbortKeepsTheGroupsOfTheFilesCollectedSoFar) {

@@ -27,6 +27,7 @@ TEST_F(DeletedPage, AFreshStoreShowsNotAvailableEverywhereAndNoStartDates) {
   }
   EXPECT_TRUE(texts.deletedSince.isEmpty());
   EXPECT_TRUE(texts.zippedSince.isEmpty());
+  EXPECT_EQ(texts.freed, QStringLiteral("n/a"));
 }
 
 TEST_F(DeletedPage, TheCountDecidesWhetherAGroupShowsItsNumbers) {
@@ -49,17 +50,23 @@ TEST_F(DeletedPage, TheCountDecidesWhetherAGroupShowsItsNumbers) {
 TEST_F(DeletedPage, EachGroupShowsItsOwnStartDateAndResetEmptiesEverything) {
   recordDeletions(RemovalKind::Deleted, 3, 300, QDate(2024, 3, 1));
   recordArchived(4, 400, QDate(2024, 5, 20));
+  recordFreed(8192);
+  recordFreed(-4096);  // an archive larger than what it freed takes nothing off the total
+  recordFreed(0);      // a trash run
   DeletedPageTexts texts = deletedPageTexts(readRemovalTotals());
+  EXPECT_EQ(texts.freed, QStringLiteral("8,192 bytes"));
   EXPECT_EQ(texts.deletedSince, QStringLiteral("Since ") + shortDateText(QDate(2024, 3, 1)));
   EXPECT_EQ(texts.zippedSince, QStringLiteral("Since ") + shortDateText(QDate(2024, 5, 20)));
   EXPECT_EQ(texts.deleted.files, QStringLiteral("3 files"));
   EXPECT_EQ(texts.zipped.bytes, QStringLiteral("400 bytes"));
 
   resetRemovalTotals();
-  for (const char* key : {"Ndelete", "SizeDelete", "NWaste", "SizeWaste", "DelDate", "NZip", "SizeZip", "ZipDate"})
+  for (const char* key :
+       {"Ndelete", "SizeDelete", "NWaste", "SizeWaste", "DelDate", "NZip", "SizeZip", "ZipDate", "SizeFreed"})
     EXPECT_EQ(programSettings().readInteger(QStringLiteral("Tessaly"), QString::fromLatin1(key), 0), -1) << key;
   texts = deletedPageTexts(readRemovalTotals());
   EXPECT_EQ(texts.deleted.files, QStringLiteral("n/a"));
+  EXPECT_EQ(texts.freed, QStringLiteral("n/a"));
   EXPECT_TRUE(texts.deletedSince.isEmpty());
 }
 

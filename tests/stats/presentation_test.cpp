@@ -12,10 +12,18 @@
 namespace tessaly {
 namespace {
 
-TypeList typeListOf(std::initializer_list<std::tuple<const char*, qint64, qint64>> lines) {
+// Each extension's files, the first holding all the bytes and taking all the blocks.
+struct TypeFiles {
+  const char* extension;
+  qint64 count;
+  qint64 bytes;
+  qint64 diskBytes = 0;
+};
+TypeList typeListOf(std::initializer_list<TypeFiles> lines) {
   TypeList types;
-  for (const auto& [extension, count, bytes] : lines) {
-    for (qint64 i = 0; i < count; ++i) types.insertType(QString::fromLatin1(extension), i == 0 ? bytes : 0);
+  for (const TypeFiles& line : lines) {
+    for (qint64 i = 0; i < line.count; ++i)
+      types.countFile(QString::fromLatin1(line.extension), i == 0 ? line.bytes : 0, i == 0 ? line.diskBytes : 0);
   }
   return types;
 }
@@ -36,33 +44,37 @@ class TypesPage : public ::testing::Test {
 };
 
 TEST_F(TypesPage, RowsShowDescriptionsAmountsAveragesAndATotalsRowLast) {
-  TypesListing listing(typeListOf({{".DOC", 2, 3001}, {"", 1, 10}, {".TXT", 1200, 1200}}), TypeFilter());
+  TypesListing listing(typeListOf({{".DOC", 2, 3001, 8192}, {"", 1, 10, 4096}, {".TXT", 1200, 1200, 4915200}}),
+                       TypeFilter());
   const ResultTable table = listing.table();
-  EXPECT_EQ(table.headings, (QStringList{"Extension", "Type", "Size", "# Files", "Avg File Size"}));
+  EXPECT_EQ(table.headings, (QStringList{"Extension", "Type", "Size", "# Files", "Avg File Size", "On disk"}));
   EXPECT_EQ(table.widthOf(1), 219);
   EXPECT_EQ(table.alignmentOf(1), CellAlignment::Left);
   EXPECT_EQ(table.alignmentOf(2), CellAlignment::Right);
+  EXPECT_EQ(table.alignmentOf(5), CellAlignment::Right);
   ASSERT_EQ(table.rows.size(), 4u);
-  EXPECT_EQ(table.rows[0].cells, (QStringList{"", "No extension", "10", "1", "10"}));
-  EXPECT_EQ(table.rows[1].cells, (QStringList{".DOC", "Word document", "3,001", "2", "1,501"}));
-  EXPECT_EQ(table.rows[2].cells, (QStringList{".TXT", "Plain text", "1,200", "1,200", "1"}));
-  EXPECT_EQ(table.rows[3].cells, (QStringList{"", "Totals", "4,211", "1,203", ""}));
+  EXPECT_EQ(table.rows[0].cells, (QStringList{"", "No extension", "10", "1", "10", "4,096"}));
+  EXPECT_EQ(table.rows[1].cells, (QStringList{".DOC", "Word document", "3,001", "2", "1,501", "8,192"}));
+  EXPECT_EQ(table.rows[2].cells, (QStringList{".TXT", "Plain text", "1,200", "1,200", "1", "4,915,200"}));
+  EXPECT_EQ(table.rows[3].cells, (QStringList{"", "Totals", "4,211", "1,203", "", "4,927,488"}));
+  listing.sort(TypeSort::OnDisk);
+  EXPECT_EQ(column(listing.table(), 0), (QStringList{".TXT", ".DOC", "", ""}));
 }
 
 TEST_F(TypesPage, EveryChosenTypeGetsARowWithSelectedTypesOnly) {
   const QStringList chosen{QStringLiteral("*.doc\tWord document"), QStringLiteral("*.xls\tSheet")};
-  const TypeList found = typeListOf({{".DOC", 1, 100}});
+  const TypeList found = typeListOf({{".DOC", 1, 100, 4096}});
   const ResultTable included = TypesListing(found, TypeFilter(TypeChoice::Include, chosen)).table();
   ASSERT_EQ(included.rows.size(), 3u);
   EXPECT_EQ(included.rows[0].cells.mid(0, 1), QStringList{".DOC"});
-  EXPECT_EQ(included.rows[1].cells, (QStringList{".XLS", "XLS File", "0", "0", "0"}));
+  EXPECT_EQ(included.rows[1].cells, (QStringList{".XLS", "XLS File", "0", "0", "0", "0"}));
   EXPECT_EQ(TypesListing(found, TypeFilter(TypeChoice::Exclude, chosen)).table().rows.size(), 2u);
   // The run's own list is left as it was.
   EXPECT_EQ(found.lines().size(), 1u);
 
   const ResultTable empty = TypesListing(TypeList(), TypeFilter()).table();
   ASSERT_EQ(empty.rows.size(), 1u);
-  EXPECT_EQ(empty.rows[0].cells, (QStringList{"", "Totals", "0", "0", ""}));
+  EXPECT_EQ(empty.rows[0].cells, (QStringList{"", "Totals", "0", "0", "", "0"}));
 }
 
 TEST_F(TypesPage, SortsAreNumericWhereNumericAndKeepTheTotalsRowLast) {

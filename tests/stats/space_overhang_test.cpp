@@ -157,6 +157,9 @@ TEST(SpacePage, TheBarDepthGrowsLessForMoreDrives) {
   }
 }
 
+// The page as designed, worked out from the files' lengths.
+constexpr bool kLengthsAlone = false;
+
 StatisticsRecord recordOfBytes(qint64 bytes) {
   StatisticsRecord record;
   record.sizeBytes[7] = bytes;
@@ -171,9 +174,9 @@ TEST(OverhangPage, TotalsBelowOneMegabyteShowInKilobytesAndFromThereInMegabytes)
     const char* size;
   } cases[] = {{1048575, "1,024 KB"}, {1048576, "1 MB"}, {512, "1 KB"}, {10 * 1048576 + 1, "10 MB"}};
   for (const auto& c : cases)
-    EXPECT_EQ(overhangView(recordOfBytes(c.bytes), 4096).totalSize, QString::fromLatin1(c.size));
+    EXPECT_EQ(overhangView(recordOfBytes(c.bytes), 4096, kLengthsAlone).totalSize, QString::fromLatin1(c.size));
   // The unit of the actual space used is chosen by the files' total alone.
-  const OverhangView nearly = overhangView(recordOfBytes(1048575), 4096);
+  const OverhangView nearly = overhangView(recordOfBytes(1048575), 4096, kLengthsAlone);
   EXPECT_EQ(nearly.actualSpaceUsed, QStringLiteral("Actual space used 1,024 KB"));
 }
 
@@ -184,12 +187,12 @@ TEST(OverhangPage, TheArrowMarksTheDrivesClusterSizeAndTheBarsRunFrom64KTo4K) {
     int row;
   } cases[] = {{4096, 0}, {8192, 1}, {16384, 2}, {32768, 3}, {65536, 4}, {2048, -1}, {0, -1}};
   for (const auto& c : cases) {
-    const OverhangView view = overhangView(record, c.clusterSize);
+    const OverhangView view = overhangView(record, c.clusterSize, kLengthsAlone);
     EXPECT_TRUE(view.enabled);
     EXPECT_EQ(view.arrowRow, c.row) << c.clusterSize;
     EXPECT_EQ(view.actualSpaceUsed.has_value(), c.row >= 0) << c.clusterSize;
   }
-  const OverhangView view = overhangView(record, 65536);
+  const OverhangView view = overhangView(record, 65536, kLengthsAlone);
   EXPECT_EQ(view.wasted,
             (std::array<QString, 5>{QStringLiteral("4,095"), QStringLiteral("4,095"), QStringLiteral("12,287"),
                                     QStringLiteral("28,671"), QStringLiteral("61,439")}));
@@ -202,7 +205,7 @@ TEST(OverhangPage, TheArrowMarksTheDrivesClusterSizeAndTheBarsRunFrom64KTo4K) {
 TEST(OverhangPage, ARunThatCountedNoByteDisablesThePage) {
   StatisticsRecord record;
   record.filesSelected = 3;  // three empty files
-  EXPECT_FALSE(overhangView(record, 4096).enabled);
+  EXPECT_FALSE(overhangView(record, 4096, kLengthsAlone).enabled);
 }
 
 }  // namespace

@@ -33,14 +33,16 @@ void ScriptedDialogs::record(Shown shown) {
 void ScriptedDialogs::message(MessageStyle style, const QString& text) { record({style, QString(), text}); }
 void ScriptedDialogs::quietMessage(MessageStyle style, const QString& text) { record({style, QString(), text, true}); }
 
-Answer ScriptedDialogs::ask(MessageStyle style, const QString& caption, const QString& text, AnswerSet answers) {
-  shown_.append({style, caption, text});
+Answer ScriptedDialogs::ask(MessageStyle style, const QString& caption, const QString& text, AnswerSet answers,
+                            Answer defaultAnswer) {
+  shown_.append({style, caption, text, false, defaultAnswer});
   if (answers_.empty()) {
     ADD_FAILURE() << "unscripted question: " << text.toStdString();
     return answers == AnswerSet::YesNo ? Answer::No : Answer::Cancel;
   }
   const Answer next = answers_.front();
   answers_.pop_front();
+  if (const auto step = steps_.constFind(text); step != steps_.cend()) (*step)();
   return next;
 }
 

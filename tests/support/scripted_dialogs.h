@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <optional>
 
 #include "core/common/dialogs.h"
 
@@ -23,7 +24,8 @@ class ScriptedDialogs final : public Dialogs {
     MessageStyle style;
     QString caption;
     QString text;
-    bool quiet = false;  // shown without the beep of its style
+    bool quiet = false;                                  // shown without the beep of its style
+    std::optional<Answer> defaultAnswer = std::nullopt;  // questions: the button Return presses
   };
 
   ScriptedDialogs();            // installs itself
@@ -39,8 +41,9 @@ class ScriptedDialogs final : public Dialogs {
   }
   // The font the next font dialog chooses; without one, every font dialog is cancelled.
   void fontChosen(const QFont& font) { fonts_.push_back(font); }
-  // The user's next step once a message box with this text is closed (pressing a button that
-  // the box's owner left live), run each time such a box is shown.
+  // The user's next step once a message box or question with this text is closed (pressing a
+  // button that the box's owner left live, or another program acting on the files), run each
+  // time such a box is shown.
   void afterMessage(const QString& text, std::function<void()> step) { steps_.insert(text, std::move(step)); }
 
   const QList<Shown>& shown() const { return shown_; }
@@ -51,7 +54,8 @@ class ScriptedDialogs final : public Dialogs {
 
   void message(MessageStyle style, const QString& text) override;
   void quietMessage(MessageStyle style, const QString& text) override;
-  Answer ask(MessageStyle style, const QString& caption, const QString& text, AnswerSet answers) override;
+  Answer ask(MessageStyle style, const QString& caption, const QString& text, AnswerSet answers,
+             Answer defaultAnswer) override;
   QString chooseFolder(const QString& caption, const QString& startFolder) override;
   QString saveFileName(const FileDialogRequest& request) override;
   QString openFileName(const FileDialogRequest& request) override;

@@ -57,15 +57,26 @@ QString TempTree::file(const QString& relative, qint64 size, char fill) {
   return file(relative, QByteArray(qsizetype(size), fill));
 }
 
-QString TempTree::sparseFile(const QString& relative, qint64 size) {
-  const QString full = file(relative);
-  if (::truncate(platform::encodePath(full).constData(), off_t(size)) != 0) return {};
-  return full;
-}
-
 QString TempTree::folder(const QString& relative) {
   const QString full = path(relative);
   platform::makeFolders(full, nullptr);
+  return full;
+}
+
+QString TempTree::hardLink(const QString& existing, const QString& relative) {
+  const QString full = path(relative);
+  platform::makeFolders(parentOf(full), nullptr);
+  ::link(platform::encodePath(path(existing)).constData(), platform::encodePath(full).constData());
+  return full;
+}
+
+QString TempTree::sparseFile(const QString& relative, qint64 length) {
+  const QString full = file(relative);
+  const int fd = ::open(platform::encodePath(full).constData(), O_WRONLY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::pwrite(fd, "x", 1, off_t(length - 1));
+    ::close(fd);
+  }
   return full;
 }
 
@@ -74,6 +85,12 @@ void TempTree::setTimes(const QString& relative, qint64 accessSeconds, qint64 wr
   times.actime = time_t(accessSeconds);
   times.modtime = time_t(writeSeconds);
   ::utime(platform::encodePath(path(relative)).constData(), &times);
+}
+
+qint64 allocatedBytes(const QString& path) {
+  struct stat status {};
+  if (::lstat(platform::encodePath(path).constData(), &status) != 0) return 0;
+  return qint64(status.st_blocks) * 512;
 }
 
 TempXdg::TempXdg() {

@@ -22,15 +22,20 @@ class TempTree {
   // Creates the file and its folders; returns its full path.
   QString file(const QString& relative, const QByteArray& contents = QByteArray());
   QString file(const QString& relative, qint64 size, char fill);
-  // A file of the size that holds no data blocks (a hole), however large.
-  QString sparseFile(const QString& relative, qint64 size);
   QString folder(const QString& relative);
+  // A second name for an existing file of the tree (a hard link); returns its full path.
+  QString hardLink(const QString& existing, const QString& relative);
+  // A file of the given length that holds one byte at its end and no other blocks.
+  QString sparseFile(const QString& relative, qint64 length);
   // Sets the last write and access time (seconds since the epoch).
   void setTimes(const QString& relative, qint64 accessSeconds, qint64 writeSeconds);
 
  private:
   QTemporaryDir dir_;
 };
+
+// The blocks a file takes on the disk as stat tells them (st_blocks x 512); 0 when it is gone.
+qint64 allocatedBytes(const QString& path);
 
 // Points the XDG folders at fresh temporary folders for one test and restores them after.
 class TempXdg {

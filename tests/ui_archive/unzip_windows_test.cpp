@@ -179,7 +179,7 @@ TEST(FolderLists, EnterAndSpaceOpenTheFolderUnderTheCursorAndShowItsPath) {
   for (const auto& [picker, shown] : lists) {
     EXPECT_TRUE(shown->isVisible());
     EXPECT_EQ(shown->text(), tree.root());
-    const auto row = [picker](const QString& name) {
+    const auto row = [picker = picker](const QString& name) {
       return picker->folderList->findItems(name, Qt::MatchExactly).first();
     };
     picker->folderList->setCurrentItem(row("first"));

@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -15,10 +17,12 @@
 #include <QTimer>
 
 #include "core/browse/browse_sorts.h"
+#include "core/common/text_routines.h"
 #include "core/safeharbor/safe_harbor.h"
 #include "deletion/fake_protection_check.h"
 #include "platform/directory_reader.h"
 #include "support/fake_host.h"
+#include "support/known_files.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
 #include "ui/browse/folder_list_box.h"
@@ -81,13 +85,14 @@ TEST_F(BrowseTest, TheListingLeavesOutHiddenFilesAndAnEmptyFolderShowsOneEmptyRo
   names.sort();
   EXPECT_EQ(names, (QStringList{"a.txt", "b.txt"}));
   EXPECT_EQ(window->pnlScan->text(), "Number of files : 2");
-  EXPECT_EQ(window->pnlSize->text(), "Total size : 1,234");
+  const qint64 onDisk = testkit::allocatedBytes(tree.path("d/a.txt")) + testkit::allocatedBytes(tree.path("d/b.txt"));
+  EXPECT_EQ(window->pnlSize->text(), "Total size : 1,234   On disk : " + formatThousands(onDisk));
   EXPECT_EQ(window->pnlWild->text(), "&Wildcard : *.*");
 
   window->setFolder(tree.path("empty"));
   EXPECT_EQ(listedNames(*window), QStringList{QString()});
   EXPECT_EQ(window->pnlScan->text(), "Number of files : 0");
-  EXPECT_EQ(window->pnlSize->text(), "Total size : 0");
+  EXPECT_EQ(window->pnlSize->text(), "Total size : 0   On disk : 0");
 }
 
 TEST_F(BrowseTest, TheFolderListShowsTheWayDownAndTheSubFoldersAndADoubleClickEntersOne) {
@@ -126,6 +131,44 @@ TEST_F(BrowseTest, EnterOnTheFolderListOpensTheFolderAndNothingElse) {
   EXPECT_EQ(window->currentFolder(), tree.path("d/x"));
   EXPECT_FALSE(menuShown);
   EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(BrowseTest, ALinkToAFolderIsNeitherListedNorEnteredSoItsTargetsFilesAreNeverHandedOn) {
+  tree.file("precious/important.txt", "keep");
+  tree.file("home/note.txt", "n");
+  QFile::link(tree.path("precious"), tree.path("home/shortcut"));
+  for (const QString& asked : {tree.path("home"), tree.path("home/shortcut")}) {
+    SCOPED_TRACE(asked.toStdString());
+    auto window = open(asked);
+    EXPECT_EQ(window->currentFolder(), tree.path("home"));
+    EXPECT_FALSE(folderEntries(*window).contains(tree.path("home/shortcut")));
+    EXPECT_EQ(listedNames(*window), QStringList{"note.txt"});
+
+    // Asked for afterwards, as another window's "&Browse" or a stale folder list would.
+    window->setFolder(tree.path("home/shortcut"));
+    EXPECT_EQ(window->currentFolder(), tree.path("home"));
+    window->grid->markAll();
+    DeletionRequest handed;
+    window->grid->runDeletion = [&](const DeletionRequest& request) {
+      handed = request;
+      return false;
+    };
+    window->btDeleteFiles->click();
+    EXPECT_EQ(testkit::pathsOf(handed.files), QStringList{tree.path("home/note.txt")});
+  }
+}
+
+TEST_F(BrowseTest, TheRootFolderListLeavesOutTheLinksThatStandBesideItsFolders) {
+  auto window = open(QStringLiteral("/"));
+  const QStringList entries = folderEntries(*window);
+  QStringList links;
+  for (const QString& name : QDir::root().entryList(QDir::System | QDir::Dirs | QDir::NoDotAndDotDot)) {
+    const QFileInfo info(QStringLiteral("/") + name);
+    if (info.isSymLink() && info.isDir()) links.append(info.filePath());
+  }
+  if (links.isEmpty()) GTEST_SKIP() << "this machine's root holds no link to a folder";
+  for (const QString& link : links) EXPECT_FALSE(entries.contains(link)) << link.toStdString();
+  EXPECT_TRUE(entries.contains(QStringLiteral("/usr")));
 }
 
 TEST_F(BrowseTest, ChoosingADriveGoesToItsTopFolderAndADriveNotReadyChangesNothing) {
@@ -169,9 +212,9 @@ TEST_F(BrowseTest, TheOptionsMenuHoldsDetailsTheSortsTheMarksOpenAndView) {
   tree.folder("d");
   auto window = open(tree.path("d"));
   EXPECT_EQ(window->btMenu->menu(), window->PopupMenu1);
-  EXPECT_EQ(menuLines(window->PopupMenu1),
-            (QStringList{"Details", "Sort", "  Name", "  Modified &Date", "  &Access Date", "  &Size", "  &Type",
-                         "Mark", "  Mark all", "  Unmark all", "-", "Open", "View"}));
+  EXPECT_EQ(menuLines(window->PopupMenu1), (QStringList{"Details", "Sizes in units (KB, MB, GB)", "Sort", "  Name",
+                                                        "  Modified &Date", "  &Access Date", "  &Size", "  &Type",
+                                                        "Mark", "  Mark all", "  Unmark all", "-", "Open", "View"}));
 }
 
 TEST_F(BrowseTest, TheSortsKeepTheirDirectionsForTheWholeRun) {

@@ -14,6 +14,7 @@
 #include "core/clean/cache_files.h"
 #include "core/common/settings_store.h"
 #include "core/safeharbor/safe_harbor.h"
+#include "support/known_files.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
 #include "ui/deletion/really_delete_window.h"
@@ -152,10 +153,12 @@ TEST_F(CacheWindow, ClearHandsOverTheFilesOfEachFolderOldEnoughAndStaysOpen) {
   window->nDays->setValue(30);
   window->btClear->click();
   ASSERT_EQ(requests.size(), 1U);
-  EXPECT_EQ(requests[0].files, (QStringList{hidden, old, other}));
+  EXPECT_EQ(testkit::pathsOf(requests[0].files), (QStringList{hidden, old, other}));
   EXPECT_EQ(requests[0].potentialSavings, 235.0);
   EXPECT_EQ(requests[0].archiveTag, "InternetCache");
-  EXPECT_FALSE(requests[0].files.contains(recent));
+  EXPECT_FALSE(testkit::pathsOf(requests[0].files).contains(recent));
+  // Each file as it was gathered, for the removal to check again.
+  EXPECT_EQ(requests[0].files[1].snapshot, testkit::listed(old).snapshot);
   EXPECT_TRUE(window->isVisible());
   EXPECT_TRUE(dialogs.texts().isEmpty());
 }

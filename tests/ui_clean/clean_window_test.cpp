@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include "core/safeharbor/safe_harbor.h"
 #include "support/fake_host.h"
 #include "support/keyboard_checks.h"
+#include "support/known_files.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
 #include "ui/deletion/really_delete_window.h"
@@ -133,6 +135,7 @@ TEST_F(CleanWindow, WithoutAPatternSelectedStartRefusesAndLeavesThePreviousResul
   window->btScan->click();
   ASSERT_EQ(window->tempFilesFound(), 1);
   window->DeselectAll1->trigger();
+  window->DeselectAll2->trigger();  // the Linux set alone would still search
   window->btScan->click();
   EXPECT_EQ(dialogs.texts(MessageStyle::Error), QStringList{"Select at least one file extension"});
   EXPECT_EQ(rowPaths(*window), QStringList{tree.path("disk/a.tmp")});
@@ -146,6 +149,7 @@ TEST_F(CleanWindow, AddDeleteReloadsTheEditedListWithNothingSelected) {
   window->btEdit->click();
   EXPECT_EQ(patterns(*window), (QStringList{"*.swp", "*.tmp"}));
   EXPECT_TRUE(window->selectedPatternLines().isEmpty());
+  window->DeselectAll2->trigger();
   window->btScan->click();
   EXPECT_EQ(dialogs.texts(MessageStyle::Error), QStringList{"Select at least one file extension"});
 }
@@ -332,10 +336,36 @@ TEST_F(CleanWindow, CleanHandsOverTheMarkedFilesTaggedTempCleanAndADoneDeletionC
   };
   window->btDelete->click();
   ASSERT_EQ(requests.size(), 1U);
-  EXPECT_EQ(requests[0].files, QStringList{file});
+  EXPECT_EQ(testkit::pathsOf(requests[0].files), QStringList{file});
   EXPECT_EQ(requests[0].potentialSavings, 10.0);
   EXPECT_EQ(requests[0].archiveTag, "TempClean");
   EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(CleanWindow, AMarkedJunkFolderGoesThroughTheFolderDeletionAndItsFilesStayOutOfTheDeletionWindow) {
+  const QString file = tree.file("disk/a.tmp", 10, 'x');
+  tree.file("disk/cache/someapp/blob.bin", 7000, 'b');
+  qputenv("XDG_CACHE_HOME", QFile::encodeName(tree.path("disk/cache")));  // TempXdg puts it back
+  auto window = openOn();
+  window->btScan->click();
+  ASSERT_TRUE(rowPaths(*window).contains(tree.path("disk/cache/someapp")));
+  window->grid->markAll();
+  QStringList folders;
+  std::vector<DeletionRequest> requests;
+  window->grid->runFolderDeletion = [&](const QString& folder) {
+    folders.append(folder);
+    return true;
+  };
+  window->grid->runDeletion = [&](const DeletionRequest& request) {
+    requests.push_back(request);
+    return false;
+  };
+  window->btDelete->click();
+  EXPECT_EQ(folders, QStringList{tree.path("disk/cache/someapp")});
+  ASSERT_EQ(requests.size(), 1U);
+  EXPECT_EQ(testkit::pathsOf(requests[0].files), QStringList{file});
+  EXPECT_EQ(requests[0].potentialSavings, 10.0);
+  EXPECT_FALSE(window->isVisible());  // the folder run took place
 }
 
 TEST_F(CleanWindow, BrowseOpensTheCurrentRowsFileAndThePrintTitleNamesTheTickedDrives) {

@@ -24,6 +24,7 @@
 #include "core/dates/files_by_date.h"
 #include "deletion/fake_protection_check.h"
 #include "support/fake_host.h"
+#include "support/known_files.h"
 #include "support/scoped_date_format.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
@@ -153,13 +154,15 @@ TEST_F(ModsTest, ARowShowsTheFilesDatesSizeFolderAndType) {
   TfrmMods& mods = open();
   search(mods.rbAccessed, mods.rbInBetween, kMarch31, kMarch31);
   ASSERT_EQ(table().rowCount(), 1);
-  EXPECT_EQ(table().headings, (QStringList{"Filename", "Accessed", "Created", "Modified", "Size", "Folder", "Type"}));
+  EXPECT_EQ(table().headings,
+            (QStringList{"Filename", "Accessed", "Created", "Modified", "Size", "Folder", "Type", "On disk"}));
   EXPECT_EQ(table().cellText(0, 0), QStringLiteral("Mar31.txt"));
   EXPECT_EQ(table().cellText(0, 1), QStringLiteral("3/31/2024"));
   EXPECT_EQ(table().cellText(0, 3), QStringLiteral("3/1/2024"));
   EXPECT_EQ(table().cellText(0, 4), QStringLiteral("1"));
   EXPECT_EQ(table().cellText(0, 5), tree.path("Sub"));
   EXPECT_EQ(table().cellText(0, 6), QStringLiteral("Text Document"));
+  EXPECT_EQ(table().cellText(0, 7), formatThousands(testkit::allocatedBytes(tree.path("Sub/Mar31.txt"))));
 }
 
 TEST_F(ModsTest, ADateBoxThatHoldsNoDateNeverStartsASearch) {
@@ -285,7 +288,7 @@ TEST_F(ModsTest, MarkedFilesAreHandedToTheDeletionWindowWithTheirTag) {
   mods.btDelete->click();  // cancelled: the window stays with its marks
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].archiveTag, QStringLiteral("FileDates"));
-  EXPECT_EQ(requests[0].files, (QStringList{table().filePath(0), table().filePath(1)}));
+  EXPECT_EQ(testkit::pathsOf(requests[0].files), (QStringList{table().filePath(0), table().filePath(1)}));
   EXPECT_EQ(requests[0].potentialSavings, 2);
   EXPECT_TRUE(mods.isVisible());
   EXPECT_EQ(mods.grid->marks().count(), 2);

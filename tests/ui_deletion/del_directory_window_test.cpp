@@ -16,6 +16,7 @@
 
 #include "core/archive/zip_reader.h"
 #include "core/common/removal_totals.h"
+#include "core/common/text_routines.h"
 #include "deletion/fake_protection_check.h"
 #include "platform/xdg_paths.h"
 #include "support/keyboard_checks.h"
@@ -82,6 +83,20 @@ TEST_F(DelDirectoryTest, TheTopLineSaysWhenTheFolderOrAFolderInsideIsProtected) 
     EXPECT_EQ(window->lblTop->styleSheet().contains("red"), c.red);
     EXPECT_EQ(window->lblDirectory->text(), tree.path(c.folder));
   }
+}
+
+TEST_F(DelDirectoryTest, TheWindowTellsWhatDeletingFreesAndTheTotalsKeepWhatWasFreed) {
+  const QString own = tree.file("d/own.bin", 40'000, 'o');
+  tree.file("d/shared.bin", 60'000, 's');
+  tree.hardLink("d/shared.bin", "elsewhere/shared.bin");
+  const qint64 freed = testkit::allocatedBytes(own) + testkit::allocatedBytes(tree.path("d"));
+  auto window = open("d");
+  EXPECT_EQ(window->lblFrees->text(), "Deleting frees up to " + formatThousands(freed) +
+                                          " bytes on the disk; a file that keeps a name outside the folder frees "
+                                          "nothing.");
+  window->btDelete->click();
+  EXPECT_EQ(readRemovalTotals().deletedBytes, 100'000);
+  EXPECT_EQ(readRemovalTotals().freedBytes, freed);
 }
 
 TEST_F(DelDirectoryTest, DeleteFolderReportsTheRunAndCloses) {

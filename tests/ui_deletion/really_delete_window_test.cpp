@@ -3,7 +3,9 @@
 
 #include "ui/deletion/really_delete_window.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,14 +13,18 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTabWidget>
 #include <QTest>
 
 #include "core/common/removal_totals.h"
+#include "core/common/text_routines.h"
 #include "deletion/fake_protection_check.h"
 #include "deletion/removal_fakes.h"
 #include "platform/directory_reader.h"
 #include "platform/host_path.h"
+#include "support/access_rights.h"
+#include "support/known_files.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
 #include "ui/archive/zip_options_window.h"
@@ -28,7 +34,7 @@ namespace {
 
 using testkit::FakeProtectionCheck;
 using testkit::FillingTrash;
-using testkit::RefusingRemover;
+using testkit::listedFiles;
 using testkit::ScriptedDialogs;
 using testkit::TempTree;
 using testkit::TempXdg;
@@ -44,8 +50,8 @@ class ReallyDeleteTest : public ::testing::Test {
   std::unique_ptr<TfrmReallyDelete> open(const QStringList& files, DeletionServices services = {}) {
     services.protection = &check;
     services.defaultZipPath = &zipPath;
-    auto window =
-        std::make_unique<TfrmReallyDelete>(DeletionRequest{files, 1234567, QStringLiteral("TempClean")}, services);
+    auto window = std::make_unique<TfrmReallyDelete>(
+        DeletionRequest{listedFiles(files), 1234567, QStringLiteral("TempClean")}, services);
     window->show();
     return window;
   }
@@ -71,7 +77,7 @@ TEST_F(ReallyDeleteTest, AProtectedFileLandsOnTheSafeHarborPanel) {
   EXPECT_EQ(window->deletionPanel(), QStringList{gone});
   EXPECT_EQ(window->safeHarborPanel(), QStringList{kept});
   EXPECT_EQ(window->lblDelete->text(), "Delete - 1, Do NOT delete - 1");
-  EXPECT_EQ(window->lblSavings->text(), "1 byte");  // the deletion panel's alone
+  EXPECT_EQ(window->lblSavings->text(), "1,234,566 bytes");  // the kept file's byte is not saved
   EXPECT_EQ(window->TabbedNotebook1->currentIndex(), 0);
   EXPECT_GE(check.forgotten, 2);
 }
@@ -96,7 +102,7 @@ TEST_F(ReallyDeleteTest, AnActionPressedWhileTheFilesAreSortedDoesNothing) {
   DeletionServices services;
   services.protection = &impatient;
   services.defaultZipPath = &zipPath;
-  TfrmReallyDelete window(DeletionRequest{{kept, other}, 2, QStringLiteral("TempClean")}, services);
+  TfrmReallyDelete window(DeletionRequest{listedFiles({kept, other}), 2, QStringLiteral("TempClean")}, services);
   impatient.duringQuestion = [&] { window.btDelete->click(); };
   dialogs.answer(Answer::Yes);
   window.show();
@@ -112,7 +118,7 @@ TEST_F(ReallyDeleteTest, AllProtectedShowsTheWarningAfterHalfASecondAndTheSafeHa
   check.protect(a, SystemFolderReason);
   auto window = open({a});
   EXPECT_TRUE(dialogs.shown().isEmpty());
-  QTest::qWait(700);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !dialogs.shown().isEmpty(); }));
   ASSERT_EQ(dialogs.texts(MessageStyle::Information).size(), 1);
   EXPECT_TRUE(dialogs.texts(MessageStyle::Information)
                   .first()
@@ -160,18 +166,22 @@ TEST_F(ReallyDeleteTest, MovingTheLastEntryEitherWaySwitchesThePageAndTheReasonS
 
 TEST_F(ReallyDeleteTest, DeleteAllReportsTheFileThatStaysAndCountsOnlyWhatWent) {
   const QString a = tree.file("a.txt", 10, 'a');
-  const QString stuck = tree.file("b.txt", 20, 'b');
+  // A file in a folder without write permission cannot be deleted by its owner.
+  const QString stuck = tree.file("locked/b.txt", 20, 'b');
   const QString protectedFile = tree.file("c.so", 40, 'c');
   check.protect(protectedFile, SystemFolderReason);
-  RefusingRemover remover({stuck});
-  DeletionServices services;
-  services.remover = &remover;
-  auto window = open({a, stuck, protectedFile}, services);
+  auto window = open({a, stuck, protectedFile});
+  ASSERT_TRUE(QFile::setPermissions(tree.path("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
   dialogs.answer(Answer::Yes);
-  window->btDelete->click();
+  {
+    const testkit::PermissionBitsApply asAnOrdinaryUser;
+    window->btDelete->click();
+  }
+  QFile::setPermissions(tree.path("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   EXPECT_EQ(window->result(), QDialog::Accepted);
   EXPECT_EQ(dialogs.texts(MessageStyle::Error),
-            QStringList{"Couldn't delete file - " + stuck + "\nrefused by the test"});
+            QStringList{"Couldn't delete file - " + stuck + "\n" + platform::systemErrorText(EACCES)});
+  EXPECT_EQ(dialogs.texts(MessageStyle::Warning), QStringList{"1 files could not be removed and were left in place."});
   EXPECT_FALSE(QFileInfo::exists(a));
   EXPECT_TRUE(QFileInfo::exists(protectedFile));
   EXPECT_EQ(readRemovalTotals().deletedFiles, 1);
@@ -195,11 +205,11 @@ TEST_F(ReallyDeleteTest, RemovingEveryCopyOfADuplicateGroupIsAskedFirstAndNoGoes
   const QString b = tree.file("b.txt", 3, 'a');
   const QString c = tree.file("c.txt", 4, 'c');
   const QString d = tree.file("d.txt", 4, 'c');
-  const std::vector<CopyGroup> groups = {{{a, 3}, {b, 3}}, {{c, 4}, {d, 4}}};
+  const std::vector<CopyGroup> groups = {{listedFiles({a, b}), true}, {listedFiles({c, d}), true}};
   DeletionServices services;
   services.protection = &check;
   services.defaultZipPath = &zipPath;
-  TfrmReallyDelete window(DeletionRequest{{a, b, c}, 10, QStringLiteral("Duplicates"), groups}, services);
+  TfrmReallyDelete window(DeletionRequest{listedFiles({a, b, c}), 10, QStringLiteral("Duplicates"), groups}, services);
   window.show();
   struct Button {
     const char* name;
@@ -213,6 +223,8 @@ TEST_F(ReallyDeleteTest, RemovingEveryCopyOfADuplicateGroupIsAskedFirstAndNoGoes
     pressed.button->click();
     ASSERT_EQ(dialogs.texts(MessageStyle::Warning).size(), 1);
     const QString warning = dialogs.texts(MessageStyle::Warning).first();
+    // Return, Return must not remove every copy.
+    EXPECT_EQ(dialogs.shown().first().defaultAnswer, Answer::No);
     EXPECT_TRUE(warning.contains(platform::displayPath(a) + " and 1 more file"));
     EXPECT_FALSE(warning.contains(platform::displayPath(c)));
     EXPECT_EQ(dialogs.texts().size(), 1);
@@ -239,7 +251,8 @@ TEST_F(ReallyDeleteTest, YesToTheLastCopyWarningGoesOnToTheAction) {
   DeletionServices services;
   services.protection = &check;
   services.defaultZipPath = &zipPath;
-  TfrmReallyDelete window(DeletionRequest{{a, b}, 6, QStringLiteral("Duplicates"), {{{a, 3}, {b, 3}}}}, services);
+  TfrmReallyDelete window(
+      DeletionRequest{listedFiles({a, b}), 6, QStringLiteral("Duplicates"), {{listedFiles({a, b}), true}}}, services);
   window.show();
   dialogs.answer(Answer::Yes);
   dialogs.answer(Answer::Yes);
@@ -299,6 +312,75 @@ TEST_F(ReallyDeleteTest, AnArchiveRunThatArchivedNothingNeverClaimsAnArchive) {
   EXPECT_EQ(readRemovalTotals().archivedFiles, 0);
 }
 
+// "Will free": what each action gives back to the disk, as the panels stand.
+QString freesText(qint64 deleted, qint64 archived) {
+  return QStringLiteral(
+             "Will free %1 bytes on the disk when deleted, at least %2 bytes when archived; sent to the "
+             "trash, nothing until the trash is emptied.")
+      .arg(formatThousands(deleted), formatThousands(archived));
+}
+
+TEST_F(ReallyDeleteTest, AFileFreesItsBlocksOnlyWhenItsLastNameGoesAndTheFiguresFollowThePanels) {
+  const QString plain = tree.file("plain.bin", 10'000, 'p');
+  const QString linked = tree.file("a/linked.bin", 20'000, 'l');
+  tree.hardLink("a/linked.bin", "elsewhere/kept-name.bin");  // a name outside the list
+  const QString pair = tree.file("pair.bin", 30'000, 'q');
+  const QString pairTwin = tree.hardLink("pair.bin", "pair-twin.bin");
+  const qint64 plainBlocks = testkit::allocatedBytes(plain);
+  const qint64 pairBlocks = testkit::allocatedBytes(pair);
+  DeletionServices services;
+  services.protection = &check;
+  services.defaultZipPath = &zipPath;
+  TfrmReallyDelete window(
+      DeletionRequest{listedFiles({plain, linked, pair, pairTwin}), 90'000, QStringLiteral("TempClean")}, services);
+  window.show();
+  EXPECT_EQ(window.lblSavings->text(), "90,000 bytes");
+  // The archive may take up to the 90,000 bytes of lengths: nothing is sure to be freed then.
+  EXPECT_EQ(window.lblFrees->text(),
+            freesText(plainBlocks + pairBlocks, qMax<qint64>(0, plainBlocks + pairBlocks - 90'000)));
+
+  select(window.lb1, {pairTwin});
+  window.btToAgainst->click();
+  EXPECT_EQ(window.lblSavings->text(), "60,000 bytes");
+  EXPECT_EQ(window.lblFrees->text(), freesText(plainBlocks, qMax<qint64>(0, plainBlocks - 60'000)));
+
+  dialogs.answer(Answer::Yes);
+  window.btDelete->click();
+  EXPECT_FALSE(QFileInfo::exists(pair));
+  EXPECT_TRUE(QFileInfo::exists(pairTwin));
+  EXPECT_EQ(readRemovalTotals().deletedBytes, 60'000);  // the design's figure: the lengths
+  EXPECT_EQ(readRemovalTotals().freedBytes, plainBlocks);
+}
+
+TEST_F(ReallyDeleteTest, ATrashRunFreesNothingUntilTheTrashIsEmptied) {
+  const QString a = tree.file("a.bin", 50'000, 'a');
+  auto window = open({a});
+  EXPECT_TRUE(window->lblFrees->text().endsWith("sent to the trash, nothing until the trash is emptied."));
+  dialogs.answer(Answer::Yes);
+  window->btRecycle->click();
+  ASSERT_FALSE(QFileInfo::exists(a));
+  EXPECT_EQ(readRemovalTotals().trashedBytes, 50'000);
+  EXPECT_EQ(readRemovalTotals().freedBytes, 0);
+}
+
+TEST_F(ReallyDeleteTest, AnArchiveRunFreesTheFilesBlocksLessWhatTheArchiveTakes) {
+  QByteArray noise(100'000, Qt::Uninitialized);
+  QRandomGenerator generator(7);
+  for (char& byte : noise) byte = char(generator.bounded(256));
+  const QString random = tree.file("noise.bin", noise);  // stored nearly as it is
+  const QString zeros = tree.file("zeros.bin", 300'000, '\0');
+  const qint64 blocks = testkit::allocatedBytes(random) + testkit::allocatedBytes(zeros);
+  auto window = open({random, zeros});
+  chooseArchiveFolder(*window, zipPath);
+  window->btZip->click();
+  ASSERT_FALSE(QFileInfo::exists(random));
+  const QStringList archives = QDir(zipPath).entryList({"Drive-root-TempClean*.zip"}, QDir::Files);
+  ASSERT_EQ(archives.size(), 1);
+  const qint64 archiveBlocks = testkit::allocatedBytes(zipPath + u'/' + archives.first());
+  EXPECT_GT(archiveBlocks, 100'000);
+  EXPECT_EQ(readRemovalTotals().freedBytes, blocks - archiveBlocks);
+}
+
 TEST_F(ReallyDeleteTest, ANameThatIsNotUtf8IsShownEscapedAndOnlyItselfIsDeleted) {
   const QString latin = tree.file(platform::decodePath(QByteArray("caf\xE9.txt")), "latin");
   const QString marked = tree.file(QString::fromUtf8("caf\xEF\xBF\xBD.txt"), "marked");
@@ -316,6 +398,107 @@ TEST_F(ReallyDeleteTest, ANameThatIsNotUtf8IsShownEscapedAndOnlyItselfIsDeleted)
   platform::EntryStatus status;
   EXPECT_FALSE(platform::pathStatus(latin, &status));
   EXPECT_TRUE(platform::pathStatus(marked, &status));
+}
+
+// Writes other bytes of the same length into the file and puts its modification time back to
+// the nanosecond: only its bytes tell that it changed.
+void rewriteKeepingItsTime(const QString& path, char fill) {
+  struct stat before;
+  ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.write(QByteArray(file.size(), fill));
+  }
+  const struct timespec times[2] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
+// The duplicates window lists three copies and the user marks one of them; as the user
+// confirms the deletion, another program edits a file: what changed stays, is named in the
+// closing report, and is not counted.
+TEST_F(ReallyDeleteTest, WhatWasEditedAfterItWasListedStaysAndTheClosingReportNamesIt) {
+  struct Case {
+    const char* name;
+    std::function<void(const QString& kept, const QString& marked)> edit;
+    QString heading;
+  };
+  const QString changedHeading = QStringLiteral("These files changed since they were listed and were left in place:");
+  const QString noCopyHeading = QStringLiteral(
+      "These files were left in place because no copy of them that stays holds their contents any more, as one did "
+      "when they were listed:");
+  const Case cases[] = {
+      {"the marked copy grew",
+       [](const QString&, const QString& marked) {
+         QFile f(marked);
+         ASSERT_TRUE(f.open(QIODevice::Append));
+         f.write("more");
+       },
+       changedHeading},
+      {"the marked copy holds other bytes of its size, its time put back",
+       [](const QString&, const QString& marked) { rewriteKeepingItsTime(marked, 'z'); }, noCopyHeading},
+      {"the kept copy grew",
+       [](const QString& kept, const QString&) {
+         QFile f(kept);
+         ASSERT_TRUE(f.open(QIODevice::Append));
+         f.write("more");
+       },
+       noCopyHeading},
+      {"the kept copy holds other bytes of its size, its time put back",
+       [](const QString& kept, const QString&) { rewriteKeepingItsTime(kept, 'z'); }, noCopyHeading},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dialogs.clear();
+    const QString folder = QStringLiteral("case%1/").arg(n++);
+    const QString kept = tree.file(folder + "kept.jpg", 300, 'p');
+    const QString marked = tree.file(folder + "marked.jpg", 300, 'p');
+    const QString other = tree.file(folder + "other.jpg", 300, 'p');
+    const QString plain = tree.file(folder + "plain.txt", 50, 't');
+    const std::vector<CopyGroup> groups = {{listedFiles({kept, marked, other}), true}};
+    DeletionServices services;
+    services.protection = &check;
+    services.defaultZipPath = &zipPath;
+    TfrmReallyDelete window(DeletionRequest{listedFiles({marked, plain}), 350, QStringLiteral("Duplicates"), groups},
+                            services);
+    window.show();
+    // other.jpg, unmarked too, is not the one edited below: it alone would keep the copy alive.
+    QFile::remove(other);
+    const RemovalTotals before = readRemovalTotals();
+    dialogs.answer(Answer::Yes);
+    dialogs.afterMessage(QStringLiteral("Really delete?"), [&] { c.edit(kept, marked); });
+    window.btDelete->click();
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_TRUE(QFileInfo::exists(marked));
+    EXPECT_FALSE(QFileInfo::exists(plain));
+    ASSERT_EQ(dialogs.texts(MessageStyle::Warning).size(), 1);
+    EXPECT_EQ(dialogs.texts(MessageStyle::Warning).first(), c.heading + u'\n' + marked);
+    EXPECT_TRUE(dialogs.texts(MessageStyle::Error).isEmpty());
+    EXPECT_EQ(readRemovalTotals().deletedFiles - std::max<qint64>(0, before.deletedFiles), 1);
+    EXPECT_EQ(readRemovalTotals().deletedBytes - std::max<qint64>(0, before.deletedBytes), 50);
+  }
+}
+
+TEST_F(ReallyDeleteTest, EveryQuestionWhoseYesRemovesFilesDefaultsToNo) {
+  const QString a = tree.file("a.txt", 3, 'a');
+  const QString b = tree.file("b.txt", 3, 'a');
+  DeletionServices services;
+  services.protection = &check;
+  services.defaultZipPath = &zipPath;
+  TfrmReallyDelete window(
+      DeletionRequest{listedFiles({a, b}), 6, QStringLiteral("Duplicates"), {{listedFiles({a, b}), true}}}, services);
+  window.show();
+  for (QPushButton* button : {window.btDelete, window.btRecycle}) {
+    dialogs.clear();
+    dialogs.answer(Answer::Yes);  // remove every copy: yes
+    dialogs.answer(Answer::No);   // the action's own question: no
+    button->click();
+    ASSERT_EQ(dialogs.shown().size(), 3);  // the two questions and "Files not deleted"
+    EXPECT_EQ(dialogs.shown()[0].defaultAnswer, Answer::No) << dialogs.shown()[0].text.toStdString();
+    EXPECT_EQ(dialogs.shown()[1].defaultAnswer, Answer::No) << dialogs.shown()[1].text.toStdString();
+  }
+  EXPECT_TRUE(QFileInfo::exists(a) && QFileInfo::exists(b));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "deletion/fake_protection_check.h"
 #include "inspect/pe_image_builder.h"
 #include "support/fake_host.h"
+#include "support/known_files.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
 #include "ui/archive/archive_help.h"
@@ -117,8 +118,8 @@ class ExistingWindows : public ::testing::Test {
     DeletionServices services;
     services.protection = &protection;
     services.defaultZipPath = &zipPath;
-    return std::make_unique<TfrmReallyDelete>(DeletionRequest{{kept, keptToo, gone}, 1234, QStringLiteral("TempClean")},
-                                              services);
+    return std::make_unique<TfrmReallyDelete>(
+        DeletionRequest{testkit::listedFiles({kept, keptToo, gone}), 1234, QStringLiteral("TempClean")}, services);
   }
 
   // A folder holding a protected folder and a hidden file, so a run shows its warning, a

@@ -142,6 +142,45 @@ TEST_F(DupWindowTest, InBetweenShowsTheSecondNumberAndThePatternShowsItsType) {
   EXPECT_EQ(window->num2->value(), 250);
 }
 
+TEST_F(DupWindowTest, FileHogsLargerThanOneGigabyteFindTheSparseDiskImageAlone) {
+  const QString image = tree.sparseFile("vm/disk.img", 5LL << 30);
+  tree.file("vm/notes.txt", 900'000, 'n');
+  open(false);
+  EXPECT_EQ(window->cbKB1->count(), 4);
+  window->cbKB1->setCurrentText("GB");
+  window->num1->setValue(1);
+  search();
+  EXPECT_EQ(rowPaths(), QStringList{image});
+  EXPECT_EQ(window->printTitle(), "File Hogs larger or equal to 1 GB matching *.* on drive(s) " + tree.root() + " ");
+
+  window->rbBetween->setChecked(true);
+  window->num1->setValue(6);
+  window->num2->setValue(8);
+  search();
+  EXPECT_TRUE(rowPaths().join(QString()).isEmpty());
+}
+
+TEST_F(DupWindowTest, FileHogsComeByTheSpaceOnTheDiskUnlessLengthsAreShownAndTheChoiceIsKept) {
+  const QString hollow = tree.sparseFile("vm/disk.img", 1LL << 30);
+  const QString solid = tree.file("vm/solid.bin", 2'000'000, 's');
+  open(false);
+  ASSERT_FALSE(window->grid->showLengthsAction()->isChecked());
+  search();
+  EXPECT_EQ(rowPaths(), (QStringList{solid, hollow}));  // the sparse file takes almost nothing
+  const int onDisk = int(headings(*window->grid).indexOf("On disk"));
+  ASSERT_GE(onDisk, 0);
+  EXPECT_FALSE(window->grid->isColumnHidden(onDisk));
+
+  window->grid->showLengthsAction()->trigger();
+  EXPECT_TRUE(window->grid->isColumnHidden(onDisk));
+  search();
+  EXPECT_EQ(rowPaths(), (QStringList{hollow, solid}));  // by length, as designed
+  EXPECT_TRUE(window->grid->isColumnHidden(onDisk));
+  window->close();
+  open(false);
+  EXPECT_TRUE(window->grid->showLengthsAction()->isChecked());
+}
+
 TEST_F(DupWindowTest, FileHogsSortFromTheMenuAndTheHeadingsWithDirectionsThatOutliveTheWindow) {
   tree.file("big.dat", 300, 'b');
   tree.file("middle.txt", 200, 'm');
@@ -151,8 +190,10 @@ TEST_F(DupWindowTest, FileHogsSortFromTheMenuAndTheHeadingsWithDirectionsThatOut
   tree.setTimes("small.bin", 1'600'000'000, 1'550'000'000);
   const QString big = tree.path("big.dat"), middle = tree.path("middle.txt"), small = tree.path("small.bin");
   open(false);
+  window->grid->showLengthsAction()->setChecked(true);  // the design's order and directions, by length
   search();
-  EXPECT_EQ(headings(*window->grid), QStringList({"Size", "Modified", "Time", "Access", "FileName", "Type"}));
+  EXPECT_EQ(headings(*window->grid),
+            QStringList({"Size", "Modified", "Time", "Access", "FileName", "Type", "On disk"}));
   EXPECT_EQ(rowPaths(), QStringList({big, middle, small}));  // every search: largest first
 
   window->sortActions[SortBySize]->trigger();

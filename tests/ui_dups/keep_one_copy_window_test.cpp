@@ -89,12 +89,14 @@ TEST_F(KeepOneCopyWindowTest, TheDeletionWindowGetsTheGroupsOfTheMarkedFiles) {
   window->grid->markAll();
   window->grid->handOver();
   ASSERT_EQ(handed.size(), 3u);
-  EXPECT_EQ(groupsLeftWithoutCopy(handed, window->grid->marks().paths()), (std::vector<size_t>{0, 1, 2}));
+  // The window's groups were found by their contents.
+  for (const CopyGroup& group : handed) EXPECT_TRUE(group.sameContents);
+  EXPECT_EQ(groupsLeftWithoutCopy(handed, window->grid->marks().files()), (std::vector<size_t>{0, 1, 2}));
 
   keepAction(QStringLiteral("Keep the &newest"))->trigger();
   window->grid->handOver();
   ASSERT_EQ(handed.size(), 3u);
-  EXPECT_TRUE(groupsLeftWithoutCopy(handed, window->grid->marks().paths()).empty());
+  EXPECT_TRUE(groupsLeftWithoutCopy(handed, window->grid->marks().files()).empty());
 }
 
 TEST_F(KeepOneCopyWindowTest, OnlyTheDuplicatesWindowOffersIt) {

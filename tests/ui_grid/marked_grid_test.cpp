@@ -20,6 +20,7 @@
 #include "core/grid/grid_text.h"
 #include "deletion/fake_protection_check.h"
 #include "platform/host_path.h"
+#include "support/known_files.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
 #include "ui/grid/file_grid_model.h"
@@ -66,7 +67,7 @@ class MarkedGridTest : public ::testing::Test {
       const QString path = tree.file(platform::decodePath(QByteArray(file.path)), QByteArray(file.size, 'x'));
       const qsizetype slash = path.lastIndexOf(u'/');
       const FileStamps stamps{packDosStamp(QDateTime(QDate(2001, 1, file.day), QTime(9, 0)))};
-      files->add(path.left(slash), path.mid(slash + 1), stamps, {.size = file.size});
+      files->add(path.left(slash), path.mid(slash + 1), stamps, testkit::listed(path).snapshot);
       rows.push_back({quint32(rows.size())});
     }
     grid->showTable(FileTable(files, columns, std::move(rows)));
@@ -195,7 +196,7 @@ TEST_F(MarkedGridTest, CleanHandsOverWhatIsMarkedNowAndCancelKeepsTheWindowAndEv
   grid->toggleRow(rowOf("a/two.txt"));
   grid->handOver();
   ASSERT_EQ(requests.size(), 1u);
-  EXPECT_EQ(requests[0].files, QStringList({tree.path("b/three.dat"), tree.path("a/one.txt")}));
+  EXPECT_EQ(testkit::pathsOf(requests[0].files), QStringList({tree.path("b/three.dat"), tree.path("a/one.txt")}));
   EXPECT_EQ(requests[0].potentialSavings, 105);
   EXPECT_EQ(requests[0].archiveTag, QStringLiteral("Duplicates"));
   EXPECT_TRUE(window.isVisible());
@@ -207,6 +208,26 @@ TEST_F(MarkedGridTest, CleanHandsOverWhatIsMarkedNowAndCancelKeepsTheWindowAndEv
   accept = true;
   grid->handOver();
   EXPECT_FALSE(window.isVisible());
+}
+
+// The request carries each file as the listing saw it, not as it is when "Clean?" is pressed:
+// the removal checks the file against that.
+TEST_F(MarkedGridTest, TheRequestCarriesWhatTheListingSawOfEachMarkedFile) {
+  open(kThreeFiles);
+  const platform::FileSnapshot listedOne = testkit::listed(tree.path("a/one.txt")).snapshot;
+  grid->toggleRow(rowOf("a/one.txt"));
+  tree.file("a/one.txt", QByteArray(4000, 'e'));  // edited by another program after marking
+  std::vector<DeletionRequest> requests;
+  grid->runDeletion = [&](const DeletionRequest& request) {
+    requests.push_back(request);
+    return false;
+  };
+  grid->handOver();
+  ASSERT_EQ(requests.size(), 1u);
+  ASSERT_EQ(requests[0].files.size(), 1u);
+  EXPECT_EQ(requests[0].files[0].snapshot, listedOne);
+  EXPECT_EQ(requests[0].files[0].snapshot.size, 100);
+  EXPECT_NE(requests[0].files[0].snapshot, testkit::listed(tree.path("a/one.txt")).snapshot);
 }
 
 TEST_F(MarkedGridTest, TheDeletionWindowGetsTheMarkedFilesAndItsCancelKeepsTheMarks) {
@@ -411,7 +432,7 @@ TEST_F(MarkedGridTest, ANameThatIsNotUtf8IsMarkedOpenedAndHandedOverAsItselfAndS
     return false;
   };
   grid->handOver();
-  EXPECT_EQ(handed.files, QStringList{raw});
+  EXPECT_EQ(testkit::pathsOf(handed.files), QStringList{raw});
   grid->reports()->copyNames();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), platform::displayPath(raw) + QStringLiteral("\r\n") +
                                                       tree.path(QStringLiteral("a/plain.txt")) +
@@ -537,6 +558,26 @@ TEST_F(MarkedGridTest, SizesEndTwoPixelsInsideTheRightEdgeAndAMarkedNameShowsThe
   const Ink markedName = inkOf(picture, cell(0, Filename));
   EXPECT_TRUE(markedName.red);
   EXPECT_GE((markedName.left - cell(0, Filename).left()) / scale, GridCellDelegate::kTextAfterMark);
+}
+
+TEST_F(MarkedGridTest, SizesInUnitsShowInTheGridAndStayChosenForTheNextListAndWindow) {
+  const testkit::TempXdg ownSettings;
+  open({{"a/big.bin", 1536, 3}, {"a/small.txt", 20, 1}});
+  const int big = rowOf("a/big.bin");
+  EXPECT_FALSE(grid->sizeUnitsAction()->isChecked());
+  EXPECT_EQ(model().data(model().index(big, Size)).toString(), QStringLiteral("1,536"));
+
+  grid->sizeUnitsAction()->trigger();
+  EXPECT_EQ(model().data(model().index(big, Size)).toString(), QStringLiteral("1.5 KB"));
+  EXPECT_EQ(grid->table().cellText(rowOf("a/small.txt"), Size), QStringLiteral("20 bytes"));
+  grid->showTable(
+      FileTable(std::make_shared<FoundFiles>(grid->table().files()), duplicatesSettings().columns, {{0}, {1}}));
+  EXPECT_EQ(grid->table().cellText(big, Size), QStringLiteral("1.5 KB"));
+
+  MarkedGrid another(duplicatesSettings(), &window);
+  EXPECT_TRUE(another.sizeUnitsAction()->isChecked());
+  another.sizeUnitsAction()->trigger();
+  EXPECT_EQ(storedSizeStyle(), SizeStyle::Bytes);
 }
 
 TEST(MarkPictureTest, ARedTickOnSixteenPixelsWhosePurpleIsTransparent) {

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -22,10 +25,12 @@
 #include "support/fake_host.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
-#include "ui/grid/grid_model.h"
 #include "ui/grid/report_commands.h"
 #include "ui/grid/window_sizing.h"
 #include "ui/hogs/folder_grid.h"
+#include "ui/hogs/folder_grid_model.h"
+#include "ui/hogs/folder_map.h"
+#include "ui/hogs/folder_map_pane.h"
 #include "ui/scan/drive_check_list.h"
 #include "ui/scan/scan_controller.h"
 
@@ -55,9 +60,12 @@ class DirHogTest : public ::testing::Test {
   }
 
   // Unless the real folder deletion window is wanted, the hand-over is recorded and answered
-  // with nextReport.
-  TfrmDirHog& open(bool realDeletionWindow = false) {
+  // with nextReport. The window shows the grid as it was designed (hidden folders left out,
+  // sizes as the files' lengths) unless asked for disk space.
+  TfrmDirHog& open(bool realDeletionWindow = false, bool diskSpace = false) {
     window = std::make_unique<TfrmDirHog>();
+    window->cbHidden->setChecked(diskSpace);
+    window->ShowLengths1->setChecked(!diskSpace);
     window->protection = &check;
     window->deletionServices.protection = &check;
     window->deletionServices.harbor = HarborLists{};
@@ -75,10 +83,11 @@ class DirHogTest : public ::testing::Test {
     return *window;
   }
 
-  GridModel& model() const { return *window->grid->model(); }
+  FolderGridModel& model() const { return *window->grid->model(); }
+  QString cell(int row, int column) const { return model().table().cellText(row, column); }
   QStringList column(int column) const {
     QStringList cells;
-    for (int row = 0; row < model().dataRowCount(); ++row) cells.append(model().row(row).cells.value(column));
+    for (int row = 0; row < model().dataRowCount(); ++row) cells.append(cell(row, column));
     return cells;
   }
   int rowOf(const QString& relative) const { return int(column(FolderNameColumn).indexOf(tree.path(relative))); }
@@ -121,6 +130,32 @@ TEST_F(DirHogTest, MainFoldersListTheFoldersBelowTheRootLargestFirstInTheirOwnCa
   EXPECT_TRUE(hogs.btOptions->isVisible() && hogs.btBrowse->isVisible() && hogs.btDelete->isVisible());
   EXPECT_TRUE(hogs.btTop->isEnabled() && hogs.btClose->isEnabled() && hogs.btAbort->isHidden());
   EXPECT_TRUE(dialogs.texts().isEmpty());
+}
+
+TEST_F(DirHogTest, StartingOnAFolderTicksItAloneAndMeasuresItOnceShown) {
+  window = std::make_unique<TfrmDirHog>();
+  window->ShowLengths1->setChecked(true);
+  window->protection = &check;
+  DriveListItem other{QStringLiteral("/"), QStringLiteral("/"), false};
+  other.ticked = true;
+  const DriveListItem listed{tree.root(), tree.root(), true};
+  window->pckDrive->setItems({other, listed});
+  window->startOn(tree.root());
+  EXPECT_EQ(window->pckDrive->items().size(), 2);  // the listed folder is ticked, not added again
+  ASSERT_EQ(window->pckDrive->tickedRoots().size(), 1);
+  EXPECT_EQ(window->pckDrive->tickedRoots().first().path, tree.root());
+  EXPECT_TRUE(names().isEmpty());
+  window->show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(names(), paths({"Big", "Middle", "small"}));
+
+  const QString unlisted = tree.path(QStringLiteral("Big"));
+  window = std::make_unique<TfrmDirHog>();
+  window->pckDrive->setItems({other});
+  window->startOn(unlisted);
+  EXPECT_EQ(window->pckDrive->items().size(), 2);
+  ASSERT_EQ(window->pckDrive->tickedRoots().size(), 1);
+  EXPECT_EQ(window->pckDrive->tickedRoots().first().path, unlisted);
 }
 
 TEST_F(DirHogTest, ARootHoldingOnlyFilesFindsNothingInBothModes) {
@@ -230,7 +265,7 @@ TEST_F(DirHogTest, CleanRightAfterAScanDoesNothingUntilTheUserChoosesARow) {
 TEST_F(DirHogTest, RootsSystemFoldersAndTheHomeFolderAreRefused) {
   drives.add(tree.path("Middle"), platform::DriveKind::Removable);
   TfrmDirHog& hogs = open();
-  ResultTable table = folderHogsTable();
+  FolderTable table;
   const QString home = platform::homeFolder();
   const struct {
     QString folder;
@@ -244,11 +279,7 @@ TEST_F(DirHogTest, RootsSystemFoldersAndTheHomeFolderAreRefused) {
       {QStringLiteral("/usr/share/doc"), QString()},
       {tree.path("small"), QString()},
   };
-  for (const auto& c : cases) {
-    ResultRow row;
-    row.cells = QStringList{"1", "0.10", "1", "0", "", c.folder};
-    table.rows.push_back(row);
-  }
+  for (const auto& c : cases) table.records.push_back({{1, 1, 1, 0, 0}, 1000, c.folder, {}});
   hogs.grid->model()->resetTable(table);
   for (int row = 0; row < int(std::size(cases)); ++row) {
     SCOPED_TRACE(cases[row].folder.toStdString());
@@ -270,22 +301,22 @@ TEST_F(DirHogTest, ACleanedRowSaysWhatTheRunDidAndIsNotCleanedTwice) {
   TfrmDirHog& hogs = open();
   hogs.btTop->click();
   const struct {
-    FolderRunKind kind;
+    RemovalMethod kind;
     bool folderRemoved;
     qint64 removedFiles;
     QString label;  // empty: the row keeps its size
   } cases[] = {
-      {FolderRunKind::Delete, true, 3, "DELETED"},
-      {FolderRunKind::Trash, true, 3, "TRASHED"},
-      {FolderRunKind::Delete, false, 2, "PARTLY DELETED"},
-      {FolderRunKind::Trash, false, 2, "PARTLY TRASHED"},
-      {FolderRunKind::Delete, false, 0, ""},
+      {RemovalMethod::Delete, true, 3, "DELETED"},
+      {RemovalMethod::Trash, true, 3, "TRASHED"},
+      {RemovalMethod::Delete, false, 2, "PARTLY DELETED"},
+      {RemovalMethod::Trash, false, 2, "PARTLY TRASHED"},
+      {RemovalMethod::Delete, false, 0, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label.toStdString());
     hogs.btTop->click();
     const int row = rowOf(QStringLiteral("Middle"));
-    const QString sizeBefore = model().row(row).cells[FolderSizeColumn];
+    const QString sizeBefore = cell(row, FolderSizeColumn);
     nextReport = FolderRunReport{};
     nextReport.started = true;
     nextReport.kind = c.kind;
@@ -293,8 +324,8 @@ TEST_F(DirHogTest, ACleanedRowSaysWhatTheRunDidAndIsNotCleanedTwice) {
     nextReport.removedFiles = c.removedFiles;
     clickRow(row);
     hogs.btDelete->click();
-    EXPECT_EQ(model().row(row).cells[FolderSizeColumn], c.label.isEmpty() ? sizeBefore : c.label);
-    EXPECT_EQ(model().row(row).cells[FolderNameColumn], tree.path("Middle"));
+    EXPECT_EQ(cell(row, FolderSizeColumn), c.label.isEmpty() ? sizeBefore : c.label);
+    EXPECT_EQ(cell(row, FolderNameColumn), tree.path("Middle"));
   }
   // The last labelled row refuses a second cleaning.
   hogs.btTop->click();
@@ -323,7 +354,7 @@ TEST_F(DirHogTest, CleanHandsTheFolderToTheFolderDeletionWindowWhichRemovesIt) {
   EXPECT_EQ(caption, QStringLiteral("Clean directory, sub-directories and all files"));
   EXPECT_EQ(dialogs.texts(), QStringList{"Deleted 2 files for a savings of 400 bytes."});
   EXPECT_FALSE(QFileInfo::exists(tree.path("Big")));
-  EXPECT_EQ(model().row(row).cells[FolderSizeColumn], QStringLiteral("DELETED"));
+  EXPECT_EQ(cell(row, FolderSizeColumn), QStringLiteral("DELETED"));
 }
 
 TEST_F(DirHogTest, AbortKeepsTheFoldersFoundSoFar) {
@@ -386,6 +417,106 @@ TEST_F(DirHogTest, ShrinkingTheTopPanelHidesItUntilItIsRestored) {
   EXPECT_FALSE(hogs.topPanel()->shrinkAction()->isEnabled());
   hogs.topPanel()->restoreAction()->trigger();
   EXPECT_TRUE(hogs.Panel1->isVisible());
+}
+
+// The folder map below the grid, after a scan of the main folders by their space on disk.
+class FolderMapTest : public DirHogTest {
+ protected:
+  TfrmDirHog& scanned() {
+    TfrmDirHog& hogs = open(false, true);
+    hogs.btTop->click();
+    return hogs;
+  }
+  FolderMap& map() const { return *window->pnlMap->map(); }
+  SpaceItemId item(const char* relative) const { return map().tree()->find(tree.path(QString::fromUtf8(relative))); }
+  QPoint centreOf(const char* relative) const {
+    const QRectF rect = map().rectOf(item(relative));
+    EXPECT_FALSE(rect.isEmpty()) << relative;
+    return rect.center().toPoint();
+  }
+  // Opens the map's menu of the item and picks the command.
+  void pickFromMenu(const char* relative, const QString& command) {
+    QTimer::singleShot(0, [command] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_NE(menu, nullptr);
+      for (QAction* action : menu->actions()) {
+        if (action->text() == command) action->trigger();
+      }
+      menu->close();
+    });
+    Q_EMIT map().menuRequested(item(relative), window->mapToGlobal(QPoint(10, 10)));
+  }
+  int currentRow() const { return window->grid->currentIndex().row(); }
+};
+
+TEST_F(FolderMapTest, AClickOnTheMapSelectsTheRowThatHoldsItAndARowSelectsItsRectangle) {
+  scanned();
+  ASSERT_NE(map().tree(), nullptr);
+  // A file of Big: the map selects the file, the grid the main folder that holds it.
+  QTest::mouseClick(&map(), Qt::LeftButton, {}, centreOf("Big/b"));
+  EXPECT_EQ(map().selected(), item("Big/b"));
+  EXPECT_EQ(currentRow(), rowOf(QStringLiteral("Big")));
+  // The row the user picked is the one "Clean?" cleans.
+  window->btDelete->click();
+  EXPECT_EQ(handedOver, paths({"Big"}));
+
+  clickRow(rowOf(QStringLiteral("small")));
+  EXPECT_EQ(map().selected(), item("small"));
+  EXPECT_FALSE(map().rectOf(item("small")).isEmpty());
+}
+
+TEST_F(FolderMapTest, ADoubleClickZoomsIntoAFolderAndBackReturns) {
+  TfrmDirHog& hogs = scanned();
+  const SpaceItemId root = map().shown();
+  EXPECT_EQ(root, item(""));
+  EXPECT_FALSE(hogs.pnlMap->btBack->isEnabled());
+
+  // The folder one level below the one shown: Big, not Big/Deep where the file lies.
+  QTest::mouseDClick(&map(), Qt::LeftButton, {}, centreOf("Big/Deep/er/a"));
+  EXPECT_EQ(map().shown(), item("Big"));
+  EXPECT_TRUE(hogs.pnlMap->lblWay->text().contains(QStringLiteral("<b>Big</b>")));
+  EXPECT_TRUE(map().rectOf(item("Middle")).isEmpty());  // outside the folder shown
+  QTest::mouseDClick(&map(), Qt::LeftButton, {}, centreOf("Big/Deep/er/a"));
+  EXPECT_EQ(map().shown(), item("Big/Deep"));
+
+  hogs.pnlMap->btBack->click();
+  EXPECT_EQ(map().shown(), item("Big"));
+  hogs.pnlMap->btBack->click();
+  EXPECT_EQ(map().shown(), root);
+  EXPECT_FALSE(hogs.pnlMap->btBack->isEnabled());
+
+  // A row whose folder lies outside the folder shown brings the map back to its top.
+  QTest::mouseDClick(&map(), Qt::LeftButton, {}, centreOf("Big/b"));
+  clickRow(rowOf(QStringLiteral("Middle")));
+  EXPECT_EQ(map().shown(), root);
+  EXPECT_EQ(map().selected(), item("Middle"));
+}
+
+TEST_F(FolderMapTest, TheMapsMenuCleansAFolderAsTheGridDoesAndViewsAFile) {
+  TfrmDirHog& hogs = scanned();
+  QStringList viewed, detailed;
+  hogs.viewFile = [&](const QString& file) { viewed << file; };
+  hogs.showFileDetails = [&](const QString& file) { detailed << file; };
+  nextReport.started = true;
+  nextReport.folderRemoved = true;
+  nextReport.removedFiles = 1;
+
+  pickFromMenu("Middle", QStringLiteral("&Clean?"));
+  EXPECT_EQ(handedOver, paths({"Middle"}));
+  EXPECT_EQ(cell(rowOf(QStringLiteral("Middle")), FolderSizeColumn), QStringLiteral("DELETED"));
+  EXPECT_EQ(item("Middle"), kNoSpaceItem);  // gone from the map
+
+  pickFromMenu("small/c", QStringLiteral("&View"));
+  pickFromMenu("small/c", QStringLiteral("&Details"));
+  EXPECT_EQ(viewed, paths({"small/c"}));
+  EXPECT_EQ(detailed, paths({"small/c"}));
+
+  // A folder a drive is mounted on is refused from the map as from the grid, listed or not.
+  drives.add(tree.path("Big/Deep"), platform::DriveKind::Removable);
+  handedOver.clear();
+  pickFromMenu("Big/Deep", QStringLiteral("&Clean?"));
+  EXPECT_TRUE(handedOver.isEmpty());
+  EXPECT_EQ(dialogs.texts(MessageStyle::Error), QStringList{"You cannot delete the root folder using Tessaly 99"});
 }
 
 }  // namespace

@@ -29,8 +29,13 @@
 #include "ui/browse/browse_window.h"
 #include "ui/common/help_topic.h"
 #include "ui/common/help_window.h"
+#include "ui/grid/grid_model.h"
+#include "ui/hogs/dir_hog_window.h"
+#include "ui/hogs/folder_grid.h"
+#include "ui/hogs/folder_grid_model.h"
 #include "ui/main/app_state.h"
 #include "ui/safeharbor/no_delete_window.h"
+#include "ui/scan/drive_check_list.h"
 
 namespace tessaly {
 namespace {
@@ -178,6 +183,32 @@ TEST_F(MainWindowTest, FolderHogsAndFilesAccessedOpenTheirWindows) {
   } cases[] = {{"btDirHogs", QStringLiteral("frmDirHog")}, {"btFiles", QStringLiteral("frmMods")}};
   for (const auto& c : cases) EXPECT_EQ(windowOpenedBy(QString::fromUtf8(c.button)), c.window) << c.button;
   EXPECT_TRUE(dialogs.texts().isEmpty());
+}
+
+TEST_F(MainWindowTest, OpeningOnAFolderShowsFolderHogsMeasuringItsMainFoldersUnlessTheSafeHarborIsMissing) {
+  testkit::TempTree tree;
+  tree.file(QStringLiteral("Big/a"), 10000, 'a');  // more blocks on the disk than small's
+  tree.file(QStringLiteral("small/b"), 7, 'b');
+  show();
+  window->openFolderHogsOn(tree.root());
+  EXPECT_EQ(dialogs.texts(), QStringList{kSafeHarborMissingText});
+
+  writeFoldersList();
+  show();
+  QList<WalkRoot> ticked;
+  QStringList folders;
+  QTimer::singleShot(0, [&] {
+    auto* hogs = qobject_cast<TfrmDirHog*>(QApplication::activeModalWidget());
+    if (!hogs) return;
+    QCoreApplication::processEvents();  // the scan the window starts once it shows
+    ticked = hogs->pckDrive->tickedRoots();
+    for (const FolderRecord& record : hogs->grid->model()->table().records) folders.append(record.path);
+    hogs->close();
+  });
+  window->openFolderHogsOn(tree.root());
+  ASSERT_EQ(ticked.size(), 1);
+  EXPECT_EQ(ticked.first().path, tree.root());
+  EXPECT_EQ(folders, (QStringList{tree.path(QStringLiteral("Big")), tree.path(QStringLiteral("small"))}));
 }
 
 TEST_F(MainWindowTest, UnzipOpensTheArchiveWindowOnTheDefaultArchiveFolder) {

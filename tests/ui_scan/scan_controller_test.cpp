@@ -131,7 +131,9 @@ TEST_F(ScanControllerTest, AbortAndEscapeCancelTheScanWhichKeepsWhatItFound) {
         EXPECT_TRUE(scan.stop());
       }
       cancelledInside = progress.cancelled();
-      if (c.byAbort) EXPECT_FALSE(abort->isVisible());
+      if (c.byAbort) {
+        EXPECT_FALSE(abort->isVisible());
+      }
       return true;
     });
     EXPECT_TRUE(cancelledInside);

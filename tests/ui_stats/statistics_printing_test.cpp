@@ -10,6 +10,7 @@
 #include <QTabWidget>
 
 #include "core/common/date_texts.h"
+#include "core/common/text_routines.h"
 #include "pdf_words.h"
 #include "stats_window_fixture.h"
 #include "ui/stats/chart_preview_window.h"
@@ -125,7 +126,8 @@ TEST_F(StatsWindowTest, TheTypesListingPrintsItsGridWithTheHeadingsOnTheFirstPag
   EXPECT_FALSE(pages[1].contains(QStringLiteral("Extension")));
   EXPECT_TRUE(pages.back().contains(QStringLiteral("Totals")));
   // Centred between the margins: as much room on the left of a row as on its right.
-  const QRectF row = pages[0].find(QStringLiteral(".X000 X000 File 10 1 10"));
+  const QString onDisk = formatThousands(testkit::allocatedBytes(tree.path(QStringLiteral("f.x000"))));
+  const QRectF row = pages[0].find(QStringLiteral(".X000 X000 File 10 1 10 ") + onDisk);
   ASSERT_FALSE(row.isNull()) << pages[0].text();
   EXPECT_NEAR(row.left(), pages[0].size.width() - row.right(), pages[0].size.width() * 0.03);
   EXPECT_NEAR(heading.left(), row.left(), 1);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,8 @@
 #include "core/common/date_texts.h"
 #include "core/common/removal_totals.h"
 #include "core/common/settings_store.h"
+#include "core/common/space_settings.h"
+#include "core/common/text_routines.h"
 #include "core/grid/result_table.h"
 #include "stats_window_fixture.h"
 #include "ui/grid/grid_model.h"
@@ -102,6 +105,18 @@ TEST_F(StatsWindowTest, ARunOverOneFolderFillsThePagesAndTheCaption) {
   EXPECT_EQ(window.overhangPage->lblOver[0]->text(), QStringLiteral("16,845"));  // 4,095 + 4,086 + 480 + 4,091 + 4,093
 }
 
+TEST_F(StatsWindowTest, HiddenFoldersAreWalkedUnlessUntickedAndTheChoiceIsStored) {
+  tree.file(QStringLiteral(".cache/big.bin"), 50'000, 'b');
+  tree.file(QStringLiteral("a.txt"), 10, 'a');
+  ASSERT_TRUE(window.cbHidden->isChecked());
+  collect({root(QString(), QStringLiteral("tree"))});
+  EXPECT_EQ(window.StatusBar1->text(), QStringLiteral("Finished - 2 files processed"));
+  window.cbHidden->setChecked(false);
+  collect({root(QString(), QStringLiteral("tree"))});
+  EXPECT_EQ(window.StatusBar1->text(), QStringLiteral("Finished - 1 files processed"));
+  EXPECT_FALSE(storedIncludeHidden());
+}
+
 TEST_F(StatsWindowTest, ADriveWithAClusterSizeOutsideTheTableCoversTheOverhangPage) {
   // The tree's drive allocates in 1 KB blocks, which none of the five rows shows.
   drives.add(QFileInfo(tree.root()).path(), platform::DriveKind::Fixed, {}, 1e9, 4e9, 1024);
@@ -114,8 +129,13 @@ TEST_F(StatsWindowTest, ADriveWithAClusterSizeOutsideTheTableCoversTheOverhangPa
   EXPECT_TRUE(window.overhangPage->pnlCluster->isVisible());
   EXPECT_EQ(window.overhangPage->pnlCluster->text(),
             QStringLiteral("Cluster overhang analysis is not applicable to this drive."));
-  // The figures under it are computed all the same; the label keeps its first text.
+  // The figures under it are computed all the same; the space used is what the file takes, in KB.
   EXPECT_EQ(window.overhangPage->lblNumFiles->text(), QStringLiteral("Number of files scanned: 1"));
+  const double blocks = double(testkit::allocatedBytes(tree.path(QStringLiteral("a"))));
+  EXPECT_EQ(window.overhangPage->lblLbl->text(),
+            QStringLiteral("Actual space used ") + formatThousandsFloat(blocks / 1024) + QStringLiteral(" KB"));
+  // Shown by lengths, as designed, the label keeps its first text where no arrow shows.
+  window.overhangPage->showLengths(true);
   EXPECT_EQ(window.overhangPage->lblLbl->text(), QStringLiteral("Actual space used:"));
 }
 
@@ -222,10 +242,10 @@ class DeletedPageTest : public StatsWindowTest {
  protected:
   QStringList boxes() const {
     const DeletedPage& page = *window.deletedPage;
-    return {page.edNdelete->text(), page.edSzDelete->text(), page.edNZip->text(),
-            page.edSzZip->text(),   page.edNWaste->text(),   page.edSzWaste->text()};
+    return {page.edNdelete->text(), page.edSzDelete->text(), page.edNZip->text(),   page.edSzZip->text(),
+            page.edNWaste->text(),  page.edSzWaste->text(),  page.edSzFreed->text()};
   }
-  const QStringList notAvailable{"n/a", "n/a", "n/a", "n/a", "n/a", "n/a"};
+  const QStringList notAvailable{"n/a", "n/a", "n/a", "n/a", "n/a", "n/a", "n/a"};
 };
 
 TEST_F(DeletedPageTest, AFreshStoreShowsNotAvailableAndNoStartDates) {
@@ -244,10 +264,11 @@ TEST_F(DeletedPageTest, ThePageIsReadAfreshEachTimeItIsShownAndTheCountDecides) 
   store.writeInteger(QStringLiteral("Tessaly"), QStringLiteral("SizeDelete"), 5000);
   recordArchived(2, 2048, QDate(2024, 5, 20));
   recordDeletions(RemovalKind::Trashed, 3, 300, QDate(2024, 3, 1));
+  recordFreed(4096);
   EXPECT_EQ(boxes(), notAvailable);  // not refreshed while it stays on screen
   showPage(kSpacePage);
   showPage(kDeletedPage);
-  EXPECT_EQ(boxes(), (QStringList{"n/a", "n/a", "2 files", "2,048 bytes", "3 files", "300 bytes"}));
+  EXPECT_EQ(boxes(), (QStringList{"n/a", "n/a", "2 files", "2,048 bytes", "3 files", "300 bytes", "4,096 bytes"}));
   EXPECT_EQ(window.deletedPage->lblZipSince->text(), QStringLiteral("Since ") + shortDateText(QDate(2024, 5, 20)));
   EXPECT_EQ(window.deletedPage->lblSince1->text(), QStringLiteral("Since ") + shortDateText(QDate(2024, 3, 1)));
 }

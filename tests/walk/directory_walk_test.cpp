@@ -292,6 +292,25 @@ TEST(DirectoryWalk, ShowsEachFolderAsProgressAndPumpsAfterEveryEntry) {
   EXPECT_GE(progress.pumps, 3);
 }
 
+TEST(DirectoryWalk, EachReportCountsTheFilesAndBytesHandedOverSoFarOverEveryRoot) {
+  TempTree first;
+  first.file(QStringLiteral("sub/one.txt"), 10, 'a');
+  first.file(QStringLiteral("sub/two.txt"), 20, 'b');
+  first.file(QStringLiteral("three.txt"), 5, 'c');
+  TempTree second;
+  second.file(QStringLiteral("four.txt"), 7, 'd');
+  RecordingVisitor visitor;
+  testkit::RecordingProgress progress;
+  DirectoryWalk walk(WalkRequest{}, visitor, progress);
+  walk.walkRoots({{first.root(), first.root()}, {second.root(), second.root()}});
+  QStringList counts;
+  for (const ProgressStatus& status : progress.reports)
+    counts << QStringLiteral("%1 %2 %3").arg(status.item).arg(status.itemsDone).arg(status.bytesDone);
+  // The root's files come after its sub-folder's; the second root goes on from the first.
+  EXPECT_EQ(counts, (QStringList{first.root() + QStringLiteral(" 0 0"), first.path(QStringLiteral("sub")) + " 0 0",
+                                 first.root() + QStringLiteral(" 2 30"), second.root() + QStringLiteral(" 3 35")}));
+}
+
 TEST(DirectoryWalk, WalksRootsInOrderSkippingNotReadyDrivesSilentlyAndReportingMissingFolders) {
   TempTree ready;
   ready.file(QStringLiteral("r.txt"), "x");
@@ -454,6 +473,36 @@ TEST(DirectoryWalk, WalksATreeDeeperThanTheOpenFileLimit) {
   for (const WalkEntry& entry : visitor.entries) files += entry.isFolder() ? 0 : 1;
   EXPECT_EQ(files, kDepth + 1);
   EXPECT_TRUE(visitor.found.contains(tree.path(QStringLiteral("d/sibling/s"))));
+}
+
+TEST(DirectoryWalk, AnUpperFolderReplacedDuringTheWalkIsNotWalkedOnTheWayBack) {
+  TempTree tree;
+  constexpr int kDepth = 40;
+  const QByteArray intruder = "not walked";
+  QString relative;
+  for (int level = 1; level <= kDepth; ++level) {
+    relative += QStringLiteral("l%1/").arg(level);
+    tree.file(relative + QStringLiteral("f"), "x");
+  }
+  tree.file(QStringLiteral("sibling/s"), "x");
+  const QString deepest = tree.path(relative + QStringLiteral("f"));
+
+  LoweredFileLimit limit(48);
+  RecordingVisitor visitor;
+  visitor.afterEntry = [&] {
+    if (visitor.found.last() != deepest) return;
+    // Another folder takes l1's name, with the same names inside down to l10.
+    ASSERT_TRUE(QDir().rename(tree.path(QStringLiteral("l1")), tree.path(QStringLiteral("moved"))));
+    tree.file(QStringLiteral("l1/l2/l3/l4/l5/l6/l7/l8/l9/l10/f"), intruder);
+  };
+  WalkRequest request;
+  request.fileMask = kAllEntriesMask;
+  Progress progress;
+  DirectoryWalk walk(request, visitor, progress);
+  ASSERT_TRUE(walk.walk(tree.root()));
+  ASSERT_TRUE(visitor.found.contains(deepest));
+  for (const WalkEntry& entry : visitor.entries) EXPECT_NE(entry.size, intruder.size()) << "the other folder's file";
+  EXPECT_TRUE(visitor.found.contains(tree.path(QStringLiteral("sibling/s"))));
 }
 
 }  // namespace

@@ -5,8 +5,9 @@
 
 #include "app/cli/cli_command.h"
 #include "app/cli/removal_steps.h"
-#include "core/deletion/removal_run.h"
+#include "platform/directory_reader.h"
 #include "platform/host_files.h"
+#include "platform/host_path.h"
 
 namespace tessaly::cli {
 namespace {
@@ -14,30 +15,46 @@ namespace {
 const QString kTagOption = QStringLiteral("tag");
 const QString kFolderOption = QStringLiteral("folder");
 const QString kCommentOption = QStringLiteral("comment");
+const QString kCouldNotZip = QStringLiteral("Couldn't zip up file - ");
+
+// A typed file is known as it is when the command starts: what is archived and removed later
+// must still be that file. One that is not there, or is no regular file, stays with a reason.
+std::vector<KnownFile> typedFiles(const QStringList& operands, bool* allThere) {
+  std::vector<KnownFile> files;
+  for (const QString& operand : operands) {
+    const QString path = platform::absolutePath(operand);
+    platform::EntryStatus status;
+    QString reason;
+    if (!platform::pathStatus(path, &status, &reason)) {
+      printError(kCouldNotZip + platform::displayPath(path) + u'\n' + reason);
+      *allThere = false;
+    } else if (status.kind != platform::EntryStatus::File) {
+      printError(kCouldNotZip + platform::displayPath(path) + QStringLiteral("\nIt is not a regular file."));
+      *allThere = false;
+    } else {
+      files.push_back({path, status.snapshot(), status.allocatedBytes});
+    }
+  }
+  return files;
+}
 
 int runZipDelete(const Arguments& parser) {
-  ArchiveRunOptions options;
-  options.when = QDateTime::currentDateTime();
-  options.tag = parser.value(kTagOption);
-  options.folder = parser.value(kFolderOption);
-  options.comment = parser.value(kCommentOption);
-  QStringList files;
-  for (const QString& argument : parser.operands()) files.append(platform::absolutePath(argument));
-  if (options.folder.isEmpty()) return failUsage(QStringLiteral("Give the archive folder with --folder."));
-  if (files.isEmpty()) return failUsage(QStringLiteral("No file given."));
+  CommandLineRemoval removal;
+  removal.options.method = RemovalMethod::Zip;
+  ArchiveRunOptions& archive = removal.options.archive;
+  archive.when = QDateTime::currentDateTime();
+  archive.tag = parser.value(kTagOption);
+  archive.folder = parser.value(kFolderOption);
+  archive.comment = parser.value(kCommentOption);
+  if (archive.folder.isEmpty()) return failUsage(QStringLiteral("Give the archive folder with --folder."));
+  if (parser.operands().isEmpty()) return failUsage(QStringLiteral("No file given."));
+  if (const int refused = refusedWithoutSafeHarbor()) return refused;
+  bool allThere = true;
+  const std::vector<KnownFile> files = typedFiles(parser.operands(), &allThere);
   MessagesToStderr messages;
-  QuietRun observer;
-  const RunOutcome outcome =
-      archivePlannedFiles(planRemovals(filesFreeToRemove(files)), options, systemRemover(), observer);
-  // An archive that was never written is never named.
-  if (outcome.removedFiles > 0)
-    printOut(QStringLiteral("%1 files (%2 bytes) archived into %3 and deleted\n")
-                 .arg(outcome.removedFiles)
-                 .arg(outcome.removedBytes)
-                 .arg(archivePathFor(options)));
-  else
-    printOut(QStringLiteral("No file was archived\n"));
-  return outcome.removedFiles == files.size() ? 0 : 1;
+  removal.doneText = QStringLiteral("archived into %1 and deleted").arg(platform::displayPath(archivePathFor(archive)));
+  const int code = removeFromCommandLine(files, removal, parser);
+  return code == kExitDone && !allThere ? kExitIncomplete : code;
 }
 
 CliCommand zipDeleteCommand() {
@@ -45,8 +62,11 @@ CliCommand zipDeleteCommand() {
       {QStringLiteral("zip-delete"),
        QStringLiteral("--tag TAG --folder DIR [--comment TEXT] FILE..."),
        QStringLiteral("Archives the files into the run's zip archive, then deletes them."),
-       QStringLiteral("The archive is named as the windows name it: the folder, the tag, the date and time. A file the "
-                      "safe harbor protects is reported on standard error and neither archived nor deleted."),
+       QStringLiteral("The archive is named as the windows name it: the folder, the tag, the date and time. Each file "
+                      "is known as it is when the command starts, and is archived and deleted only while it is still "
+                      "that file; one that changed stays and is named on standard error. A file the safe harbor "
+                      "protects is reported on standard error and neither archived nor deleted. Refused before the "
+                      "safe harbor list is built (safe-harbor --build)."),
        {valueOption(kTagOption, QStringLiteral("TAG"), QStringLiteral("The tool's part of the archive name.")),
         valueOption(kFolderOption, QStringLiteral("DIR"), QStringLiteral("The archive folder."), Completion::Folder),
         valueOption(kCommentOption, QStringLiteral("TEXT"), QStringLiteral("The archive's comment."))},

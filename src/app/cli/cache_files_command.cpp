@@ -4,6 +4,7 @@
 #include <QDate>
 
 #include "app/cli/cli_command.h"
+#include "app/cli/listing_output.h"
 #include "core/clean/cache_files.h"
 #include "platform/host_files.h"
 
@@ -12,7 +13,34 @@ namespace {
 
 const QString kDaysOption = QStringLiteral("days");
 
+std::vector<Option> optionTable() {
+  std::vector<Option> table{valueOption(kDaysOption, QStringLiteral("N"),
+                                        QStringLiteral("Only files not accessed for N days or more (0 to 100; 0, "
+                                                       "every file, by default)."))};
+  for (Option& option : outputOptions(true)) table.push_back(std::move(option));
+  return table;
+}
+
+// The collection as a file grid: size, last access date and path.
+FileTable cacheFileTable(const CacheCollection& collection) {
+  auto files = std::make_shared<FoundFiles>();
+  std::vector<ResultEntry> rows;
+  for (const CacheFile& file : collection.files) {
+    const qsizetype slash = file.path.lastIndexOf(u'/');
+    rows.push_back({quint32(files->files().size()), false});
+    files->add(slash == 0 ? QStringLiteral("/") : file.path.left(slash), file.path.mid(slash + 1),
+               {file.writeStamp, file.accessStamp, file.creationStamp}, file.snapshot, file.allocatedBytes);
+  }
+  return FileTable(files,
+                   {{QStringLiteral("Size"), FileValue::Size},
+                    {QStringLiteral("Access"), FileValue::Accessed},
+                    {QStringLiteral("FileName"), FileValue::Path}},
+                   std::move(rows));
+}
+
 int runCacheFiles(const Arguments& parser) {
+  const std::optional<OutputKind> output = outputKind(parser, true);
+  if (!output) return kExitRefused;
   int days = 0;
   if (parser.isSet(kDaysOption)) {
     bool number = false;
@@ -24,17 +52,11 @@ int runCacheFiles(const Arguments& parser) {
   for (const QString& argument : parser.operands()) folders.append(platform::absolutePath(argument));
   if (folders.isEmpty()) return failUsage(QStringLiteral("No folder given."));
 
-  MessagesToStderr messages;
   const CacheCollection collection = collectCacheFolders(folders, days, QDate::currentDate());
-  if (collection.files.empty()) {
-    showError(QStringLiteral("No files found to clear"));
-    return 1;
-  }
-  QString lines = QStringLiteral("Size\tAccess\tFileName\n");
-  for (const CacheFile& file : collection.files)
-    lines += QString::number(file.size) + u'\t' + stampDateText(file.accessStamp) + u'\t' + file.path + u'\n';
-  printOut(lines);
-  return 0;
+  printFileListing(QStringLiteral("cache-files"), cacheFileTable(collection), *output);
+  if (!collection.files.empty()) return kExitDone;
+  printError(QStringLiteral("No files found to clear"));
+  return kExitIncomplete;
 }
 
 CliCommand cacheFilesCommand() {
@@ -44,10 +66,8 @@ CliCommand cacheFilesCommand() {
        QStringLiteral("The files \"Clear internet cache\" would collect from the cache folders."),
        QStringLiteral("Each FOLDER's own files, hidden ones too, not those of its sub-folders, as tab-separated lines "
                       "of size in bytes, last access date and path, after a heading line. Nothing to collect is "
-                      "\"No files found to clear\" on standard error."),
-       {valueOption(kDaysOption, QStringLiteral("N"),
-                    QStringLiteral("Only files not accessed for N days or more (0 to 100; 0, every file, by "
-                                   "default)."))},
+                      "\"No files found to clear\" on standard error and exit status 1."),
+       optionTable(),
        {QStringLiteral("FOLDER..."), QStringLiteral("The cache folders."), Completion::Folder, true}},
       runCacheFiles};
 }

@@ -4,6 +4,8 @@
 #include <QDateTime>
 
 #include "app/cli/cli_command.h"
+#include "app/cli/cli_progress.h"
+#include "app/cli/removal_steps.h"
 #include "core/archive/archive_settings.h"
 #include "core/deletion/folder_refusals.h"
 #include "core/deletion/folder_run.h"
@@ -19,15 +21,6 @@ const QString kZipOption = QStringLiteral("zip");
 const QString kKeepOption = QStringLiteral("keep-files");
 const QString kYesOption = QStringLiteral("yes");
 
-// The command line has no Cancel button and nothing to show while it runs.
-class QuietFolderRun final : public FolderRunObserver {
- public:
-  void fileReached(qint64, const QString&) override {}
-  void fileStarted(int, const QString&) override {}
-  bool archiveProgress(int) override { return false; }
-  bool abortRequested() override { return false; }
-};
-
 int runCleanFolder(const Arguments& parser) {
   const int kinds = int(parser.isSet(kDeleteOption)) + int(parser.isSet(kTrashOption)) + int(parser.isSet(kZipOption));
   if (kinds != 1) return failUsage(QStringLiteral("Give one of --delete, --trash and --zip."));
@@ -39,20 +32,20 @@ int runCleanFolder(const Arguments& parser) {
   request.folder = platform::absolutePath(parser.operands().first());
   const QString refusal = folderDeletionRefusal(request.folder);
   if (!refusal.isEmpty()) return fail(refusal);
-  request.kind = parser.isSet(kDeleteOption)  ? FolderRunKind::Delete
-                 : parser.isSet(kTrashOption) ? FolderRunKind::Trash
-                                              : FolderRunKind::Zip;
+  if (const int refused = refusedWithoutSafeHarbor()) return refused;
+  request.kind = parser.isSet(kDeleteOption)  ? RemovalMethod::Delete
+                 : parser.isSet(kTrashOption) ? RemovalMethod::Trash
+                                              : RemovalMethod::Zip;
   request.deleteAfterZip = !parser.isSet(kKeepOption);
   request.archive = {readArchiveFolder(), kFolderArchiveTag, readArchiveComment(), QDateTime::currentDateTime(), {}};
 
   MessagesToStderr messages(parser.isSet(kYesOption));
-  safeHarbor().load();
   FolderRunServices services{&protectionCheck(), storedHarborLists(), &platform::desktopTrash()};
-  QuietFolderRun observer;
-  const FolderRunReport report = runFolderDeletion(request, services, observer);
+  CliProgress progress(parser);
+  const FolderRunReport report = runFolderDeletion(request, services, progress);
   const QString text = folderRunReportText(report);
   if (!text.isEmpty()) printOut(text + u'\n');
-  return report.complete() && !messages.failed() ? 0 : 1;
+  return report.complete() && !messages.failed() && !progress.failed() ? kExitDone : kExitIncomplete;
 }
 
 CliCommand cleanFolderCommand() {
@@ -62,14 +55,16 @@ CliCommand cleanFolderCommand() {
        QStringLiteral("Deletes a folder tree, sends its files to the trash, or zips them."),
        QStringLiteral("Each question of the folder deletion window is printed on standard error with the answer "
                       "given: No (or Cancel) unless --yes is given. The report goes to standard output. A root "
-                      "folder, a system folder or the home folder is refused. The stored archive folder and comment "
-                      "are used."),
+                      "folder, a system folder or the home folder is refused, and so is every run before the safe "
+                      "harbor list is built (safe-harbor --build). Each file is removed only while it is still as the "
+                      "run saw it a moment before; one that changed stays and the report names it. The stored "
+                      "archive folder and comment are used."),
        {switchOption(kDeleteOption, QStringLiteral("Deletes every file and folder.")),
         switchOption(kTrashOption, QStringLiteral("Sends the files to the trash and removes the emptied folders.")),
         switchOption(kZipOption, QStringLiteral("Zips the files into the archive folder, then deletes them.")),
         switchOption(kKeepOption, QStringLiteral("With --zip: leaves the files in place.")),
         switchOption(kYesOption, QStringLiteral("Answers Yes to the safe harbor warning and the questions."))},
-       {QStringLiteral("FOLDER"), QStringLiteral("The folder to clean."), Completion::Folder, false}},
+       {QStringLiteral("FOLDER"), QStringLiteral("The folder to clean."), Completion::Folder, true}},
       runCleanFolder};
 }
 

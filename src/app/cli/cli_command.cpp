@@ -3,10 +3,13 @@
 
 #include "app/cli/cli_command.h"
 
+#include <QLocale>
 #include <algorithm>
 #include <cstdio>
 
 #include "app/cli/cli_program.h"
+#include "app/cli/cli_progress.h"
+#include "core/common/date_texts.h"
 #include "core/options/help_text.h"
 #include "platform/host_path.h"
 
@@ -21,6 +24,44 @@ std::vector<CliCommand (*)()>& registry() {
 // The subcommand whose usage a refused command line is shown.
 const CliCommand* running = nullptr;
 
+// How "-" is read where a command writes no paths of its own.
+Option nulInputOption() {
+  return {kNullOption,
+          u'0',
+          {},
+          QStringLiteral("The paths that \"-\" reads are ended by NULs rather than by line feeds."),
+          Completion::Nothing,
+          {}};
+}
+
+// Numbers, dates and file types as the windows show them: the user's locale, four-digit years.
+void useWindowFormats() { setShortDateFormat(fix2000(shortDateFormat())); }
+
+// The same in every locale, as scripts read them: no thousands separators, ISO dates, 24-hour
+// times, the type names in English.
+void useScriptFormats() {
+  QLocale::setDefault(QLocale::c());
+  setShortDateFormat(QStringLiteral("yyyy-MM-dd"));
+}
+
+// Every "-" operand replaced by the paths standard input holds, read once.
+QStringList withPathsFromStdin(const QStringList& operands, bool nulSeparated) {
+  QStringList expanded;
+  bool read = false;
+  for (const QString& operand : operands) {
+    if (operand != u'-') {
+      expanded.append(operand);
+    } else if (!read) {
+      read = true;
+      QByteArray input;
+      char buffer[1 << 16];
+      while (const size_t got = std::fread(buffer, 1, sizeof buffer, stdin)) input.append(buffer, qsizetype(got));
+      expanded += options::splitPathList(input, nulSeparated);
+    }
+  }
+  return expanded;
+}
+
 }  // namespace
 
 bool registerCommand(CliCommand (*make)()) {
@@ -33,7 +74,10 @@ const std::vector<CliCommand>& commands() {
     std::vector<CliCommand> made;
     for (CliCommand (*make)() : registry()) {
       made.push_back(make());
-      made.back().spec.options.push_back(options::helpOption());
+      std::vector<Option>& table = made.back().spec.options;
+      if (made.back().spec.operands.fromStdin && !options::findOption(table, kNullOption))
+        table.push_back(nulInputOption());
+      table.push_back(options::helpOption());
     }
     return made;
   }();
@@ -48,19 +92,28 @@ options::Program cliProgram() {
   return program;
 }
 
-int runCommand(const CliCommand& command, const QStringList& arguments) {
+int runCommand(const CliCommand& command, const QStringList& commandLine) {
   running = &command;
   QString problem;
-  const std::optional<Arguments> parsed = options::parseArguments(command.spec.options, arguments, &problem);
+  const std::optional<Arguments> parsed = options::parseArguments(command.spec.options, commandLine, &problem);
   if (!parsed) return failUsage(problem);
   if (parsed->isSet(options::helpOption().name)) {
     printOut(options::commandHelp(cliProgram(), command.spec));
     return kExitDone;
   }
-  return command.run(*parsed);
+  Arguments arguments = *parsed;
+  if (arguments.isSet(kHumanOption)) {
+    useWindowFormats();
+  } else {
+    useScriptFormats();
+  }
+  if (command.spec.operands.fromStdin)
+    arguments.setOperands(withPathsFromStdin(arguments.operands(), arguments.isSet(kNullOption)));
+  return command.run(arguments);
 }
 
 void printError(const QString& message) {
+  clearProgressLine();
   std::fputs(platform::encodePath(message).constData(), stderr);
   std::fputc('\n', stderr);
 }
@@ -77,7 +130,12 @@ int failUsage(const QString& message) {
   return fail(message + u' ' + usage);
 }
 
-void printOut(const QString& text) { std::fputs(platform::encodePath(text).constData(), stdout); }
+void printOut(const QString& text) { writeOut(platform::encodePath(text)); }
+
+void writeOut(const QByteArray& bytes) {
+  clearProgressLine();
+  std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+}
 
 Option valueOption(const QString& name, const QString& valueName, const QString& help, Completion completion) {
   return {name, {}, {valueName}, help, completion, {}};
@@ -93,9 +151,11 @@ void MessagesToStderr::message(MessageStyle style, const QString& text) {
   if (style == MessageStyle::Error || style == MessageStyle::Warning) failed_ = true;
 }
 
-Answer MessagesToStderr::ask(MessageStyle style, const QString& caption, const QString& text, AnswerSet answers) {
-  const Answer answer =
-      answerYes_ && answers != AnswerSet::OkCancel ? Answer::Yes : RefusingDialogs::ask(style, caption, text, answers);
+Answer MessagesToStderr::ask(MessageStyle style, const QString& caption, const QString& text, AnswerSet answers,
+                             Answer defaultAnswer) {
+  const Answer answer = answerYes_ && answers != AnswerSet::OkCancel
+                            ? Answer::Yes
+                            : RefusingDialogs::ask(style, caption, text, answers, defaultAnswer);
   const QString said = answer == Answer::Yes  ? QStringLiteral("Yes")
                        : answer == Answer::No ? QStringLiteral("No")
                                               : QStringLiteral("Cancel");

@@ -18,6 +18,11 @@ using options::Arguments;
 using options::Completion;
 using options::Option;
 
+// Options that the framework reads for every command that has them: -0 decides how "-" is
+// read, --human how numbers and dates are written.
+inline const QString kNullOption = QStringLiteral("null");
+inline const QString kHumanOption = QStringLiteral("human");
+
 // The exit codes of every subcommand.
 inline constexpr int kExitDone = 0;
 inline constexpr int kExitIncomplete = 1;  // it ran, but something failed or was left
@@ -40,7 +45,7 @@ options::Program cliProgram();
 
 // Reads the arguments after the subcommand's name by its table and runs it; a line that does
 // not fit the table is explained on stderr with the usage, and nothing runs.
-int runCommand(const CliCommand& command, const QStringList& arguments);
+int runCommand(const CliCommand& command, const QStringList& commandLine);
 
 // Prints the message on stderr.
 void printError(const QString& message);
@@ -50,6 +55,7 @@ int fail(const QString& message);
 int failUsage(const QString& message);
 // Writes text to stdout as UTF-8, file names as their own bytes.
 void printOut(const QString& text);
+void writeOut(const QByteArray& bytes);
 
 // An option with one value: "--html FILE".
 Option valueOption(const QString& name, const QString& valueName, const QString& help,
@@ -67,7 +73,8 @@ class MessagesToStderr final : public RefusingDialogs {
   bool failed() const { return failed_; }
 
   void message(MessageStyle style, const QString& text) override;
-  Answer ask(MessageStyle style, const QString& caption, const QString& text, AnswerSet answers) override;
+  Answer ask(MessageStyle style, const QString& caption, const QString& text, AnswerSet answers,
+             Answer defaultAnswer) override;
 
  private:
   bool answerYes_;

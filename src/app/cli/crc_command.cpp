@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "app/cli/cli_command.h"
+#include "app/cli/listing_output.h"
 #include "core/search/file_crc.h"
 
 namespace tessaly::cli {
@@ -15,10 +16,13 @@ int runCrc(const Arguments& parser) {
   // Every file is checked before any line is written, so a failed run prints nothing.
   for (const QString& path : arguments) {
     const QFileInfo info(path);
-    if (!info.isFile() || !info.isReadable()) return fail(QStringLiteral("Cannot read the file ") + path);
+    if (!info.isFile() || !info.isReadable()) {
+      printError(QStringLiteral("Cannot read the file ") + path);
+      return kExitIncomplete;
+    }
   }
   QString text;
-  for (const QString& path : arguments) text += QString::asprintf("%8X", fileCRC(path)) + u'\t' + path + u'\n';
+  for (const QString& path : arguments) text += textRow({QString::asprintf("%8X", fileCRC(path)), path});
   printOut(text);
   return 0;
 }

@@ -1,16 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <QFileInfo>
-
 #include "app/cli/cli_command.h"
 #include "app/cli/removal_steps.h"
 #include "app/cli/search_options.h"
 #include "core/common/text_routines.h"
-#include "core/deletion/last_copy_guard.h"
+#include "core/plan/listing_json.h"
 #include "core/search/keep_one_copy.h"
+#include "core/search/match_mode.h"
+#include "platform/directory_reader.h"
 #include "platform/host_files.h"
-#include "platform/trash.h"
 
 namespace tessaly::cli {
 namespace {
@@ -19,15 +18,18 @@ const QString kKeepOption = QStringLiteral("keep");
 const QString kDeleteOption = QStringLiteral("delete");
 const QString kTrashOption = QStringLiteral("trash");
 const QString kAllCopiesOption = QStringLiteral("all-copies");
+const QString kUnverifiedOption = QStringLiteral("unverified");
 const QString kInFolderPrefix = QStringLiteral("in:");
 
 enum class Removal { None, Delete, Trash };
 
 struct DuplicateArguments {
   SearchArguments search;
+  OutputKind output = OutputKind::Text;
   std::optional<KeepChoice> keep;
   Removal removal = Removal::None;
   bool allCopies = false;
+  bool unverified = false;
 };
 
 std::vector<Option> duplicateOptions() {
@@ -47,6 +49,8 @@ std::vector<Option> duplicateOptions() {
                                                             "file without --keep).")));
   table.push_back(switchOption(kAllCopiesOption, QStringLiteral("Removes files all the same when every file of a "
                                                                 "group would go.")));
+  table.push_back(switchOption(kUnverifiedOption, QStringLiteral("Removes files of groups not proven by their "
+                                                                 "contents (--match 0 to 6) all the same.")));
   return table;
 }
 
@@ -55,14 +59,17 @@ std::optional<KeepChoice> parseKeep(const QString& text) {
   if (text == QStringLiteral("newest")) return KeepChoice{KeepRule::Newest, {}};
   if (text == QStringLiteral("oldest")) return KeepChoice{KeepRule::Oldest, {}};
   if (text.startsWith(kInFolderPrefix) && text.size() > kInFolderPrefix.size()) {
-    const QString folder = platform::absolutePath(text.mid(kInFolderPrefix.size()));
-    if (QFileInfo(folder).isDir()) return KeepChoice{KeepRule::InFolder, folder};
+    const QString folder = realFolderPath(text.mid(kInFolderPrefix.size()));
+    if (platform::OpenFolder::openRoot(folder).isOpen()) return KeepChoice{KeepRule::InFolder, folder};
   }
   return std::nullopt;
 }
 
 std::optional<DuplicateArguments> parseArguments(const Arguments& parser) {
   DuplicateArguments parsed;
+  const std::optional<OutputKind> output = outputKind(parser, true);
+  if (!output) return std::nullopt;
+  parsed.output = *output;
   if (parser.isSet(kKeepOption)) {
     const QString rule = parser.value(kKeepOption);
     parsed.keep = parseKeep(rule);
@@ -80,10 +87,26 @@ std::optional<DuplicateArguments> parseArguments(const Arguments& parser) {
   parsed.removal = parser.isSet(kDeleteOption)  ? Removal::Delete
                    : parser.isSet(kTrashOption) ? Removal::Trash
                                                 : Removal::None;
+  // The report of a removal would break a document or a list of paths.
+  if (parsed.removal != Removal::None && parsed.output != OutputKind::Text) {
+    failUsage(
+        QStringLiteral("--delete and --trash go with the text output only; a JSON listing is removed with "
+                       "tessaly-cli remove."));
+    return std::nullopt;
+  }
   parsed.allCopies = parser.isSet(kAllCopiesOption);
+  parsed.unverified = parser.isSet(kUnverifiedOption);
   std::optional<SearchArguments> search = parseSearchArguments(parser, true);
   if (!search) return std::nullopt;
   parsed.search = *search;
+  // Files that only share a name, a size or a date may hold different data.
+  if (parsed.removal != Removal::None && parsed.search.settings.matchMode != MatchMode::SameContents &&
+      !parsed.unverified) {
+    failUsage(
+        QStringLiteral("--delete and --trash remove only duplicates proven by their contents (--match 7); give "
+                       "--unverified to remove files of another match all the same."));
+    return std::nullopt;
+  }
   return parsed;
 }
 
@@ -97,46 +120,72 @@ std::vector<bool> marksOf(const DuplicateSearch& search, const DuplicateArgument
   return marks;
 }
 
-// Removes the marked files that the safe harbor lets go, unless that would leave a group
-// without a single file and --all-copies was not given.
-int removeMarked(const DuplicateSearch& search, const std::vector<bool>& marks, const DuplicateArguments& arguments) {
+// Removes the marked files, each only while it is still as the search listed it, through the
+// one removal pipeline (see removeFromCommandLine).
+int removeMarked(const DuplicateSearch& search, const std::vector<bool>& marks, const DuplicateArguments& arguments,
+                 const Arguments& parser) {
   const FileTable& table = search.table();
-  QStringList marked;
+  std::vector<KnownFile> marked;
+  QSet<QString> markedPaths;
   for (qsizetype row = 0; row < table.rowCount(); ++row) {
-    if (marks[size_t(row)]) marked.append(table.filePath(row));
+    if (!marks[size_t(row)]) continue;
+    if (const std::optional<KnownFile> file = table.knownFile(row)) {
+      marked.push_back(*file);
+      markedPaths.insert(file->path);
+    }
   }
   MessagesToStderr messages;
-  const QStringList removing = filesFreeToRemove(marked);
-  const QSet<QString> markedSet(marked.begin(), marked.end());
-  const std::vector<CopyGroup> groups =
-      copyGroupsWithMarks(table, search.groupStarts(), [&](const QString& path) { return markedSet.contains(path); });
-  const std::vector<size_t> losing = groupsLeftWithoutCopy(groups, removing);
-  if (!losing.empty() && !arguments.allCopies) {
-    return fail(
-        QStringLiteral("Nothing was removed: every file of these duplicate groups would go, and not one copy of "
-                       "them would be left:\n") +
-        groupLines(groups, losing) + QStringLiteral("\nGive --all-copies to remove them all the same."));
-  }
-  QuietRun observer;
-  const std::vector<PlannedRemoval> plan = planRemovals(removing);
   const bool trash = arguments.removal == Removal::Trash;
-  const RunOutcome outcome = trash ? trashPlannedFiles(plan, platform::desktopTrash(), observer)
-                                   : deletePlannedFiles(plan, systemRemover(), observer);
-  printOut(QStringLiteral("%1 files (%2 bytes) %3\n")
-               .arg(formatThousands(outcome.removedFiles), formatThousands(outcome.removedBytes),
-                    trash ? QStringLiteral("moved to the trash") : QStringLiteral("deleted")));
-  return outcome.removedFiles == marked.size() ? 0 : 1;
+  CommandLineRemoval removal;
+  removal.options.method = trash ? RemovalMethod::Trash : RemovalMethod::Delete;
+  removal.groups =
+      copyGroupsWithMarks(table, search.groupStarts(), arguments.search.settings.matchMode == MatchMode::SameContents,
+                          [&](const QString& path) { return markedPaths.contains(path); });
+  removal.allCopies = arguments.allCopies;
+  removal.doneText = trash ? QStringLiteral("moved to the trash") : QStringLiteral("deleted");
+  return removeFromCommandLine(marked, removal, parser);
+}
+
+// The groups in the chosen kind; a JSON document carries the marks of --keep (none without it).
+void printDuplicates(const DuplicateSearch& search, const DuplicateArguments& arguments,
+                     const std::vector<bool>& marks) {
+  const FileTable& table = search.table();
+  switch (arguments.output) {
+    case OutputKind::Text:
+      printTable(table, search.groupStarts(),
+                 arguments.keep || arguments.removal != Removal::None ? marks : std::vector<bool>{});
+      return;
+    case OutputKind::NulPaths: printNulPaths(table, search.groupStarts()); return;
+    case OutputKind::Json: {
+      const MatchMode mode = arguments.search.settings.matchMode;
+      JsonWriter json = jsonToStdout();
+      beginListing(json, QStringLiteral("duplicates"));
+      json.key(u"match");
+      json.string(matchModeName(mode));
+      json.key(u"verified");
+      json.boolean(mode == MatchMode::SameContents);
+      writeGroupRows(json, table, search.groupStarts(),
+                     arguments.keep ? marks : std::vector<bool>(size_t(table.rowCount()), false));
+      json.endObject();
+      json.finish();
+      return;
+    }
+  }
 }
 
 int runDuplicates(const Arguments& parser) {
   const std::optional<DuplicateArguments> arguments = parseArguments(parser);
-  if (!arguments) return 2;
+  if (!arguments) return kExitRefused;
+  if (arguments->removal != Removal::None) {
+    if (const int refused = refusedWithoutSafeHarbor()) return refused;
+  }
   DuplicateSearch search(arguments->search.settings);
-  if (!runSearch(search, arguments->search.roots)) return 1;
+  const std::optional<int> exitCode = runSearch(search, arguments->search.folders, parser);
+  if (!exitCode) return kExitIncomplete;
   const std::vector<bool> marks = marksOf(search, *arguments);
-  printGrid(search.table(), true, arguments->keep || arguments->removal != Removal::None ? marks : std::vector<bool>{});
-  if (arguments->removal == Removal::None || search.table().rows.empty()) return 0;
-  return removeMarked(search, marks, *arguments);
+  printDuplicates(search, *arguments, marks);
+  if (arguments->removal == Removal::None || search.table().rows.empty()) return *exitCode;
+  return std::max(*exitCode, removeMarked(search, marks, *arguments, parser));
 }
 
 CliCommand duplicatesCommand() {
@@ -144,10 +193,13 @@ CliCommand duplicatesCommand() {
       {QStringLiteral("duplicates"),
        {},
        QStringLiteral("Duplicate files, in groups, by the match mode."),
-       QStringLiteral("Tab-separated lines after a heading line, each row ending in its group's shade (shaded or "
-                      "plain). Without a size condition the files of 250 KB and more are compared.\n\n"
-                      "--delete or --trash removes the marked files; a file the safe harbor protects stays, and a run "
-                      "that would leave a group without any file is refused unless --all-copies is given."),
+       QStringLiteral("Tab-separated lines after a heading line; the first column, Group, numbers the groups from "
+                      "1. Without a size condition the files of 250 KB and more are compared.\n\n"
+                      "--delete or --trash removes the marked files, only of groups proven by their contents "
+                      "(--match 7) unless --unverified is given, and only while each is still the file that was "
+                      "listed; a file the safe harbor protects stays, a file changed since it was listed stays and is "
+                      "named, and a run that would leave a group without any file is refused unless --all-copies is "
+                      "given. Removals refuse to run before the safe harbor list is built (safe-harbor --build)."),
        duplicateOptions(),
        searchOperands()},
       runDuplicates};

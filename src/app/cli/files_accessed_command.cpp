@@ -3,6 +3,7 @@
 
 #include "app/cli/cli_command.h"
 #include "app/cli/cli_progress.h"
+#include "app/cli/listing_output.h"
 #include "app/cli/search_options.h"
 #include "core/dates/files_by_date.h"
 
@@ -18,7 +19,7 @@ const QString kBetweenOption = QStringLiteral("between");
 const QString kPatternOption = QStringLiteral("pattern");
 
 std::vector<Option> optionTable() {
-  return {
+  std::vector<Option> table{
       switchOption(kAccessedOption, QStringLiteral("By the date of last access.")),
       switchOption(kCreatedOption, QStringLiteral("By the date of creation.")),
       switchOption(kModifiedOption, QStringLiteral("By the date of last modification.")),
@@ -32,7 +33,11 @@ std::vector<Option> optionTable() {
        {}},
       valueOption(kPatternOption, QStringLiteral("P"),
                   QStringLiteral("Only files whose names fit the pattern (\"*.*\", every file, by default).")),
+      apparentOption(),
   };
+  for (Option& option : outputOptions(true)) table.push_back(std::move(option));
+  table.push_back(quietOption());
+  return table;
 }
 
 // YYYY-MM-DD, else invalid.
@@ -50,6 +55,8 @@ std::optional<QString> theOneSet(const Arguments& parser, const QStringList& opt
 }
 
 int runFilesAccessed(const Arguments& parser) {
+  const std::optional<OutputKind> output = outputKind(parser, true);
+  if (!output) return kExitRefused;
   const std::optional<QString> kind = theOneSet(parser, {kAccessedOption, kCreatedOption, kModifiedOption});
   if (!kind) return failUsage(QStringLiteral("Give one of --accessed, --created and --modified."));
   const std::optional<QString> range = theOneSet(parser, {kOnOrBeforeOption, kOnOrAfterOption, kBetweenOption});
@@ -76,21 +83,21 @@ int runFilesAccessed(const Arguments& parser) {
   if (pattern.isEmpty()) return failUsage(QStringLiteral("--pattern needs a pattern."));
   if (paths.isEmpty()) return failUsage(QStringLiteral("No folder given."));
   const std::optional<QList<WalkRoot>> roots = folderRoots(paths);
-  if (!roots) return 1;
+  if (!roots) return kExitIncomplete;
 
-  CliProgress progress;
+  CliProgress progress(parser);
   FilesByDateSearch search(query, pattern, progress);
   search.run(*roots);
-  if (progress.failed()) return 1;
-  printGrid(search.table(), false);
-  return 0;
+  if (progress.failed()) return kExitIncomplete;
+  printFileListing(QStringLiteral("files-accessed"), listedTable(search.table(), parser), *output);
+  return kExitDone;
 }
 
 CliCommand filesAccessedCommand() {
   return {
       {QStringLiteral("files-accessed"),
        QStringLiteral("(--accessed | --created | --modified) (--on-or-before D | --on-or-after D | --between D1 D2) "
-                      "[--pattern P] PATH..."),
+                      "[--pattern P] [--apparent] PATH..."),
        QStringLiteral("The files whose date of last access, creation or modification lies in a range."),
        QStringLiteral("Tab-separated lines after a heading line, in the order found. Dates are given as YYYY-MM-DD; "
                       "a file without the date counts as dated before any day."),

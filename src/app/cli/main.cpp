@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 
 #include "app/cli/cli_command.h"
-#include "core/common/date_texts.h"
 #include "core/common/translations.h"
 #include "core/options/help_text.h"
 #include "platform/host_path.h"
@@ -42,8 +41,6 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) arguments.append(tessaly::platform::decodePath(argv[i], qsizetype(qstrlen(argv[i]))));
   if (arguments.isEmpty()) return cli::failUsage(QStringLiteral("No command given."));
   if (arguments.first().startsWith(u'-')) return runProgramOptions(arguments);
-  // Dates with four-digit years and numeric months, as the program shows them.
-  tessaly::setShortDateFormat(tessaly::fix2000(tessaly::shortDateFormat()));
   const QString name = arguments.takeFirst();
   for (const cli::CliCommand& command : cli::commands()) {
     if (command.spec.name == name) return cli::runCommand(command, arguments);

@@ -3,13 +3,13 @@
 
 #include "app/cli/search_options.h"
 
-#include <QFileInfo>
-
 #include "app/cli/cli_command.h"
 #include "app/cli/cli_progress.h"
 #include "core/common/date_texts.h"
 #include "core/grid/grid_text.h"
 #include "core/grid/stamp_texts.h"
+#include "platform/directory_reader.h"
+#include "platform/host_files.h"
 #include "platform/host_path.h"
 
 namespace tessaly::cli {
@@ -21,6 +21,9 @@ const QString kSmallerOption = QStringLiteral("smaller");
 const QString kBetweenOption = QStringLiteral("between");
 const QString kUnitOption = QStringLiteral("unit");
 const QString kPatternOption = QStringLiteral("pattern");
+const QString kApparentOption = QStringLiteral("apparent");
+
+const QString kNumberRange = QStringLiteral("0 to %1").arg(kLargestSizeNumber);
 
 // A whole number within the window's range, else nullopt.
 std::optional<int> sizeNumber(const QString& text) {
@@ -37,15 +40,16 @@ std::vector<Option> searchOptions(bool findDups) {
   if (findDups) {
     Option match = valueOption(
         kMatchOption, QStringLiteral("MODE"),
-        QStringLiteral("The match mode: 0 the same file name (the default), 1 name and size, 2 name, size and "
-                       "modification date and time, 3 size, 4 size and modification date and time, 5 size and "
-                       "type, 6 type and modification date and time, 7 the same contents, byte for byte."),
+        QStringLiteral("The match mode, by number or name: 0 filename-only (the default), 1 filename-and-size, 2 "
+                       "filename-size-and-date (the modification date and time), 3 size-only, 4 size-and-date, 5 "
+                       "size-and-type, 6 type-and-date, 7 same-contents (byte for byte)."),
         Completion::Choice);
-    for (int mode = 0; mode < kMatchModeCount; ++mode) match.choices.append(QString::number(mode));
+    for (int mode = 0; mode < kMatchModeCount; ++mode) match.choices.append(matchModeName(MatchMode(mode)));
     table.push_back(match);
   }
   table.push_back(valueOption(kLargerOption, QStringLiteral("N"),
-                              QStringLiteral("Files of at least N units (0 to 10000; the default is --larger 250).")));
+                              QStringLiteral("Files of at least N units (") + kNumberRange +
+                                  QStringLiteral("; the default is --larger 250).")));
   table.push_back(valueOption(kSmallerOption, QStringLiteral("N"), QStringLiteral("Files of at most N units.")));
   table.push_back({kBetweenOption,
                    {},
@@ -56,12 +60,29 @@ std::vector<Option> searchOptions(bool findDups) {
   table.push_back({kUnitOption,
                    {},
                    {QStringLiteral("UNIT")},
-                   QStringLiteral("The unit of the sizes: bytes or KB (the default; 1024 bytes)."),
+                   QStringLiteral("The unit of the sizes: bytes, KB (the default; 1024 bytes), MB or GB (each "
+                                  "1024 of the one before)."),
                    Completion::Choice,
-                   {QStringLiteral("bytes"), QStringLiteral("KB")}});
+                   sizeUnitTexts()});
   table.push_back(valueOption(kPatternOption, QStringLiteral("P"),
                               QStringLiteral("Only files whose names fit the pattern (\"*.*\", every file, by "
                                              "default; ? stands for one character, * for any run).")));
+  if (!findDups) table.push_back(apparentOption());
+  for (Option& option : outputOptions(true)) table.push_back(std::move(option));
+  table.push_back(quietOption());
+  return table;
+}
+
+Option apparentOption() {
+  return switchOption(kApparentOption, QStringLiteral("Lengths only: the last column, the bytes each file takes on the "
+                                                      "disk (a file with several names once), is left out and "
+                                                      "the files are ordered by their lengths."));
+}
+
+bool lengthsAsked(const Arguments& parser) { return parser.isSet(kApparentOption); }
+
+FileTable listedTable(FileTable table, const Arguments& parser) {
+  if (lengthsAsked(parser)) table.dropColumns(FileValue::DiskBytes);
   return table;
 }
 
@@ -80,11 +101,15 @@ std::optional<SearchArguments> parseSearchArguments(const Arguments& parser, boo
   const QStringList paths = parser.operands();
 
   if (findDups && parser.isSet(kMatchOption)) {
+    const QString text = parser.value(kMatchOption);
     bool ok = false;
-    const int mode = parser.value(kMatchOption).toInt(&ok);
-    if (!ok || mode < 0 || mode >= kMatchModeCount)
-      return refuse(QStringLiteral("--match needs a number from 0 to %1.").arg(kMatchModeCount - 1));
-    parsed.settings.matchMode = MatchMode(mode);
+    const int number = text.toInt(&ok);
+    const std::optional<MatchMode> mode =
+        ok ? (number >= 0 && number < kMatchModeCount ? std::optional(MatchMode(number)) : std::nullopt)
+           : matchModeNamed(text);
+    if (!mode)
+      return refuse(QStringLiteral("--match needs a number from 0 to %1 or a mode's name.").arg(kMatchModeCount - 1));
+    parsed.settings.matchMode = *mode;
   }
 
   const int conditionsGiven =
@@ -97,7 +122,7 @@ std::optional<SearchArguments> parseSearchArguments(const Arguments& parser, boo
     const QStringList bounds = parser.values(kBetweenOption);
     const std::optional<int> low = sizeNumber(bounds[0]);
     const std::optional<int> high = sizeNumber(bounds[1]);
-    if (!low || !high) return refuse(QStringLiteral("--between needs two numbers from 0 to 10000."));
+    if (!low || !high) return refuse(QStringLiteral("--between needs two numbers from ") + kNumberRange + u'.');
     condition = SizeCondition::Between;
     first = *low;
     second = *high;
@@ -105,19 +130,17 @@ std::optional<SearchArguments> parseSearchArguments(const Arguments& parser, boo
     const bool larger = parser.isSet(kLargerOption);
     const QString option = larger ? kLargerOption : kSmallerOption;
     const std::optional<int> number = sizeNumber(parser.value(option));
-    if (!number) return refuse(QStringLiteral("--") + option + QStringLiteral(" needs a number from 0 to 10000."));
+    if (!number)
+      return refuse(QStringLiteral("--") + option + QStringLiteral(" needs a number from ") + kNumberRange + u'.');
     condition = larger ? SizeCondition::LargerOrEqual : SizeCondition::SmallerOrEqual;
     first = *number;
   }
 
   SizeUnit unit = SizeUnit::KB;
   if (parser.isSet(kUnitOption)) {
-    const QString value = parser.value(kUnitOption);
-    if (value == QStringLiteral("bytes")) {
-      unit = SizeUnit::Bytes;
-    } else if (value != QStringLiteral("KB")) {
-      return refuse(QStringLiteral("--unit is bytes or KB."));
-    }
+    const qsizetype named = sizeUnitTexts().indexOf(parser.value(kUnitOption));
+    if (named < 0) return refuse(QStringLiteral("--unit is bytes, KB, MB or GB."));
+    unit = SizeUnit(named);
   }
   if (parser.isSet(kPatternOption)) {
     parsed.settings.pattern = parser.value(kPatternOption);
@@ -131,20 +154,23 @@ std::optional<SearchArguments> parseSearchArguments(const Arguments& parser, boo
     return std::nullopt;
   }
   parsed.settings.limits = sizeLimits(condition, first, second, unit);
-  std::optional<QList<WalkRoot>> roots = folderRoots(paths);
-  if (!roots) return std::nullopt;
-  parsed.roots = *roots;
+  parsed.settings.hogsByLength = !findDups && lengthsAsked(parser);
+  parsed.folders = paths;
   return parsed;
+}
+
+QString realFolderPath(const QString& argument) {
+  const QString written = platform::absolutePath(argument);
+  const QString real = platform::resolvedPath(written);
+  return real.isEmpty() ? written : real;
 }
 
 std::optional<QList<WalkRoot>> folderRoots(const QStringList& paths) {
   QList<WalkRoot> roots;
   for (const QString& argument : paths) {
-    const QFileInfo info(argument);
-    // An added folder is stored as its full path, so a relative one is made absolute.
-    const QString path = info.absoluteFilePath();
-    if (!info.isDir()) {
-      fail(QStringLiteral("Can't open drive ") + path);
+    const QString path = realFolderPath(argument);
+    if (!platform::OpenFolder::openRoot(path).isOpen()) {
+      printError(QStringLiteral("Can't open drive ") + path);
       return std::nullopt;
     }
     roots.append({path, path});
@@ -152,44 +178,28 @@ std::optional<QList<WalkRoot>> folderRoots(const QStringList& paths) {
   return roots;
 }
 
-void printGrid(const GridTable& table, bool withShade, const std::vector<bool>& marks) {
-  // Written in pieces: a million rows need neither a million line strings nor one huge text.
-  constexpr qsizetype kPiece = 1 << 20;
-  QString text;
-  text.reserve(kPiece + 4096);
-  text += table.headings.join(u'\t');
-  text += u'\n';
-  StampTexts repeated;
-  for (qsizetype row = 0; row < table.rowCount(); ++row) {
-    text += rowAsTabLine(table, row, repeated);
-    if (withShade) text += table.shaded(row) ? QStringLiteral("\tshaded") : QStringLiteral("\tplain");
-    if (!marks.empty()) text += marks[size_t(row)] ? QStringLiteral("\tmarked") : QStringLiteral("\tunmarked");
-    text += u'\n';
-    if (text.size() >= kPiece) {
-      printOut(text);
-      text.resize(0);
-    }
-  }
-  printOut(text);
-}
-
-bool runSearch(DuplicateSearch& search, const QList<WalkRoot>& roots) {
-  CliProgress progress;
-  search.scan(roots, progress);
-  if (progress.failed()) return false;
-  for (const QString& path : search.unreadableFiles())
-    fail(QStringLiteral("Could not read ") + platform::displayPath(path));
-  if (search.table().rows.empty()) fail(noFilesFoundText());
-  return true;
+std::optional<int> runSearch(DuplicateSearch& search, const QStringList& folders, const Arguments& arguments) {
+  const std::optional<QList<WalkRoot>> roots = folderRoots(folders);
+  if (!roots) return std::nullopt;
+  CliProgress progress(arguments);
+  search.scan(*roots, progress);
+  if (progress.failed()) return std::nullopt;
+  const QStringList unreadable = search.unreadableFiles();
+  for (const QString& path : unreadable) printError(QStringLiteral("Could not read ") + platform::displayPath(path));
+  if (search.table().rows.empty()) printError(noFilesFoundText());
+  return unreadable.isEmpty() ? kExitDone : kExitIncomplete;
 }
 
 int runSearchCommand(const Arguments& parser, bool findDups) {
+  const std::optional<OutputKind> output = outputKind(parser, true);
+  if (!output) return kExitRefused;
   const std::optional<SearchArguments> parsed = parseSearchArguments(parser, findDups);
-  if (!parsed) return 2;
+  if (!parsed) return kExitRefused;
   DuplicateSearch search(parsed->settings);
-  if (!runSearch(search, parsed->roots)) return 1;
-  printGrid(search.table(), findDups);
-  return 0;
+  const std::optional<int> exitCode = runSearch(search, parsed->folders, parser);
+  if (!exitCode) return kExitIncomplete;
+  printFileListing(QStringLiteral("file-hogs"), listedTable(search.table(), parser), *output);
+  return *exitCode;
 }
 
 }  // namespace tessaly::cli

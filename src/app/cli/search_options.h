@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/cli/cli_command.h"
+#include "app/cli/listing_output.h"
 #include "core/search/duplicate_search.h"
 
 namespace tessaly::cli {
@@ -16,7 +17,7 @@ namespace tessaly::cli {
 // Arguments of the duplicates and file-hogs subcommands, checked as the window checks them.
 struct SearchArguments {
   SearchSettings settings;
-  QList<WalkRoot> roots;
+  QStringList folders;  // as given
 };
 
 // The options of the duplicates and file-hogs subcommands.
@@ -29,17 +30,25 @@ std::optional<SearchArguments> parseSearchArguments(const Arguments& parser, boo
 // Each PATH as a ticked added folder: its absolute path. A path that is no folder is
 // refused with the walk's own message, before anything is walked.
 std::optional<QList<WalkRoot>> folderRoots(const QStringList& paths);
+// A folder named on the command line, as a root or to compare with what a walk lists: its full
+// path with every link resolved (a root the user names is walked where it leads), so every path
+// listed below it holds no link and compares exactly. A path that names nothing stays as the
+// system reads it, for the message that says so.
+QString realFolderPath(const QString& argument);
 
-// Prints the grid as "Entire grid separated by tabs" does, heading row first, each line ended
-// by "\n"; withShade adds each data row's parity ("shaded" or "plain") as a column, and marks,
-// one per row when given, a last column "marked" or "unmarked".
-void printGrid(const GridTable& table, bool withShade, const std::vector<bool>& marks = {});
+// --apparent: the files' lengths in place of the space they take on the disk; the listing then
+// has exactly the design's columns and order.
+Option apparentOption();
+bool lengthsAsked(const Arguments& parser);
+// A file listing as printed: without its disk bytes where lengths alone are asked for.
+FileTable listedTable(FileTable table, const Arguments& parser);
 
-// Walks and presents; what could not be read and "No files found." go to stderr. False when
-// the walk reported a failure.
-bool runSearch(DuplicateSearch& search, const QList<WalkRoot>& roots);
+// Walks the folders and presents; a folder that cannot be opened, what could not be read and
+// "No files found." go to stderr. The exit code the results are to be printed with, or nullopt
+// when there is nothing to print (a folder could not be opened, the walk reported a failure).
+std::optional<int> runSearch(DuplicateSearch& search, const QStringList& folders, const Arguments& arguments);
 
-// The duplicates and file-hogs subcommands: parse, search, print; the exit code.
+// The file-hogs subcommand: parse, search, print; the exit code.
 int runSearchCommand(const Arguments& parser, bool findDups);
 
 }  // namespace tessaly::cli

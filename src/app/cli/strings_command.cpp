@@ -19,12 +19,19 @@ int runStrings(const Arguments& parser) {
   if (parser.operands().size() != 1) return failUsage(QStringLiteral("Give one file."));
 
   QTemporaryFile strings(QDir::tempPath() + QStringLiteral("/strXXXXXX"));
-  if (!strings.open()) return fail(QStringLiteral("Cannot make a temporary file in ") + QDir::tempPath());
+  if (!strings.open()) {
+    printError(QStringLiteral("Cannot make a temporary file in ") + QDir::tempPath());
+    return kExitIncomplete;
+  }
   strings.close();
   MessagesToStderr messages;
-  if (!extractStrings(parser.operands().first(), strings.fileName(), kMinimumLength, kMaximumLength)) return 1;
+  if (!extractStrings(parser.operands().first(), strings.fileName(), kMinimumLength, kMaximumLength))
+    return kExitIncomplete;
   QFile written(strings.fileName());
-  if (!written.open(QIODevice::ReadOnly)) return fail(QStringLiteral("Cannot read ") + strings.fileName());
+  if (!written.open(QIODevice::ReadOnly)) {
+    printError(QStringLiteral("Cannot read ") + strings.fileName());
+    return kExitIncomplete;
+  }
   printOut(QString::fromLatin1(written.readAll()));
   return 0;
 }
@@ -36,7 +43,7 @@ CliCommand stringsCommand() {
            QStringLiteral("Runs of 6 to 101 letters, digits and blanks, as the viewer's \"Peek at "
                           "strings\" lists them."),
            {},
-           {QStringLiteral("FILE"), QStringLiteral("The file to read."), Completion::File, false}},
+           {QStringLiteral("FILE"), QStringLiteral("The file to read."), Completion::File, true}},
           runStrings};
 }
 

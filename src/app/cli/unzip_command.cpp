@@ -2,24 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/cli/cli_command.h"
+#include "app/cli/cli_progress.h"
+#include "app/cli/listing_output.h"
 #include "core/archive/zip_reader.h"
 #include "platform/host_files.h"
 #include "platform/host_path.h"
 
 namespace tessaly::cli {
 namespace {
-
-// Failures become lines on stderr, as the window shows them in boxes; no password is asked.
-class ScriptExtraction final : public ExtractionObserver {
- public:
-  explicit ScriptExtraction(QString archiveName) : archiveName_(std::move(archiveName)) {}
-  bool reportProgress(int) override { return false; }
-  bool needPassword(QString*) override { return false; }
-  void entryFailed(const EntryFailure& failure) override { showEntryFailure(archiveName_, failure); }
-
- private:
-  QString archiveName_;
-};
 
 const QString kListOption = QStringLiteral("list");
 
@@ -32,16 +22,18 @@ int runUnzip(const Arguments& parser) {
   const QString archivePath = platform::absolutePath(positional[0]);
   ZipReader reader;
   QString reason;
-  if (!reader.open(archivePath, &reason))
-    return fail(QStringLiteral("Cannot open the archive ") + platform::displayPath(archivePath) + u'\n' + reason);
-  if (listing) {
-    // The names as they are stored, byte for byte, so a script can use them.
-    for (const QString& entry : reader.entries()) printOut(entry + u'\n');
-    return 0;
+  if (!reader.open(archivePath, &reason)) {
+    printError(QStringLiteral("Cannot open the archive ") + platform::displayPath(archivePath) + u'\n' + reason);
+    return kExitIncomplete;
   }
-  MessagesToStderr messages;
-  ScriptExtraction observer(archivePath.mid(archivePath.lastIndexOf(u'/') + 1));
-  const ExtractionSummary summary = reader.extractAll(platform::absolutePath(positional[1]), observer);
+  if (listing) {
+    // The names as they are stored, byte for byte, escaped as every text output escapes them.
+    for (const QString& entry : reader.entries()) printOut(textRow({entry}));
+    return kExitDone;
+  }
+  // Failures become lines on stderr, as the window shows them in boxes; no password is asked.
+  CliProgress progress(parser);
+  const ExtractionSummary summary = reader.extractAll(platform::absolutePath(positional[1]), progress);
   printOut(extractionSummaryText(summary) + u'\n');
   return summary.complete() ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 
 #include "app/shots/shot_scenario.h"
 #include "core/safeharbor/safe_harbor.h"
+#include "platform/directory_reader.h"
 #include "ui/deletion/really_delete_window.h"
 
 namespace tessaly::shots {
@@ -15,20 +16,30 @@ namespace {
 // Three files of the work folder to delete and two of the system folders that the safe harbor
 // holds back; nothing is removed, the picture is taken before any action.
 std::vector<QWidget*> deletionWindows(ShotContext& context) {
-  QStringList files{QStringLiteral("/usr/bin/env"), QStringLiteral("/etc/hostname")};
-  for (const char* name : {"report-old.bak", "draft.tmp", "photos/IMG_0001 (copy).jpg"}) {
-    const QString path = context.workFolder() + u'/' + QString::fromUtf8(name);
+  std::vector<KnownFile> files{{QStringLiteral("/usr/bin/env")}, {QStringLiteral("/etc/hostname")}};
+  const struct {
+    const char* name;
+    int size;
+  } made[] = {{"report-old.bak", 350'000}, {"draft.tmp", 1'200'000}, {"photos/IMG_0001 (copy).jpg", 2'400'000}};
+  double savings = 0;
+  for (const auto& sample : made) {
+    const QString path = context.workFolder() + u'/' + QString::fromUtf8(sample.name);
     QDir().mkpath(path.section(u'/', 0, -2));
     QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) file.write("x");
-    files.append(path);
+    // Real bytes, so the files take the space "Will free" counts.
+    if (file.open(QIODevice::WriteOnly)) file.write(QByteArray(sample.size, 'x'));
+    file.close();
+    platform::EntryStatus status;
+    platform::pathStatus(path, &status);
+    files.push_back({path, status.snapshot(), status.allocatedBytes});
+    savings += sample.size;
   }
   static SafeHarbor harbor;
   harbor.load();
   DeletionServices services;
   services.protection = &harbor;
-  auto* deletion = new TfrmReallyDelete(DeletionRequest{files, 5123456, QStringLiteral("Duplicates")}, services);
-  auto* harborPage = new TfrmReallyDelete(DeletionRequest{files, 5123456, QStringLiteral("Duplicates")}, services);
+  auto* deletion = new TfrmReallyDelete(DeletionRequest{files, savings, QStringLiteral("Duplicates")}, services);
+  auto* harborPage = new TfrmReallyDelete(DeletionRequest{files, savings, QStringLiteral("Duplicates")}, services);
   // Showing sorts the files and brings the deletion panel to the front; then the other page.
   harborPage->show();
   harborPage->TabbedNotebook1->setCurrentIndex(1);

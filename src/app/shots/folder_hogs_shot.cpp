@@ -11,8 +11,8 @@ namespace {
 
 std::vector<QWidget*> folderHogs(ShotContext& context) {
   auto* window = new TfrmDirHog;
-  window->pckDrive->setItems(itemsTickingOnly(DriveListUse::ScanningTools, makeSampleHome(context.workFolder())));
-  window->resize(760, 460);
+  window->pckDrive->setItems(itemsTickingOnly(DriveListUse::ScanningTools, makeSpaceSample(context.workFolder())));
+  window->resize(860, 640);
   window->show();
   window->btTopClick();
   return {window};

@@ -27,15 +27,24 @@ const LeftOver kLeftOvers[] = {
     {"Projects/photos/export/IMG_2041.jpg.tmp", 3461120},
     {"Downloads/setup.$$$", 524288},
     {"Downloads/old-drivers.chk", 8192},
+    {"Documents/.~lock.budget.ods#", 90},
+    {"Projects/site/index.html~", 5120},
+    {"Downloads/ubuntu.iso.part", 2097152},
+    {".cache/thumbnails/large/4f2a.png", 48000},
+    {".cache/thumbnails/normal/4f2a.png", 12000},
+    {".cache/pip/http/wheel.bin", 700000},
 };
 
 std::vector<QWidget*> quickCleanWindow(ShotContext& context) {
   const QString home = context.workFolder() + QStringLiteral("/home");
+  // The sample's own cache, so its thumbnail and application caches are listed as junk folders.
+  qputenv("XDG_CACHE_HOME", QFile::encodeName(home + QStringLiteral("/.cache")));
   for (const LeftOver& file : kLeftOvers) {
     const QString path = home + u'/' + QString::fromUtf8(file.path);
     platform::makeFolders(path.left(path.lastIndexOf(u'/')), nullptr);
     QFile out(path);
-    if (out.open(QIODevice::WriteOnly)) out.resize(file.size);
+    // Real bytes, so the files take the space on the disk that the last column shows.
+    if (out.open(QIODevice::WriteOnly)) out.write(QByteArray(file.size, 'x'));
   }
   programSettings().writeList(QStringLiteral("NewFolders"), {home});
   auto* window = new TfrmClean;

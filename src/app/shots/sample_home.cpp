@@ -42,7 +42,64 @@ const SampleFile kFiles[] = {
     {"Downloads/old-report.txt", 120 * kKilobyte, 650, 650},
 };
 
+// Folders of the space sample: how many files, their name and extension, and the range of
+// their sizes.
+struct SpaceFolder {
+  const char* folder;
+  const char* stem;
+  const char* extension;
+  int count;
+  qint64 smallest;
+  qint64 largest;
+};
+
+const SpaceFolder kSpaceFolders[] = {
+    {".cache/thumbnails/large", "thumb", ".png", 160, 12 * kKilobyte, 48 * kKilobyte},
+    {".cache/browser/cache2/entries", "entry", "", 240, 2 * kKilobyte, 40 * kKilobyte},
+    {".cache/pip/wheels", "package", ".whl", 12, 200 * kKilobyte, 900 * kKilobyte},
+    {".local/share/Trash/files", "old draft", ".odt", 6, 300 * kKilobyte, 700 * kKilobyte},
+    {"Documents/letters", "letter", ".odt", 14, 20 * kKilobyte, 90 * kKilobyte},
+    {"Documents/taxes", "statement", ".pdf", 8, 400 * kKilobyte, 1200 * kKilobyte},
+    {"Music/Harbour Lights", "track", ".flac", 10, 1500 * kKilobyte, 2600 * kKilobyte},
+    {"Music/Night Ferry", "track", ".ogg", 12, 500 * kKilobyte, 900 * kKilobyte},
+    {"Photos/2023", "IMG_", ".jpg", 36, 300 * kKilobyte, 700 * kKilobyte},
+    {"Photos/2024", "IMG_", ".jpg", 24, 400 * kKilobyte, 900 * kKilobyte},
+    {"Videos", "holiday", ".mp4", 2, 6 * kMegabyte, 9 * kMegabyte},
+    {"Projects/tessaly/src", "module", ".cpp", 60, 4 * kKilobyte, 24 * kKilobyte},
+    {"Projects/tessaly/build", "object", ".o", 40, 60 * kKilobyte, 300 * kKilobyte},
+    {"Projects/tessaly/build/bin", "tessaly", "", 1, 5 * kMegabyte, 5 * kMegabyte},
+    {"Downloads", "installer", ".iso", 1, 8 * kMegabyte, 8 * kMegabyte},
+    {"Downloads", "archive", ".tar.gz", 3, 900 * kKilobyte, 2 * kMegabyte},
+};
+
+// The same sizes on every run: a small linear congruential sequence.
+class Sizes {
+ public:
+  qint64 between(qint64 smallest, qint64 largest) {
+    state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
+    return smallest + qint64((state_ >> 33) % quint64(largest - smallest + 1));
+  }
+
+ private:
+  quint64 state_ = 1;
+};
+
 }  // namespace
+
+QString makeSpaceSample(const QString& workFolder) {
+  const QString home = workFolder + QStringLiteral("/ann");
+  Sizes sizes;
+  for (const SpaceFolder& folder : kSpaceFolders) {
+    const QString path = home + u'/' + QString::fromUtf8(folder.folder);
+    QDir().mkpath(path);
+    for (int n = 1; n <= folder.count; ++n) {
+      const QString number = folder.count > 1 ? QString::number(n).rightJustified(3, u'0') : QString();
+      QFile file(path + u'/' + QString::fromUtf8(folder.stem) + number + QString::fromUtf8(folder.extension));
+      if (file.open(QIODevice::WriteOnly)) file.write(QByteArray(sizes.between(folder.smallest, folder.largest), 'x'));
+    }
+  }
+  return home;
+}
 
 QString makeSampleHome(const QString& workFolder) {
   const QString home = workFolder + QStringLiteral("/ann");

@@ -15,6 +15,11 @@ namespace tessaly::shots {
 // the last years. Returns its path.
 QString makeSampleHome(const QString& workFolder);
 
+// A home folder whose files hold real bytes, so they take space on the disk: a few hundred
+// files of every kind, with a cache folder of many small ones, as the folder map shows them.
+// Returns its path.
+QString makeSpaceSample(const QString& workFolder);
+
 // The machine's drives of the window's kinds, none ticked, and the folder as an added folder,
 // ticked alone: the picture shows the real drive list but walks only the sample.
 QList<DriveListItem> itemsTickingOnly(DriveListUse use, const QString& folder);

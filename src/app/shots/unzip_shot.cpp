@@ -6,7 +6,9 @@
 #include <QTreeView>
 
 #include "app/shots/shot_scenario.h"
+#include "core/archive/archive_naming.h"
 #include "core/archive/zip_writer.h"
+#include "platform/directory_reader.h"
 #include "platform/host_files.h"
 #include "ui/archive/unzip_window.h"
 #include "ui/archive/zip_directory_window.h"
@@ -28,8 +30,11 @@ QString makeArchive(const QString& work) {
     QFile file(path);
     if (file.open(QIODevice::WriteOnly)) file.write("kept for later\n");
     file.close();
+    auto opened = std::make_unique<QFile>();
+    platform::EntryStatus status;
     QString reason;
-    writer.add(path, &reason);
+    if (platform::openForReading(path, opened.get(), &reason) && platform::descriptorStatus(opened->handle(), &status))
+      writer.add(std::move(opened), status, archiveEntryName(path), &reason);
   }
   writer.commit(nullptr);
   return archivePath;

@@ -10,7 +10,6 @@
 
 #include "core/archive/entry_attributes.h"
 #include "core/archive/zip_error_text.h"
-#include "core/common/dialogs.h"
 #include "platform/host_path.h"
 #include "platform/restore_folder.h"
 
@@ -30,15 +29,21 @@ QString countOf(int count) { return QString::number(count); }
 
 class EntryExtraction {
  public:
-  EntryExtraction(zip_t* archive, qint64 index, const QString& name, ExtractionObserver& observer, QString* password)
-      : archive_(archive), index_(zip_uint64_t(index)), name_(name), observer_(observer), password_(password) {}
+  EntryExtraction(zip_t* archive, qint64 index, const QString& name, const PasswordQuestion& askPassword,
+                  QString* password, QList<EntryFailure>& failures)
+      : archive_(archive),
+        index_(zip_uint64_t(index)),
+        name_(name),
+        askPassword_(askPassword),
+        password_(password),
+        failures_(failures) {}
 
   // The entry below the destination; what went wrong has been reported.
   RestoreFailure run(const RestoreFolder& destination);
 
  private:
   RestoreFailure fail(RestoreFailure kind, const QString& reason, const QString& engineText = {}) {
-    observer_.entryFailed({name_, reason, engineText});
+    failures_.append({name_, reason, engineText});
     return kind;
   }
   std::optional<quint32> storedMode() const;
@@ -47,9 +52,12 @@ class EntryExtraction {
 
   zip_t* archive_;
   zip_uint64_t index_;
+  bool asked(QString* password) const { return askPassword_ && askPassword_(password); }
+
   const QString& name_;
-  ExtractionObserver& observer_;
+  const PasswordQuestion& askPassword_;
   QString* password_;
+  QList<EntryFailure>& failures_;
 };
 
 std::optional<quint32> EntryExtraction::storedMode() const {
@@ -75,9 +83,9 @@ qint64 EntryExtraction::modifiedTime() const {
 zip_file_t* EntryExtraction::openData() {
   zip_file_t* data = zip_fopen_index(archive_, index_, 0);
   if (!data && zip_error_code_zip(zip_get_error(archive_)) == ZIP_ER_NOPASSWD) {
-    if (!password_->isEmpty() || observer_.needPassword(password_))
+    if (!password_->isEmpty() || asked(password_))
       data = zip_fopen_index_encrypted(archive_, index_, 0, password_->toUtf8().constData());
-    if (!data && zip_error_code_zip(zip_get_error(archive_)) == ZIP_ER_WRONGPASSWD && observer_.needPassword(password_))
+    if (!data && zip_error_code_zip(zip_get_error(archive_)) == ZIP_ER_WRONGPASSWD && asked(password_))
       data = zip_fopen_index_encrypted(archive_, index_, 0, password_->toUtf8().constData());
   }
   return data;
@@ -160,13 +168,14 @@ QString extractionSummaryText(const ExtractionSummary& summary) {
   return text;
 }
 
-void showEntryFailure(const QString& archiveName, const EntryFailure& failure) {
+QStringList entryFailureTexts(const QString& archiveName, const EntryFailure& failure) {
   QString text = QCoreApplication::translate("ZipReader", "Cannot extract ") +
                  platform::displayPath(failure.entryName) + QCoreApplication::translate("ZipReader", " from ") +
                  platform::displayPath(archiveName);
   if (!failure.reason.isEmpty()) text += u'\n' + failure.reason;
-  showError(text);
-  if (!failure.engineText.isEmpty()) showError(failure.engineText);
+  QStringList texts{text};
+  if (!failure.engineText.isEmpty()) texts.append(failure.engineText);
+  return texts;
 }
 
 QStringList extractionParts(const QString& entryName) {
@@ -216,7 +225,8 @@ bool ZipReader::open(const QString& archivePath, QString* reason) {
   return true;
 }
 
-ExtractionSummary ZipReader::extractAll(const QString& destination, ExtractionObserver& observer) {
+ExtractionSummary ZipReader::extractAll(const QString& destination, Progress& progress,
+                                        const PasswordQuestion& askPassword) {
   ExtractionSummary summary;
   if (!archive_) return summary;
   summary.entries = int(entries_.size());
@@ -224,19 +234,29 @@ ExtractionSummary ZipReader::extractAll(const QString& destination, ExtractionOb
   QString openFailure;
   const bool opened = folder.open(destination, &openFailure);
   QString password;
+  const QString archiveName = archivePath_.mid(archivePath_.lastIndexOf(u'/') + 1);
+  ProgressStatus status;
+  status.itemsTotal = summary.entries;
   for (qsizetype i = 0; i < entries_.size(); ++i) {
+    const qsizetype failuresBefore = summary.failures.size();
     RestoreFailure failure = RestoreFailure::System;
     if (opened)
-      failure = EntryExtraction(archive_, i, entries_[i], observer, &password).run(folder);
+      failure = EntryExtraction(archive_, i, entries_[i], askPassword, &password, summary.failures).run(folder);
     else
-      observer.entryFailed({entries_[i], openFailure, QString()});
+      summary.failures.append({entries_[i], openFailure, QString()});
+    for (qsizetype f = failuresBefore; f < summary.failures.size(); ++f) {
+      for (const QString& text : entryFailureTexts(archiveName, summary.failures[f])) progress.failure(text);
+    }
     switch (failure) {
       case RestoreFailure::None: ++summary.extracted; break;
       case RestoreFailure::Exists: ++summary.existing; break;
       case RestoreFailure::Refused: ++summary.refused; break;
       case RestoreFailure::System: ++summary.failed; break;
     }
-    if (observer.reportProgress(int((i + 1) * 100 / entries_.size()))) {
+    status.item = entries_[i];
+    status.itemsDone = i + 1;
+    progress.report(status);
+    if (progress.cancelled()) {
       summary.notReached = int(entries_.size() - i - 1);
       break;
     }

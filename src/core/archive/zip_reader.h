@@ -3,10 +3,12 @@
 
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
-#include "core/archive/archive_progress.h"
+#include "core/common/progress.h"
 
 typedef struct zip zip_t;
 
@@ -19,13 +21,8 @@ struct EntryFailure {
   QString engineText;  // the zip engine's own words, when the failure is the engine's
 };
 
-// What extraction asks of its caller.
-class ExtractionObserver : public ArchiveProgress {
- public:
-  // An entry is encrypted: false when the user gives no password.
-  virtual bool needPassword(QString* password) = 0;
-  virtual void entryFailed(const EntryFailure& failure) = 0;
-};
+// Asked when an entry is encrypted: false when the user gives no password.
+using PasswordQuestion = std::function<bool(QString* password)>;
 
 // What became of the entries of one extraction.
 struct ExtractionSummary {
@@ -35,15 +32,16 @@ struct ExtractionSummary {
   int refused = 0;     // would have left the destination, passed a link not followed, or made a link
   int failed = 0;      // the system or the zip engine could not write or read them
   int notReached = 0;  // the extraction was stopped before them
+  QList<EntryFailure> failures;
   bool complete() const { return extracted == entries; }
 };
 
 // "Files were unzipped" when every entry was; otherwise how many were and were not, and why.
 QString extractionSummaryText(const ExtractionSummary& summary);
 
-// The failure's boxes: "Cannot extract " entry " from " archive, with the reason on a second
-// line, then the zip engine's own words in a box of their own when it has any.
-void showEntryFailure(const QString& archiveName, const EntryFailure& failure);
+// The failure's texts: "Cannot extract " entry " from " archive, with the reason on a second
+// line, then the zip engine's own words apart when it has any.
+QStringList entryFailureTexts(const QString& archiveName, const EntryFailure& failure);
 
 // An archive opened for reading: its entries, its comment, and extraction below a folder.
 class ZipReader {
@@ -64,8 +62,11 @@ class ZipReader {
 
   // Every entry goes to the destination joined with its stored path, folders made on the
   // way, with its permission bits and modification time. Nothing is ever written outside the
-  // destination and nothing existing is replaced. Stops when the observer asks to abort.
-  ExtractionSummary extractAll(const QString& destination, ExtractionObserver& observer);
+  // destination and nothing existing is replaced. The progress hears each entry done (its name,
+  // the count and the total) and the texts of each failure; cancelling it stops the extraction
+  // after the entry being written. Without a password question an encrypted entry fails.
+  ExtractionSummary extractAll(const QString& destination, Progress& progress,
+                               const PasswordQuestion& askPassword = {});
 
  private:
   zip_t* archive_ = nullptr;

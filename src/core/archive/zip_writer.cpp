@@ -10,7 +10,6 @@
 #include <QHash>
 #include <algorithm>
 
-#include "core/archive/archive_naming.h"
 #include "core/archive/entry_attributes.h"
 #include "core/archive/zip_error_text.h"
 #include "platform/directory_reader.h"
@@ -22,8 +21,8 @@ namespace tessaly {
 
 // One queued file: read once when queued, deflated into the spool when that makes it smaller.
 struct ZipWriter::Pending {
-  QString path;
-  QByteArray entryName;  // the path's own bytes
+  QString entryName;
+  QByteArray entryBytes;  // the name's own bytes
   qint64 size = 0;
   qint64 modified = 0;
   quint32 permissions = 0;
@@ -31,8 +30,8 @@ struct ZipWriter::Pending {
   bool deflated = false;
   qint64 spoolOffset = 0, spoolLength = 0;
   QFile* spool = nullptr;
-  // While libzip reads the entry.
-  QFile file;
+  // A stored entry's file, read again from its start while libzip saves it.
+  std::unique_ptr<QFile> file;
   qint64 served = 0;
   quint32 servedCrc = 0;
   QString readFailure;
@@ -64,7 +63,9 @@ zip_int64_t pendingSource(void* state, void* data, zip_uint64_t length, zip_sour
       entry->served = 0;
       entry->servedCrc = emptyCrc();
       if (entry->deflated) return 0;
-      return platform::openForReading(entry->path, &entry->file, &entry->readFailure) ? 0 : -1;
+      if (entry->file->seek(0)) return 0;
+      entry->readFailure = entry->file->errorString();
+      return -1;
     case ZIP_SOURCE_READ: {
       const qint64 wanted = qint64(std::min<zip_uint64_t>(length, 1 << 30));
       if (entry->deflated) {
@@ -75,9 +76,9 @@ zip_int64_t pendingSource(void* state, void* data, zip_uint64_t length, zip_sour
         entry->served += got;
         return got;
       }
-      const qint64 got = entry->file.read(static_cast<char*>(data), wanted);
+      const qint64 got = entry->file->read(static_cast<char*>(data), wanted);
       if (got < 0) {
-        entry->readFailure = entry->file.errorString();
+        entry->readFailure = entry->file->errorString();
         return -1;
       }
       entry->servedCrc = quint32(crc32(entry->servedCrc, static_cast<const Bytef*>(data), uInt(got)));
@@ -91,7 +92,7 @@ zip_int64_t pendingSource(void* state, void* data, zip_uint64_t length, zip_sour
       return got;
     }
     case ZIP_SOURCE_CLOSE:
-    case ZIP_SOURCE_FREE: entry->file.close(); return 0;
+    case ZIP_SOURCE_FREE: return 0;
     case ZIP_SOURCE_STAT: {
       // With the method, sizes and CRC given, libzip copies deflated data as it is.
       auto* st = static_cast<zip_stat_t*>(data);
@@ -117,20 +118,31 @@ zip_int64_t pendingSource(void* state, void* data, zip_uint64_t length, zip_sour
   }
 }
 
-// Tells the progress of one file, once per whole percent; true when the answer is to abort.
+// The percentage of the file or the save in hand, told to the progress alone: the count and
+// the item are the caller's.
+void reportPercent(Progress* progress, int percent) {
+  ProgressStatus status;
+  status.itemPercent = percent;
+  progress->report(status);
+}
+
+// Tells the progress of one file, once per whole percent; true when the run was cancelled.
 class FileProgress {
  public:
-  FileProgress(ArchiveProgress* progress, qint64 size) : progress_(progress), size_(size) {}
+  FileProgress(Progress* progress, qint64 size) : progress_(progress), size_(size) {}
   bool report(qint64 done) {
     if (!progress_) return false;
     const int percent = size_ > 0 ? int(done * kFullPercent / size_) : kFullPercent;
-    if (percent == lastPercent_) return false;
-    lastPercent_ = percent;
-    return progress_->reportProgress(percent);
+    if (percent != lastPercent_) {
+      lastPercent_ = percent;
+      reportPercent(progress_, percent);
+    }
+    progress_->pump();
+    return progress_->cancelled();
   }
 
  private:
-  ArchiveProgress* progress_;
+  Progress* progress_;
   qint64 size_;
   int lastPercent_ = -1;
 };
@@ -181,9 +193,7 @@ class SpoolDeflater {
 enum class ReadResult { Read, Failed, Aborted };
 
 // Reads the file once: its CRC, and its deflated form in the spool when that is smaller.
-ReadResult readAndDeflate(ZipWriter::Pending& entry, QFile& spool, ArchiveProgress* progress, QString* reason) {
-  QFile file;
-  if (!platform::openForReading(entry.path, &file, reason)) return ReadResult::Failed;
+ReadResult readAndDeflate(ZipWriter::Pending& entry, QFile& file, QFile& spool, Progress* progress, QString* reason) {
   SpoolDeflater deflater(spool);
   FileProgress fileProgress(progress, entry.size);
   QByteArray in(kChunk, Qt::Uninitialized);
@@ -252,9 +262,9 @@ bool readsBackAs(zip_t* archive, zip_int64_t index, const ZipWriter::Pending& en
 // Adds the entry with its mode and exact time; false with the engine's reason.
 bool addEntry(zip_t* archive, ZipWriter::Pending* entry, QString* reason) {
   // A name that is not UTF-8 is stored as its bytes, without the UTF-8 flag.
-  const zip_flags_t encoding = platform::hasRawBytes(entry->path) ? ZIP_FL_ENC_GUESS : ZIP_FL_ENC_UTF_8;
+  const zip_flags_t encoding = platform::hasRawBytes(entry->entryName) ? ZIP_FL_ENC_GUESS : ZIP_FL_ENC_UTF_8;
   zip_source_t* source = zip_source_function(archive, pendingSource, entry);
-  const zip_int64_t index = source ? zip_file_add(archive, entry->entryName.constData(), source, encoding) : -1;
+  const zip_int64_t index = source ? zip_file_add(archive, entry->entryBytes.constData(), source, encoding) : -1;
   if (index < 0) {
     if (source) zip_source_free(source);
     *reason = zipFailureText(zip_get_error(archive));
@@ -272,13 +282,16 @@ bool addEntry(zip_t* archive, ZipWriter::Pending* entry, QString* reason) {
 }
 
 struct SaveProgress {
-  ArchiveProgress* progress = nullptr;
+  Progress* progress = nullptr;
   bool aborted = false;
 };
 
 void onSaveProgress(zip_t*, double fraction, void* state) {
   auto* save = static_cast<SaveProgress*>(state);
-  if (save->progress && save->progress->reportProgress(int(fraction * kFullPercent))) save->aborted = true;
+  if (!save->progress) return;
+  reportPercent(save->progress, int(fraction * kFullPercent));
+  save->progress->pump();
+  if (save->progress->cancelled()) save->aborted = true;
 }
 
 int onSaveCancel(zip_t*, void* state) { return static_cast<SaveProgress*>(state)->aborted ? 1 : 0; }
@@ -300,24 +313,28 @@ bool ZipWriter::openSpool(QString* reason) {
   return true;
 }
 
-AddResult ZipWriter::add(const QString& path, QString* reason, ArchiveProgress* progress) {
-  platform::EntryStatus status;
-  if (!platform::pathStatus(path, &status, reason)) return AddResult::Refused;
+AddResult ZipWriter::add(std::unique_ptr<QFile> file, const platform::EntryStatus& status, const QString& entryName,
+                         QString* reason, Progress* progress) {
   if (status.kind != platform::EntryStatus::File) {
     *reason = QCoreApplication::translate("ZipWriter", "It is not a regular file.");
     return AddResult::Refused;
   }
   if (!openSpool(reason)) return AddResult::Refused;
   auto entry = std::make_unique<Pending>();
-  entry->path = path;
-  entry->entryName = platform::encodePath(archiveEntryName(path));
+  entry->entryName = entryName;
+  entry->entryBytes = platform::encodePath(entryName);
   entry->size = status.size;
   entry->modified = status.writeSeconds;
   entry->permissions = status.permissions;
-  switch (readAndDeflate(*entry, *spool_, progress, reason)) {
+  switch (readAndDeflate(*entry, *file, *spool_, progress, reason)) {
     case ReadResult::Failed: return AddResult::Refused;
     case ReadResult::Aborted: return AddResult::Aborted;
     case ReadResult::Read: break;
+  }
+  // Deflated data lies in the spool; only a file stored as it is must be read again.
+  if (!entry->deflated) {
+    entry->file = std::move(file);
+    ++openFiles_;
   }
   pendingBytes_ += entry->size;
   pending_.push_back(std::move(entry));
@@ -327,13 +344,15 @@ AddResult ZipWriter::add(const QString& path, QString* reason, ArchiveProgress* 
 bool ZipWriter::batchFull() const {
   platform::EntryStatus archive;
   const qint64 archiveBytes = platform::pathStatus(archivePath_, &archive) ? archive.size : 0;
-  return pendingCount() >= limits_.files || pendingBytes_ >= std::max(limits_.minimumBytes, archiveBytes);
+  return pendingCount() >= limits_.files || openFiles_ >= limits_.openFiles ||
+         pendingBytes_ >= std::max(limits_.minimumBytes, archiveBytes);
 }
 
-CommitResult ZipWriter::commit(ArchiveProgress* progress) {
+CommitResult ZipWriter::commit(Progress* progress) {
   std::vector<std::unique_ptr<Pending>> batch;
   batch.swap(pending_);
   pendingBytes_ = 0;
+  openFiles_ = 0;
   std::vector<Pending*> toSave;
   for (auto& entry : batch) toSave.push_back(entry.get());
   CommitResult result;
@@ -344,16 +363,15 @@ CommitResult ZipWriter::commit(ArchiveProgress* progress) {
 
 // A full disk refuses the whole batch; its first half may still fit, and then perhaps part
 // of the rest. Once a single file does not fit, the rest of the batch is not tried again.
-ZipWriter::PartResult ZipWriter::saveInParts(std::vector<Pending*> entries, ArchiveProgress* progress,
-                                             CommitResult& result) {
+ZipWriter::PartResult ZipWriter::saveInParts(std::vector<Pending*> entries, Progress* progress, CommitResult& result) {
   const auto failAll = [&result](const std::vector<Pending*>& failing, const QString& why) {
-    for (Pending* entry : failing) result.failed.append({entry->path, why});
+    for (Pending* entry : failing) result.failed.append({entry->entryName, why});
   };
   QString reason;
   switch (saveOnce(entries, progress, result, &reason)) {
     case SaveStatus::Saved: checkSaved(entries, result); return PartResult::Done;
     case SaveStatus::Aborted:
-      for (Pending* entry : entries) result.abandoned.append(entry->path);
+      for (Pending* entry : entries) result.abandoned.append(entry->entryName);
       return PartResult::Aborted;
     case SaveStatus::Failed: failAll(entries, reason); return PartResult::Done;
     case SaveStatus::DiskFull: break;
@@ -368,7 +386,7 @@ ZipWriter::PartResult ZipWriter::saveInParts(std::vector<Pending*> entries, Arch
   switch (saveInParts(entries, progress, result)) {
     case PartResult::Done: return saveInParts(rest, progress, result);
     case PartResult::Aborted:
-      for (Pending* entry : rest) result.abandoned.append(entry->path);
+      for (Pending* entry : rest) result.abandoned.append(entry->entryName);
       return PartResult::Aborted;
     case PartResult::DiskFull: failAll(rest, reason); return PartResult::DiskFull;
   }
@@ -377,8 +395,8 @@ ZipWriter::PartResult ZipWriter::saveInParts(std::vector<Pending*> entries, Arch
 
 // One write of the archive with these entries. A file that cannot be read fails the whole
 // write; it is taken out (reported in result) and the write repeated.
-ZipWriter::SaveStatus ZipWriter::saveOnce(std::vector<Pending*>& entries, ArchiveProgress* progress,
-                                          CommitResult& result, QString* reason) {
+ZipWriter::SaveStatus ZipWriter::saveOnce(std::vector<Pending*>& entries, Progress* progress, CommitResult& result,
+                                          QString* reason) {
   while (!entries.empty()) {
     int openError = 0;
     zip_t* archive = zip_open(platform::encodePath(archivePath_).constData(), ZIP_CREATE, &openError);
@@ -393,15 +411,14 @@ ZipWriter::SaveStatus ZipWriter::saveOnce(std::vector<Pending*>& entries, Archiv
     for (Pending* entry : entries) {
       QString refusal;
       // An entry of the same name holds an earlier file that may exist nowhere else.
-      if (names.contains(entry->entryName)) {
-        result.failed.append(
-            {entry->path, QCoreApplication::translate("ZipWriter", "The archive already holds a file of that name.")});
+      if (names.contains(entry->entryBytes)) {
+        result.failed.append({entry->entryName, QCoreApplication::translate(
+                                                    "ZipWriter", "The archive already holds a file of that name.")});
       } else if (!addEntry(archive, entry, &refusal)) {
-        result.failed.append({entry->path, refusal});
+        result.failed.append({entry->entryName, refusal});
       } else {
         entry->readFailure.clear();
-        entry->file.close();
-        names.insert(entry->entryName, -1);
+        names.insert(entry->entryBytes, -1);
         added.push_back(entry);
       }
     }
@@ -423,7 +440,7 @@ ZipWriter::SaveStatus ZipWriter::saveOnce(std::vector<Pending*>& entries, Archiv
       if (entry->readFailure.isEmpty())
         readable.push_back(entry);
       else
-        result.failed.append({entry->path, entry->readFailure});
+        result.failed.append({entry->entryName, entry->readFailure});
     }
     if (readable.size() == added.size()) return diskFull ? SaveStatus::DiskFull : SaveStatus::Failed;
     entries = readable;
@@ -436,7 +453,7 @@ void ZipWriter::checkSaved(const std::vector<Pending*>& entries, CommitResult& r
   if (!platform::syncToDisk(archivePath_)) {
     for (Pending* entry : entries)
       result.failed.append(
-          {entry->path, QCoreApplication::translate("ZipWriter", "The archive could not be written to disk.")});
+          {entry->entryName, QCoreApplication::translate("ZipWriter", "The archive could not be written to disk.")});
     return;
   }
   int openError = 0;
@@ -444,17 +461,17 @@ void ZipWriter::checkSaved(const std::vector<Pending*>& entries, CommitResult& r
   if (!saved) {
     for (Pending* entry : entries)
       result.failed.append(
-          {entry->path,
+          {entry->entryName,
            QCoreApplication::translate("ZipWriter", "The saved archive cannot be read: ") + zipErrorText(openError)});
     return;
   }
   const QHash<QByteArray, zip_int64_t> names = entriesByRawName(saved);
   for (Pending* entry : entries) {
-    if (readsBackAs(saved, names.value(entry->entryName, -1), *entry))
-      result.archived.append(entry->path);
+    if (readsBackAs(saved, names.value(entry->entryBytes, -1), *entry))
+      result.archived.append(entry->entryName);
     else
       result.failed.append(
-          {entry->path, QCoreApplication::translate("ZipWriter", "The saved entry does not match the file.")});
+          {entry->entryName, QCoreApplication::translate("ZipWriter", "The saved entry does not match the file.")});
   }
   zip_discard(saved);
 }

@@ -7,25 +7,29 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
-#include "core/archive/archive_progress.h"
+#include "core/common/progress.h"
+#include "platform/directory_reader.h"
 
 namespace tessaly {
 
 struct ArchiveFailure {
-  QString path;
+  QString entryName;
   QString reason;
 };
 
-// When a batch is worth saving: enough files, or enough bytes relative to the archive.
+// When a batch is worth saving: enough files, enough bytes relative to the archive, or as many
+// files held open as a process may spare.
 struct BatchLimits {
   int files = 2000;
   qint64 minimumBytes = 64LL << 20;
+  int openFiles = std::max(4, platform::folderDescriptorBudget() / 4);
 };
 
-// The outcome of saving one batch.
+// The outcome of saving one batch, by entry name.
 struct CommitResult {
   QStringList archived;          // saved, read back and checked: safe to remove
   QList<ArchiveFailure> failed;  // not in the archive; the files must stay
@@ -47,10 +51,14 @@ class ZipWriter {
 
   const QString& archivePath() const { return archivePath_; }
 
-  // Reads a regular file once and queues it for the next commit: Refused with the reason
-  // when it cannot be read, Aborted when the progress answered so while it was read (it is
-  // then not queued).
-  AddResult add(const QString& path, QString* reason, ArchiveProgress* progress = nullptr);
+  // Reads an open regular file once and queues it for the next commit under the entry name;
+  // status is what the open file is. The archive never reads the file by a path: a file
+  // stored as it is stays open until the commit, which reads it again from its start and
+  // refuses it if it changed. Refused with the reason when the file cannot be read, Aborted
+  // when the progress was cancelled while it was read (it is then not queued). The progress
+  // hears the file's percentage as itemPercent.
+  AddResult add(std::unique_ptr<QFile> file, const platform::EntryStatus& status, const QString& entryName,
+                QString* reason, Progress* progress = nullptr);
   int pendingCount() const { return int(pending_.size()); }
   qint64 pendingBytes() const { return pendingBytes_; }
   // Each save copies the archive's earlier entries, so a batch must grow with the archive
@@ -59,15 +67,16 @@ class ZipWriter {
 
   // Saves and checks the queued files; the queue is empty afterwards. When the archive's
   // disk is full the batch is saved in smaller parts, so the files that fit are archived.
-  CommitResult commit(ArchiveProgress* progress);
+  // The progress hears the save's percentage as itemPercent, and its cancel aborts the save.
+  CommitResult commit(Progress* progress);
 
   struct Pending;
 
  private:
   enum class PartResult { Done, Aborted, DiskFull };
   enum class SaveStatus { Saved, Aborted, DiskFull, Failed };
-  PartResult saveInParts(std::vector<Pending*> entries, ArchiveProgress* progress, CommitResult& result);
-  SaveStatus saveOnce(std::vector<Pending*>& entries, ArchiveProgress* progress, CommitResult& result, QString* reason);
+  PartResult saveInParts(std::vector<Pending*> entries, Progress* progress, CommitResult& result);
+  SaveStatus saveOnce(std::vector<Pending*>& entries, Progress* progress, CommitResult& result, QString* reason);
   void checkSaved(const std::vector<Pending*>& entries, CommitResult& result);
   bool openSpool(QString* reason);
 
@@ -77,6 +86,7 @@ class ZipWriter {
   std::vector<std::unique_ptr<Pending>> pending_;
   std::unique_ptr<QFile> spool_;  // deflated data of the queued files, beside the archive
   qint64 pendingBytes_ = 0;
+  int openFiles_ = 0;
 };
 
 }  // namespace tessaly

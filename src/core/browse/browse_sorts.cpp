@@ -3,7 +3,18 @@
 
 #include "core/browse/browse_sorts.h"
 
+#include <QCoreApplication>
+
 namespace tessaly {
+
+std::vector<FileColumn> browseColumns() {
+  return {{QCoreApplication::translate("TfrmBrowse", "Modified"), FileValue::Modified, 69},
+          {QCoreApplication::translate("TfrmBrowse", "Time"), FileValue::Time, 66},
+          {QCoreApplication::translate("TfrmBrowse", "Access"), FileValue::Accessed, 66},
+          {QCoreApplication::translate("TfrmBrowse", "Size"), FileValue::Size, 61},
+          {QCoreApplication::translate("TfrmBrowse", "Filename"), FileValue::Name},
+          {QCoreApplication::translate("TfrmBrowse", "Type"), FileValue::Type}};
+}
 
 const std::vector<BrowseSort>& browseSorts() {
   static const std::vector<BrowseSort> sorts{

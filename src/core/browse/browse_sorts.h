@@ -6,6 +6,7 @@
 #include <QString>
 #include <vector>
 
+#include "core/grid/file_table.h"
 #include "core/grid/grid_table.h"
 #include "core/grid/sort_directions.h"
 
@@ -13,6 +14,9 @@ namespace tessaly {
 
 // The columns of the browse window's grid, left to right.
 enum BrowseColumn : int { BrowseModified, BrowseTime, BrowseAccess, BrowseSize, BrowseFilename, BrowseType };
+// Their headings and values in that order, at their design widths; Filename and Type share
+// what the four others leave.
+std::vector<FileColumn> browseColumns();
 
 // One sort command of the browse window's menu.
 struct BrowseSort {

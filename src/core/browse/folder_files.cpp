@@ -3,13 +3,13 @@
 
 #include "core/browse/folder_files.h"
 
-#include <QDir>
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "core/walk/directory_walk.h"
 #include "core/walk/entry_facts.h"
+#include "core/walk/seen_files.h"
 #include "platform/directory_reader.h"
 #include "platform/host_files.h"
 #include "platform/host_path.h"
@@ -34,7 +34,7 @@ struct ListedFile {
 
 FolderFiles listFolderFiles(const QString& folder, const QString& pattern) {
   FolderFiles result;
-  const platform::OpenFolder open = platform::OpenFolder::openRoot(folder);
+  const platform::OpenFolder open = platform::OpenFolder::openReal(folder);
   platform::FolderListing listing;
   if (!open.isOpen() || !listing.read(open)) return result;
   std::vector<ListedFile> listed;
@@ -48,23 +48,25 @@ FolderFiles listFolderFiles(const QString& folder, const QString& pattern) {
   }
   std::sort(listed.begin(), listed.end(),
             [](const ListedFile& a, const ListedFile& b) { return nameSortsBefore(a.name, b.name); });
+  DiskBytesOnce once;
   for (const ListedFile& file : listed) {
     const platform::EntryStatus& status = file.status;
     // The walk's stamps: the local offset is looked up once per quarter hour, not per file.
     const EntryStamps stamps = entryStamps(status);
-    result.files->add(folder, file.name, {stamps.write, stamps.access, stamps.creation}, status.snapshot(),
-                      status.allocatedBytes);
+    const qint64 diskBytes = once.diskBytes(status.device, status.inode, status.linkCount, status.allocatedBytes);
+    result.files->add(folder, file.name, {stamps.write, stamps.access, stamps.creation}, status.snapshot(), diskBytes);
     result.totalBytes += status.size;
+    result.diskBytes += diskBytes;
   }
   return result;
 }
 
 QStringList visibleSubFolders(const QString& folder) {
-  std::vector<platform::FolderEntry> entries;
-  platform::listFolder(folder, &entries);
+  std::vector<platform::NamedEntry> entries;
+  platform::readNamedEntries(platform::OpenFolder::openReal(folder), &entries);
   QStringList folders;
-  for (const platform::FolderEntry& entry : entries) {
-    if (entry.isFolder && !isHidden(entry.name)) folders.append(entry.name);
+  for (const platform::NamedEntry& entry : entries) {
+    if (entry.kind == platform::EntryStatus::Folder && !isHidden(entry.name)) folders.append(entry.name);
   }
   std::sort(folders.begin(), folders.end(), nameSortsBefore);
   return folders;
@@ -76,9 +78,9 @@ QString parentFolder(const QString& folder) {
 }
 
 QString nearestOpenFolder(const QString& folder) {
-  QString nearest = QDir::cleanPath(folder);
-  while (nearest != QStringLiteral("/") && !platform::OpenFolder::openRoot(nearest).isOpen())
-    nearest = parentFolder(nearest);
+  QString nearest = platform::absolutePath(folder);
+  while (nearest != QStringLiteral("/") && !platform::OpenFolder::openReal(nearest).isOpen())
+    nearest = platform::absolutePath(parentFolder(nearest));
   return nearest;
 }
 

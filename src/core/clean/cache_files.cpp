@@ -26,6 +26,13 @@ QStringList CacheCollection::paths() const {
   return paths;
 }
 
+std::vector<KnownFile> CacheCollection::knownFiles() const {
+  std::vector<KnownFile> known;
+  known.reserve(files.size());
+  for (const CacheFile& file : files) known.push_back({file.path, file.snapshot, file.allocatedBytes});
+  return known;
+}
+
 void collectCacheFiles(const QString& folder, int minimumAgeDays, const QDate& today, CacheCollection& into) {
   if (folder.isEmpty()) return;
   const platform::OpenFolder open = platform::OpenFolder::openRoot(folder);
@@ -38,7 +45,10 @@ void collectCacheFiles(const QString& folder, int minimumAgeDays, const QDate& t
     if (!open.entryStatus(entry.name, &status) || status.kind != platform::EntryStatus::File) continue;
     const DosStamp accessed = dosStampFromEpoch(status.accessSeconds);
     if (ageInDaysOn(accessed, today) < minimumAgeDays) continue;
-    found.push_back({joinPath(folder, platform::decodePath(entry.name, qstrlen(entry.name))), status.size, accessed});
+    found.push_back({joinPath(folder, platform::decodePath(entry.name, qstrlen(entry.name))), status.size, accessed,
+                     dosStampFromEpoch(status.writeSeconds),
+                     status.hasBirth ? dosStampFromEpoch(status.birthSeconds) : DosStamp(0), status.snapshot(),
+                     status.allocatedBytes});
   }
   std::sort(found.begin(), found.end(), [](const CacheFile& a, const CacheFile& b) { return a.path < b.path; });
   for (CacheFile& file : found) {

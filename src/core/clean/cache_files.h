@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/common/dos_time.h"
+#include "core/common/known_file.h"
+#include "platform/file_snapshot.h"
 
 namespace tessaly {
 
@@ -23,11 +25,15 @@ void writeCacheFolders(const QStringList& folders);
 // The largest minimum age a clearing is given, in days.
 inline constexpr int kMostCacheAgeDays = 100;
 
-// One file a cache clearing takes.
+// One file a cache clearing takes, as its folder's listing saw it.
 struct CacheFile {
   QString path;
   qint64 size = 0;
   DosStamp accessStamp = 0;
+  DosStamp writeStamp = 0;
+  DosStamp creationStamp = 0;  // 0 where the file system records none
+  platform::FileSnapshot snapshot;
+  qint64 allocatedBytes = 0;
 };
 
 // What one clearing gathered, and the sum of its sizes (64-bit: caches grow past 2 GB).
@@ -36,6 +42,8 @@ struct CacheCollection {
   qint64 bytes = 0;
 
   QStringList paths() const;
+  // The files as they were gathered, for the deletion window.
+  std::vector<KnownFile> knownFiles() const;
 };
 
 // Adds the files directly in the folder, hidden ones included, whose last access is at least

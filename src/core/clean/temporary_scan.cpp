@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include "platform/directory_reader.h"
+
 namespace tessaly {
 namespace {
 
@@ -21,6 +23,28 @@ WalkRequest quickCleanRequest() {
   return request;
 }
 
+// Everything below a junk folder: files, links and folders with their blocks (each file on the
+// disk once), the lengths of what is not a folder, and the newest dates.
+class FolderMeasure final : public WalkVisitor {
+ public:
+  void entryFound(const QString&, const WalkEntry& entry) override {
+    diskBytes += once_.diskBytes(entry);
+    if (entry.isFolder()) return;
+    length += entry.size;
+    // Packed stamps order as the times they hold: the date stands in the high bits.
+    newest.write = qMax(newest.write, entry.writeStamp);
+    newest.access = qMax(newest.access, entry.accessStamp);
+    newest.creation = qMax(newest.creation, entry.creationStamp);
+  }
+
+  qint64 length = 0;
+  qint64 diskBytes = 0;
+  FileStamps newest;
+
+ private:
+  DiskBytesOnce once_;
+};
+
 }  // namespace
 
 std::vector<FileColumn> quickCleanColumns() {
@@ -29,24 +53,58 @@ std::vector<FileColumn> quickCleanColumns() {
           {QCoreApplication::translate("TemporaryScan", "Time"), FileValue::Time, kTimeColumnWidth},
           {QCoreApplication::translate("TemporaryScan", "Access"), FileValue::Accessed, kDateColumnWidth},
           {QCoreApplication::translate("TemporaryScan", "FileName"), FileValue::Path, kFileNameColumnWidth},
-          {QCoreApplication::translate("TemporaryScan", "Type"), FileValue::Type}};
+          {QCoreApplication::translate("TemporaryScan", "Type"), FileValue::Type},
+          onDiskColumn()};
 }
 
-TemporaryFileScan::TemporaryFileScan(const QStringList& selectedLines, Progress& progress)
-    : matcher_(selectedLines),
+TemporaryFileScan::TemporaryFileScan(const QuickCleanChoice& choice, Progress& progress)
+    : matcher_(choice.patternLines),
+      linuxMatcher_(choice.linuxLines),
+      junkKinds_(choice.junkFolders),
       progress_(progress),
       walk_(quickCleanRequest(), *this, progress),
       files_(std::make_shared<FoundFiles>()) {}
 
 void TemporaryFileScan::run(const QList<WalkRoot>& roots) {
   progress_.resetCancel();
+  for (const JunkFolder& junk : userJunkFolders(junkKinds_)) {
+    if (insideRoots(junk.path, roots)) junkFolders_.push_back(junk);
+  }
   walk_.walkRoots(roots);
+  for (const JunkFolder& junk : junkFolders_) {
+    if (progress_.cancelled()) return;
+    addJunkFolder(junk);
+  }
+}
+
+bool TemporaryFileScan::insideJunkFolder(const QString& folder) const {
+  for (const JunkFolder& junk : junkFolders_) {
+    if (folder == junk.path || folder.startsWith(junk.path + u'/')) return true;
+  }
+  return false;
 }
 
 void TemporaryFileScan::entryFound(const QString& folder, const WalkEntry& entry) {
-  if (!matcher_.isThisFileTemporary(entry.name)) return;
+  if (!matcher_.isThisFileTemporary(entry.name) && !linuxMatcher_.isJunk(folder, entry.name)) return;
+  if (insideJunkFolder(folder)) return;
   files_->add(folder, entry.name, FileStamps{entry.writeStamp, entry.accessStamp, entry.creationStamp},
-              entry.snapshot(), entry.allocatedBytes);
+              entry.snapshot(), diskBytes_.diskBytes(entry));
+}
+
+void TemporaryFileScan::addJunkFolder(const JunkFolder& junk) {
+  platform::EntryStatus status;
+  if (!platform::pathStatus(junk.path, &status) || status.kind != platform::EntryStatus::Folder) return;
+  FolderMeasure measure;
+  WalkRequest request;
+  request.fileMask = kAllEntriesMask;
+  request.enterHiddenFolders = true;
+  DirectoryWalk(request, measure, progress_).walk(junk.path);
+  const qsizetype slash = junk.path.lastIndexOf(u'/');
+  const QString parent = slash > 0 ? junk.path.left(slash) : QStringLiteral("/");
+  platform::FileSnapshot snapshot = status.snapshot();
+  snapshot.size = measure.length;
+  files_->addFolder(parent, junk.path.mid(slash + 1), junkFolderDescription(junk.kind), measure.newest, snapshot,
+                    measure.diskBytes + status.allocatedBytes);
 }
 
 FileTable TemporaryFileScan::table() const {

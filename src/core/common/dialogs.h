@@ -38,8 +38,10 @@ class Dialogs {
   virtual void message(MessageStyle style, const QString& text) = 0;
   // The same box without the beep.
   virtual void quietMessage(MessageStyle style, const QString& text) { message(style, text); }
-  // A modal question; the caption is the window's own.
-  virtual Answer ask(MessageStyle style, const QString& caption, const QString& text, AnswerSet answers) = 0;
+  // A modal question; the caption is the window's own. defaultAnswer is the button that Return
+  // presses: a question whose Yes destroys data defaults to No.
+  virtual Answer ask(MessageStyle style, const QString& caption, const QString& text, AnswerSet answers,
+                     Answer defaultAnswer) = 0;
   // Empty when cancelled.
   virtual QString chooseFolder(const QString& caption, const QString& startFolder) = 0;
   virtual QString saveFileName(const FileDialogRequest& request) = 0;
@@ -66,7 +68,7 @@ class Dialogs {
 class RefusingDialogs : public Dialogs {
  public:
   void message(MessageStyle, const QString&) override {}
-  Answer ask(MessageStyle, const QString&, const QString&, AnswerSet answers) override {
+  Answer ask(MessageStyle, const QString&, const QString&, AnswerSet answers, Answer) override {
     return answers == AnswerSet::YesNo ? Answer::No : Answer::Cancel;
   }
   QString chooseFolder(const QString&, const QString&) override { return {}; }

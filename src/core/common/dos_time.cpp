@@ -20,6 +20,27 @@ DosStamp dosStampFromEpoch(qint64 secondsSinceEpoch) {
   return packDosStamp(QDateTime::fromSecsSinceEpoch(secondsSinceEpoch).toLocalTime());
 }
 
+DosStamp packWallSeconds(qint64 wallSeconds) {
+  constexpr qint64 kSecondsPerDay = 86400;
+  const qint64 days = wallSeconds >= 0 ? wallSeconds / kSecondsPerDay : (wallSeconds + 1) / kSecondsPerDay - 1;
+  const qint64 secondOfDay = wallSeconds - days * kSecondsPerDay;
+  // The civil date of a day count (days from 1970-01-01), in eras of 400 years that begin on
+  // 1 March, so the leap day ends a year.
+  const qint64 shifted = days + 719468;
+  const qint64 era = (shifted >= 0 ? shifted : shifted - 146096) / 146097;
+  const qint64 dayOfEra = shifted - era * 146097;
+  const qint64 yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const qint64 dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+  const qint64 monthFromMarch = (5 * dayOfYear + 2) / 153;
+  const qint64 day = dayOfYear - (153 * monthFromMarch + 2) / 5 + 1;
+  const qint64 month = monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9;
+  const qint64 year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+  if (year < 1980 || year > 2107) return 0;
+  const qint64 hour = secondOfDay / 3600, minute = secondOfDay / 60 % 60, second = secondOfDay % 60;
+  return (DosStamp(year - 1980) << 25) | (DosStamp(month) << 21) | (DosStamp(day) << 16) | (DosStamp(hour) << 11) |
+         (DosStamp(minute) << 5) | DosStamp(second / 2);
+}
+
 QDate stampDate(DosStamp stamp) {
   const int year = int(stamp >> 25) + 1980, month = int((stamp >> 21) & 0xF), day = int((stamp >> 16) & 0x1F);
   return QDate::isValid(year, month, day) ? QDate(year, month, day) : QDate();

@@ -16,6 +16,9 @@ using DosStamp = quint32;
 DosStamp packDosStamp(const QDateTime& localTime);
 // Seconds since the epoch, converted to local time first.
 DosStamp dosStampFromEpoch(qint64 secondsSinceEpoch);
+// Local wall-clock seconds (the local offset already added to the epoch's seconds), packed by
+// arithmetic alone: the walk packs a stamp for every entry it meets.
+DosStamp packWallSeconds(qint64 wallSeconds);
 // Invalid when a field is out of range.
 QDateTime unpackDosStamp(DosStamp stamp);
 // The stamp's date and time fields alone, invalid when out of range. Cheap: no time-zone

@@ -10,6 +10,7 @@ namespace tessaly {
 namespace {
 
 const QString kSection = QStringLiteral("Tessaly");
+const QString kFreedKey = QStringLiteral("SizeFreed");
 
 void addToTotal(const IniView& store, const QString& key, qint64 amount) {
   const qint64 stored = store.readInteger(kSection, key, -1);
@@ -33,6 +34,7 @@ RemovalTotals readRemovalTotals() {
   t.archivedFiles = store.readInteger(kSection, QStringLiteral("NZip"), -1);
   t.archivedBytes = store.readInteger(kSection, QStringLiteral("SizeZip"), -1);
   t.archiveStartDay = store.readInteger(kSection, QStringLiteral("ZipDate"), -1);
+  t.freedBytes = store.readInteger(kSection, kFreedKey, -1);
   return t;
 }
 
@@ -54,9 +56,13 @@ void recordArchived(qint64 files, qint64 bytes, const QDate& today) {
   stampStartDay(store, QStringLiteral("ZipDate"), today);
 }
 
+// An archive larger than what its run freed frees nothing; the total never goes below 0.
+void recordFreed(qint64 bytes) { addToTotal(programSettings(), kFreedKey, qMax<qint64>(bytes, 0)); }
+
 void resetRemovalTotals() {
   const IniView store = programSettings();
-  for (const char* key : {"Ndelete", "SizeDelete", "NWaste", "SizeWaste", "DelDate", "NZip", "SizeZip", "ZipDate"})
+  for (const char* key :
+       {"Ndelete", "SizeDelete", "NWaste", "SizeWaste", "DelDate", "NZip", "SizeZip", "ZipDate", "SizeFreed"})
     store.writeInteger(kSection, QString::fromLatin1(key), -1);
 }
 

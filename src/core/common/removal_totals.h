@@ -17,12 +17,16 @@ struct RemovalTotals {
   qint64 deletionStartDay = -1;  // day number, see dayNumber()
   qint64 archivedFiles = -1, archivedBytes = -1;
   qint64 archiveStartDay = -1;
+  // The space the runs gave back to the disk, since the first run that measured it.
+  qint64 freedBytes = -1;
 };
 
 RemovalTotals readRemovalTotals();
 // Adds what one run removed; the first run also stamps the start day.
 void recordDeletions(RemovalKind kind, qint64 files, qint64 bytes, const QDate& today = QDate::currentDate());
 void recordArchived(qint64 files, qint64 bytes, const QDate& today = QDate::currentDate());
+// Adds the space a run gave back to the disk.
+void recordFreed(qint64 bytes);
 // "Reset these numbers": every value back to -1.
 void resetRemovalTotals();
 

@@ -24,7 +24,8 @@ std::vector<FileColumn> filesByDateColumns() {
           {QCoreApplication::translate("FilesByDate", "Modified"), FileValue::Modified, 68},
           {QCoreApplication::translate("FilesByDate", "Size"), FileValue::Size, 65},
           {QCoreApplication::translate("FilesByDate", "Folder"), FileValue::Folder, 189},
-          {QCoreApplication::translate("FilesByDate", "Type"), FileValue::Type}};
+          {QCoreApplication::translate("FilesByDate", "Type"), FileValue::Type},
+          onDiskColumn()};
 }
 
 const std::vector<SortCommand>& filesByDateSorts() {
@@ -36,6 +37,7 @@ const std::vector<SortCommand>& filesByDateSorts() {
       {QStringLiteral("&Size"), 4, SortKey::Number, false},
       {QStringLiteral("&Folder"), 5, SortKey::Text, false},
       {QStringLiteral("&Type"), 6, SortKey::Text, false},
+      {QStringLiteral("&On disk"), 7, SortKey::Number, true},
   };
   return sorts;
 }
@@ -70,7 +72,7 @@ void FilesByDateSearch::entryFound(const QString& folder, const WalkEntry& entry
   if (entry.isFolder()) return;
   if (!query_.inRange(query_.chosenStamp(entry.accessStamp, entry.creationStamp, entry.writeStamp))) return;
   files_->add(folder, entry.name, {entry.writeStamp, entry.accessStamp, entry.creationStamp}, entry.snapshot(),
-              entry.allocatedBytes);
+              diskBytes_.diskBytes(entry));
 }
 
 }  // namespace tessaly

@@ -11,12 +11,14 @@
 #include "core/grid/file_table.h"
 #include "core/grid/sort_directions.h"
 #include "core/walk/directory_walk.h"
+#include "core/walk/seen_files.h"
 
 namespace tessaly {
 
-// The seven columns of the files-by-date grid with their design widths.
+// The columns of the files-by-date grid with their design widths: the design's seven and the
+// space each file takes on the disk.
 std::vector<FileColumn> filesByDateColumns();
-// The seven sort commands of the grid, one per column in column order.
+// The sort commands of the grid, one per column in column order.
 const std::vector<SortCommand>& filesByDateSorts();
 // Their directions belong to the program, not to one window: they last from one opening of
 // the window to the next.
@@ -46,6 +48,7 @@ class FilesByDateSearch final : private WalkVisitor {
   Progress& progress_;
   DirectoryWalk walk_;
   std::shared_ptr<FoundFiles> files_;
+  DiskBytesOnce diskBytes_;
 };
 
 }  // namespace tessaly

@@ -3,16 +3,21 @@
 
 #pragma once
 
-#include <QString>
 #include <vector>
+
+#include "core/common/known_file.h"
 
 namespace tessaly {
 
-// A file of a duplicate group as the duplicates window listed it.
-struct ListedCopy {
-  QString path;
-  qint64 size = 0;
+// The files of one duplicate group as the duplicates window listed them.
+struct CopyGroup {
+  std::vector<KnownFile> copies;
+  // Found by "Same contents": every copy was proven byte by byte to hold the same data, so a
+  // copy may go only while a copy that stays still holds that data.
+  bool sameContents = false;
+  // The user accepted that no copy of this group stays ("Remove every copy anyway?" answered
+  // Yes, or --all-copies): its copies go without looking at the others.
+  bool everyCopyMayGo = false;
 };
-using CopyGroup = std::vector<ListedCopy>;
 
 }  // namespace tessaly

@@ -4,20 +4,20 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <vector>
 
+#include "core/common/known_file.h"
 #include "core/deletion/copy_group.h"
 
 namespace tessaly {
 
 // What a tool hands to the deletion confirmation window.
 struct DeletionRequest {
-  QStringList files;            // full paths, one per marked file
-  double potentialSavings = 0;  // the caller's total of their sizes, shown to the user
-  QString archiveTag;           // "Duplicates", "TempClean", "FileDates", "InternetCache" or empty
+  std::vector<KnownFile> files;  // one per marked file, as it was listed
+  double potentialSavings = 0;   // the caller's total of their sizes, shown to the user
+  QString archiveTag;            // "Duplicates", "TempClean", "FileDates", "InternetCache" or empty
   // From the duplicates window: the groups that hold a marked file, so that removing every
-  // file of a group is not done without a warning.
+  // file of a group is not done without a warning, and a copy goes only while another stays.
   std::vector<CopyGroup> copyGroups = {};
 };
 

@@ -6,20 +6,30 @@
 #include "core/common/settings_store.h"
 #include "core/safeharbor/folder_entries.h"
 #include "core/safeharbor/folders_file.h"
+#include "core/safeharbor/harbor_places.h"
 #include "core/safeharbor/pattern_lines.h"
 #include "platform/directory_reader.h"
+#include "platform/folder_place.h"
 
 namespace tessaly {
 namespace {
 
+std::optional<platform::FolderIdentity> identityOf(const QString& folder) {
+  platform::FolderPlace place;
+  if (!platform::folderPlaceOf(folder, &place)) return std::nullopt;
+  return place.identity;
+}
+
 // Moves an entry that lies strictly inside one of the two spellings of the folder onto the
-// run's own spelling; empty when it lies elsewhere.
+// run's own spelling. An entry that lies inside it only by identity (written through a bind
+// mount, in another letter case, through a link) stays as written: the check finds its folder
+// by identity. Empty for an entry that lies elsewhere.
 class InsideRebase {
  public:
   InsideRebase(const QString& folder, const QString& realFolder)
-      : top_(normalizedFolder(folder)), realTop_(normalizedFolder(realFolder)) {}
+      : top_(normalizedFolder(folder)), realTop_(normalizedFolder(realFolder)), below_(identityOf(folder)) {}
 
-  QString operator()(const QString& entry) const {
+  QString operator()(const QString& entry) {
     const QString normalized = normalizedEntry(entry);
     const QString folder = entryFolder(normalized);
     const QString mark = coversSubFolders(normalized) ? allFilesMark : QString();
@@ -27,14 +37,15 @@ class InsideRebase {
       if (!prefix.isEmpty() && folder.size() > prefix.size() && folder.startsWith(prefix))
         return top_ + folder.mid(prefix.size()) + mark;
     }
-    return {};
+    return below_.liesBelowStop(folder) ? normalized : QString();
   }
 
  private:
   QString top_, realTop_;
+  HarborPlaces below_;  // stops at the folder itself
 };
 
-QStringList insideOnly(const QStringList& entries, const InsideRebase& rebase) {
+QStringList insideOnly(const QStringList& entries, InsideRebase& rebase) {
   QStringList inside;
   for (const QString& entry : entries) {
     const QString moved = rebase(entry);
@@ -51,7 +62,7 @@ HarborLists storedHarborLists() {
 
 FolderHarbor::FolderHarbor(const QString& folder, const QString& realFolder, const HarborLists& lists)
     : check_([] { return HostFolders{}; }) {
-  const InsideRebase rebase(folder, realFolder);
+  InsideRebase rebase(folder, realFolder);
   const QStringList saved = insideOnly(lists.savedEntries, rebase);
   QStringList searchPath;
   for (const QString& piece : lists.host.searchPath.split(u':', Qt::SkipEmptyParts))
@@ -83,6 +94,11 @@ bool FolderHarbor::keepsFile(const QString& path) {
   int reason = NotProtected;
   // A link or a file that bears the name of a protected folder stays as well.
   return check_.isInExceptionList(path, true, &reason) || check_.isInExceptionList(path, false, &reason);
+}
+
+bool FolderHarbor::keepsFile(const platform::OpenFolder& parent, const QString& path) {
+  int reason = NotProtected;
+  return check_.isInExceptionList(parent, path, &reason) || check_.isInExceptionList(path, false, &reason);
 }
 
 bool FolderHarbor::keepsFolder(const QString& path) {

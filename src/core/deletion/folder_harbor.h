@@ -28,8 +28,9 @@ struct InnerEntry {
 };
 
 // What the safe harbor protects inside a folder a run is about to remove: the entries that
-// lie below it and the files of a protected type. The folder's own entry, and any above it,
-// is for the warning alone: Yes to it removes the folder, as designed.
+// lie below it, by their text or by the identity of their folders, and the files of a
+// protected type. The folder's own entry, and any above it, is for the warning alone: Yes to it
+// removes the folder, as designed.
 class FolderHarbor {
  public:
   // folder is the path the run walks; realFolder the same folder with its links resolved,
@@ -40,6 +41,8 @@ class FolderHarbor {
   const QList<InnerEntry>& entriesInside() const { return inside_; }
   // A file the run leaves in place.
   bool keepsFile(const QString& path);
+  // The same for a file of a folder the run holds open (parent), known by its identity.
+  bool keepsFile(const platform::OpenFolder& parent, const QString& path);
   // A folder the run leaves in place (an entry names it, or a "*.*" entry covers it).
   bool keepsFolder(const QString& path);
 

@@ -7,6 +7,7 @@
 #include <QDir>
 
 #include "platform/drive_table.h"
+#include "platform/folder_place.h"
 #include "platform/host_files.h"
 #include "platform/system_folders.h"
 #include "platform/xdg_paths.h"
@@ -14,29 +15,34 @@
 namespace tessaly {
 namespace {
 
-bool isRoot(const QString& folder) {
-  if (folder == u"/") return true;
+// The refused folders, each with the refusal it gets.
+template <typename Matches>
+FolderRefusal refusalOf(Matches matches) {
+  if (matches(QStringLiteral("/"))) return FolderRefusal::RootFolder;
   for (const platform::DriveInfo& drive : platform::driveTable().drives()) {
-    if (QDir::cleanPath(drive.mountPoint) == folder) return true;
+    if (matches(QDir::cleanPath(drive.mountPoint))) return FolderRefusal::RootFolder;
   }
-  return false;
-}
-
-FolderRefusal refusalOf(const QString& folder) {
-  if (isRoot(folder)) return FolderRefusal::RootFolder;
-  if (platform::systemFolders().contains(folder)) return FolderRefusal::SystemFolder;
-  if (folder == QDir::cleanPath(platform::homeFolder())) return FolderRefusal::HomeFolder;
+  for (const QString& system : platform::systemFolders()) {
+    if (matches(system)) return FolderRefusal::SystemFolder;
+  }
+  if (matches(QDir::cleanPath(platform::homeFolder()))) return FolderRefusal::HomeFolder;
   return FolderRefusal::None;
 }
 
 }  // namespace
 
 FolderRefusal folderRefusal(const QString& folder) {
-  const QString written = QDir::cleanPath(folder);
-  const FolderRefusal refusal = refusalOf(written);
-  if (refusal != FolderRefusal::None) return refusal;
-  const QString real = platform::resolvedPath(written);
-  return real.isEmpty() || real == written ? FolderRefusal::None : refusalOf(real);
+  const QString written = platform::absolutePath(folder);
+  const FolderRefusal byText = refusalOf([&](const QString& refused) { return refused == written; });
+  if (byText != FolderRefusal::None) return byText;
+  // Whatever path reaches a refused folder (a link, a bind mount, another letter case) meets
+  // the same refusal.
+  platform::FolderPlace place;
+  if (!platform::folderPlaceOf(written, &place)) return FolderRefusal::None;
+  return refusalOf([&](const QString& refused) {
+    platform::FolderPlace other;
+    return platform::folderPlaceOf(refused, &other) && other.identity == place.identity;
+  });
 }
 
 QString folderRefusalText(FolderRefusal refusal) {

@@ -10,8 +10,9 @@ namespace tessaly {
 // The folders a folder run refuses: "/" and every drive's mount point, a system folder, the
 // home folder itself.
 enum class FolderRefusal { None, RootFolder, SystemFolder, HomeFolder };
-// The folder is compared as written and with its links resolved, so /lib reached as /usr/lib
-// is refused too.
+// The folder is compared as written and by identity, so /usr/lib reached as /lib, a system
+// folder reached through a bind mount and the home folder written in another letter case are
+// refused too.
 FolderRefusal folderRefusal(const QString& folder);
 
 // The words of the browse window and the command line for a refusal; empty for None.

@@ -4,13 +4,12 @@
 #include "core/deletion/folder_run.h"
 
 #include <QCoreApplication>
-#include <optional>
 
 #include "core/common/dialogs.h"
 #include "core/common/removal_totals.h"
 #include "core/common/text_routines.h"
-#include "core/deletion/folder_archive_queue.h"
 #include "core/deletion/folder_walk.h"
+#include "core/deletion/removal_report.h"
 #include "platform/folder_removal.h"
 #include "platform/host_files.h"
 #include "platform/host_path.h"
@@ -24,87 +23,77 @@ using platform::RemovalResult;
 // The warning names at most this many protected entries; the rest are counted.
 constexpr qsizetype kNamedEntries = 12;
 
-const char* const kCouldNotDelete = QT_TRANSLATE_NOOP("FolderRun", "Couldn't delete file - ");
 const char* const kCouldNotRemoveFolder = QT_TRANSLATE_NOOP("FolderRun", "Couldn't remove folder - ");
 const char* const kCouldNotOpenFolder = QT_TRANSLATE_NOOP("FolderRun", "Couldn't open folder - ");
-const char* const kTrashRefused =
-    QT_TRANSLATE_NOOP("FolderRun", "An error occurred sending files to the trash.  The trash may be full.");
-const char* const kMovedDuringRun =
-    QT_TRANSLATE_NOOP("FolderRun", "The file is no longer where the run found it and was left in place - ");
 
 QString withReason(const QString& text, const QString& reason) {
   return reason.isEmpty() ? text : text + u'\n' + reason;
 }
 
-// The box keeps its text and the path as the user reads it; the system's reason follows.
-void showPathFailure(const QString& text, const QString& path, const QString& reason = {}) {
-  showError(withReason(text + platform::displayPath(path), reason));
+// The text keeps the path as the user reads it; the system's reason follows.
+QString pathFailure(const QString& text, const QString& path, const QString& reason = {}) {
+  return withReason(text + platform::displayPath(path), reason);
 }
 
-// The run's own Cancel: a refused question stops it as the Cancel button does, and the archive
-// run sees both.
-class StoppableObserver final : public RemovalObserver {
- public:
-  explicit StoppableObserver(FolderRunObserver& window) : window_(window) {}
-  void fileStarted(int index, const QString& path) override { window_.fileStarted(index, path); }
-  bool archiveProgress(int percent) override { return window_.archiveProgress(percent) || stopped_; }
-  bool abortRequested() override { return stopped_ || window_.abortRequested(); }
-  void stop() { stopped_ = true; }
+RemovalOptions removalOptions(const FolderRunRequest& request, FolderRunServices& services) {
+  RemovalOptions options;
+  options.method = request.kind;
+  options.archive = request.archive;
+  options.removeArchived = request.deleteAfterZip;
+  options.trash = services.trash;
+  return options;
+}
 
- private:
-  FolderRunObserver& window_;
-  bool stopped_ = false;
-};
-
-// The first pass: every file, link and device of the tree, each as the run's kind has it.
+// The first pass: every file, link and device of the tree, each handed to the removal run
+// with what the walk saw of it.
 class FileStep final : public FolderWalkVisitor {
  public:
-  FileStep(const FolderRunRequest& request, FolderRunServices& services, FolderHarbor& harbor,
-           FolderRunObserver& window, FolderRunReport& report)
-      : request_(request), services_(services), harbor_(harbor), window_(window), report_(report), observer_(window) {
-    if (request.kind == FolderRunKind::Zip) queue_.emplace(request.archive, request.deleteAfterZip, observer_);
-  }
+  FileStep(const FolderRunRequest& request, FolderRunServices& services, FolderHarbor& harbor, Progress& progress,
+           FolderRunReport& report)
+      : request_(request),
+        harbor_(harbor),
+        progress_(progress),
+        report_(report),
+        run_(removalOptions(request, services), progress, removal_) {}
 
-  bool stopped() { return observer_.abortRequested() || (queue_ && queue_->outcome().stopped); }
+  bool stopped() const { return run_.stopped(); }
 
   void entryReached(const ReachedEntry& entry) override {
     if (harbor_.keepsFile(entry.path)) {
       ++report_.kept;
       return;
     }
-    if (queue_ && entry.status.kind != EntryStatus::File) {
+    if (request_.kind == RemovalMethod::Zip && entry.status.kind != EntryStatus::File) {
       ++report_.notArchived;
       return;
     }
     if (report_.removesFiles() && !attributesAllowed(entry)) {
-      observer_.stop();
+      run_.stop();
       return;
     }
-    window_.fileReached(++report_.processed, entry.path);
-    switch (request_.kind) {
-      case FolderRunKind::Delete: deleteEntry(entry); break;
-      case FolderRunKind::Trash: trashEntry(entry); break;
-      case FolderRunKind::Zip: queueEntry(entry); break;
-    }
+    ProgressStatus status;
+    status.item = entry.path;
+    status.itemsDone = ++report_.processed;
+    progress_.report(status);
+    run_.remove({entry.folder, QByteArray(entry.name), entry.path, entry.status.snapshot()});
   }
 
   void otherMountReached(const QString& path) override { report_.otherMounts.append(path); }
 
   void folderNotOpened(const QString& path, const QString& reason) override {
     ++report_.foldersNotOpened;
-    showPathFailure(QCoreApplication::translate("FolderRun", kCouldNotOpenFolder), path, reason);
+    progress_.failure(pathFailure(QCoreApplication::translate("FolderRun", kCouldNotOpenFolder), path, reason));
   }
 
   // What waits for the archive is saved, unless the run was stopped: then it simply stays.
   void finish() {
-    if (queue_) {
-      if (!stopped()) queue_->flush();
-      report_.removedFiles = queue_->outcome().removedFiles;
-      report_.removedBytes = queue_->outcome().removedBytes;
-    }
+    run_.finish();
+    report_.removedFiles = removal_.removedFiles;
+    report_.removedBytes = removal_.removedBytes;
+    report_.freedBytes = removal_.freedBytes;
+    report_.changed = removal_.changed;
+    report_.failed += removal_.failed.size();
     report_.aborted = report_.aborted || stopped();
-    // Every file a finished zip run reached went into the archive or was reported there.
-    if (queue_ && !report_.aborted) report_.failed = report_.processed - report_.removedFiles;
   }
 
  private:
@@ -120,69 +109,27 @@ class FileStep final : public FolderWalkVisitor {
       const QString question =
           platform::displayPath(entry.path) + attribute +
           QCoreApplication::translate("FolderRun", "Delete this file and continue deleting the remaining files? ");
-      if (dialogs().ask(MessageStyle::Question, folderDeletionCaption(), question, AnswerSet::YesNoCancel) !=
-          Answer::Yes)
+      if (dialogs().ask(MessageStyle::Question, folderDeletionCaption(), question, AnswerSet::YesNoCancel,
+                        Answer::No) != Answer::Yes)
         return false;
     }
     return true;
   }
 
-  void counted(const ReachedEntry& entry) {
-    ++report_.removedFiles;
-    report_.removedBytes += entry.status.size;
-  }
-
-  void deleteEntry(const ReachedEntry& entry) {
-    QString reason;
-    if (platform::removeEntryAt(*entry.folder, entry.name, false, &reason) == RemovalResult::Removed) {
-      counted(entry);
-      return;
-    }
-    ++report_.failed;
-    showPathFailure(QCoreApplication::translate("FolderRun", kCouldNotDelete), entry.path, reason);
-  }
-
-  void trashEntry(const ReachedEntry& entry) {
-    // The trash works on paths: the path must still lead to the entry the walk holds.
-    if (!platform::pathNames(entry.path, entry.status)) {
-      ++report_.failed;
-      showPathFailure(QCoreApplication::translate("FolderRun", kMovedDuringRun), entry.path);
-      return;
-    }
-    QString reason;
-    if (services_.trash->moveToTrash(entry.path, &reason)) {
-      counted(entry);
-      return;
-    }
-    ++report_.failed;
-    report_.aborted = true;
-    observer_.stop();
-    showError(withReason(QCoreApplication::translate("FolderRun", kTrashRefused), reason));
-  }
-
-  void queueEntry(const ReachedEntry& entry) {
-    if (!queue_->add(entry)) {
-      ++report_.failed;
-      showPathFailure(QCoreApplication::translate("FolderRun", kMovedDuringRun), entry.path);
-      return;
-    }
-    if (queue_->full()) queue_->flush();
-  }
-
   const FolderRunRequest& request_;
-  FolderRunServices& services_;
   FolderHarbor& harbor_;
-  FolderRunObserver& window_;
+  Progress& progress_;
   FolderRunReport& report_;
-  StoppableObserver observer_;
-  std::optional<FolderArchiveQueue> queue_;
+  RemovalReport removal_;
+  RemovalRun run_;
 };
 
 // The second pass: the folders the first one emptied, deepest first. A folder that still holds
 // something (kept, failed, another mount) stays without a word.
 class FolderStep final : public FolderWalkVisitor {
  public:
-  FolderStep(FolderHarbor& harbor, FolderRunReport& report) : harbor_(harbor), report_(report) {}
+  FolderStep(FolderHarbor& harbor, Progress& progress, FolderRunReport& report)
+      : harbor_(harbor), progress_(progress), report_(report) {}
 
   void entryReached(const ReachedEntry&) override {}
   void otherMountReached(const QString&) override {}
@@ -193,17 +140,26 @@ class FolderStep final : public FolderWalkVisitor {
     removeFolder(*folder.folder, folder.name, folder.path);
   }
 
+  qint64 foldersFreed = 0;  // the blocks of the folders removed
+
   void removeFolder(const platform::OpenFolder& parent, const char* name, const QString& path) {
     QString reason;
+    EntryStatus status;
+    if (!parent.entryStatus(name, &status)) status.allocatedBytes = 0;
     const RemovalResult result = platform::removeEntryAt(parent, name, true, &reason);
-    if (result == RemovalResult::Removed && path == report_.folder) report_.folderRemoved = true;
+    if (result == RemovalResult::Removed) {
+      if (path == report_.folder) report_.folderRemoved = true;
+      report_.freedBytes += status.allocatedBytes;
+      foldersFreed += status.allocatedBytes;
+    }
     if (result != RemovalResult::Failed) return;
     ++report_.failed;
-    showPathFailure(QCoreApplication::translate("FolderRun", kCouldNotRemoveFolder), path, reason);
+    progress_.failure(pathFailure(QCoreApplication::translate("FolderRun", kCouldNotRemoveFolder), path, reason));
   }
 
  private:
   FolderHarbor& harbor_;
+  Progress& progress_;
   FolderRunReport& report_;
 };
 
@@ -223,7 +179,7 @@ QString protectedFolderWarning(int reason, const QList<InnerEntry>& inside) {
           "Warning: the folder or a sub-folder of the one to delete is marked NOT to be deleted because it is ") +
       exceptionReasonText(shown) +
       QCoreApplication::translate("FolderRun", ".  You may not want to delete it at this time.");
-  const QString question = QStringLiteral("Really delete?");
+  const QString question = QCoreApplication::translate("FolderRun", "Really delete?");
   if (inside.isEmpty()) return warning + QStringLiteral("  ") + question;
   QString text =
       warning +
@@ -273,59 +229,66 @@ class RunFolder {
   EntryStatus status_;
 };
 
+// The second pass over the folders the files left empty, and the folder itself.
+void removeEmptiedFolders(const RunFolder& folder, FolderStep& folders, Progress& progress, FolderRunReport& report) {
+  QString why;
+  const SharedFolder top = folder.open(&why);
+  if (!top) {
+    ++report.failed;
+    progress.failure(pathFailure(QCoreApplication::translate("FolderRun", kCouldNotOpenFolder), report.folder, why));
+    return;
+  }
+  FolderWalk(
+      folders, [&] { progress.pump(); }, [&] { return progress.cancelled(); })
+      .run(top, report.folder);
+  if (progress.cancelled())
+    report.aborted = true;
+  else
+    folders.removeFolder(folder.parent(), folder.name(), report.folder);
+}
+
 }  // namespace
 
-FolderRunReport runFolderDeletion(const FolderRunRequest& request, FolderRunServices& services,
-                                  FolderRunObserver& observer) {
+FolderRunReport runFolderDeletion(const FolderRunRequest& request, FolderRunServices& services, Progress& progress) {
   FolderRunReport report;
   report.folder = request.folder;
   report.kind = request.kind;
   report.deleteAfterZip = request.deleteAfterZip;
-  if (request.kind == FolderRunKind::Zip) report.archivePath = archivePathFor(request.archive);
+  if (request.kind == RemovalMethod::Zip) report.archivePath = archivePathFor(request.archive);
   FolderHarbor harbor(request.folder, platform::resolvedPath(request.folder), services.harbor);
   int reason = NotProtected;
   services.protection->isInExceptionList(request.folder, false, &reason);
   const QString warning = protectedFolderWarning(reason, harbor.entriesInside());
-  if (!warning.isEmpty() &&
-      dialogs().ask(MessageStyle::Warning, folderDeletionCaption(), warning, AnswerSet::YesNo) != Answer::Yes)
+  if (!warning.isEmpty() && dialogs().ask(MessageStyle::Warning, folderDeletionCaption(), warning, AnswerSet::YesNo,
+                                          Answer::No) != Answer::Yes)
     return report;
 
   QString why;
   const RunFolder folder(request.folder, &why);
   if (!folder.isOpen()) {
-    showPathFailure(QCoreApplication::translate("FolderRun", "Cannot open the folder "), request.folder, why);
+    progress.failure(
+        pathFailure(QCoreApplication::translate("FolderRun", "Cannot open the folder "), request.folder, why));
     return report;
   }
   report.started = true;
   // An empty folder simply goes, with nothing to count or report.
-  if (request.kind != FolderRunKind::Zip &&
+  if (request.kind != RemovalMethod::Zip &&
       platform::removeEntryAt(folder.parent(), folder.name(), true, nullptr) == RemovalResult::Removed) {
     report.folderRemoved = true;
     return report;
   }
 
-  const auto pump = [&] { observer.letEventsRun(); };
-  FileStep files(request, services, harbor, observer, report);
+  const auto pump = [&] { progress.pump(); };
+  FileStep files(request, services, harbor, progress, report);
   if (const SharedFolder top = folder.open(&why))
     FolderWalk(files, pump, [&] { return files.stopped(); }).run(top, request.folder);
   files.finish();
-  if (request.kind != FolderRunKind::Zip)
-    recordDeletions(request.kind == FolderRunKind::Trash ? RemovalKind::Trashed : RemovalKind::Deleted,
-                    report.removedFiles, report.removedBytes);
   if (report.aborted || !report.removesFiles()) return report;
 
-  FolderStep folders(harbor, report);
-  const SharedFolder top = folder.open(&why);
-  if (!top) {
-    ++report.failed;
-    showPathFailure(QCoreApplication::translate("FolderRun", kCouldNotOpenFolder), request.folder, why);
-    return report;
-  }
-  FolderWalk(folders, pump, [&] { return observer.abortRequested(); }).run(top, request.folder);
-  if (observer.abortRequested())
-    report.aborted = true;
-  else
-    folders.removeFolder(folder.parent(), folder.name(), request.folder);
+  FolderStep folders(harbor, progress, report);
+  removeEmptiedFolders(folder, folders, progress, report);
+  // The files' blocks were recorded by their removal run.
+  recordFreed(folders.foldersFreed);
   return report;
 }
 
@@ -345,6 +308,11 @@ QString folderRunReportText(const FolderRunReport& report) {
     lines.append(QCoreApplication::translate(
                      "FolderRun", "%1 links or special files cannot be stored in an archive and were left in place.")
                      .arg(formatThousands(report.notArchived)));
+  if (!report.changed.isEmpty()) {
+    RemovalReport changed;
+    changed.changed = report.changed;
+    lines.append(leftInPlaceText(changed));
+  }
   if (report.foldersNotOpened > 0)
     lines.append(QCoreApplication::translate("FolderRun", "%1 folders could not be opened and were left in place.")
                      .arg(formatThousands(report.foldersNotOpened)));
@@ -355,7 +323,7 @@ QString folderRunReportText(const FolderRunReport& report) {
   if (report.processed == 0 && !report.aborted && lines.isEmpty()) return {};
 
   QString summary;
-  if (report.kind == FolderRunKind::Zip) {
+  if (report.kind == RemovalMethod::Zip) {
     summary = QCoreApplication::translate("FolderRun", "Zipped up ") + formatThousands(report.removedFiles) +
               QCoreApplication::translate("FolderRun", " files");
     if (report.aborted)
@@ -368,7 +336,7 @@ QString folderRunReportText(const FolderRunReport& report) {
       summary +=
           QCoreApplication::translate("FolderRun", " (Note: Deletion operation canceled ... not all files deleted)");
   }
-  if (report.kind == FolderRunKind::Zip && report.removedFiles > 0)
+  if (report.kind == RemovalMethod::Zip && report.removedFiles > 0)
     lines.prepend(QCoreApplication::translate("FolderRun", "Stored in the archive \"") +
                   platform::displayPath(report.archivePath) + u'"');
   if (report.removesFiles() && !report.folderRemoved)

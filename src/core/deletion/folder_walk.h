@@ -3,17 +3,13 @@
 
 #pragma once
 
-#include <QByteArray>
 #include <QString>
-#include <deque>
 #include <functional>
-#include <memory>
 
+#include "core/walk/folder_stack.h"
 #include "platform/directory_reader.h"
 
 namespace tessaly {
-
-using SharedFolder = std::shared_ptr<const platform::OpenFolder>;
 
 // One entry of the tree as the walk reaches it: the open folder that holds it and its name
 // there, so that whatever is done to it is done through that folder.
@@ -39,10 +35,8 @@ class FolderWalkVisitor {
 };
 
 // The walk of a folder run over one opened folder, depth first, every entry in the order the
-// file system lists it, hidden ones included. It never follows a link and never enters another
-// mounted file system; every sub-folder is opened by name relative to its open parent.
-// Only the deepest levels keep their folder open: an upper level that gave its descriptor back
-// is opened again from the top, name by name, each checked to be the very folder it was.
+// file system lists it, hidden ones included, on the shared folder stack. It never follows a
+// link and never enters another mounted file system.
 class FolderWalk {
  public:
   // pump runs before every entry; the walk stops at the next entry once stop() is true.
@@ -50,31 +44,14 @@ class FolderWalk {
   void run(const SharedFolder& top, const QString& topPath);
 
  private:
-  struct Level {
-    SharedFolder folder;
-    platform::FolderListing listing;
-    platform::FolderListing::Iterator next{nullptr, nullptr};
-    QByteArray name;  // in the parent folder
-    platform::EntryStatus status;
-    qsizetype pathLength = 0;
-  };
-
   bool enterSubFolder(int depth, const char* name, const platform::EntryStatus& status);
-  void reachEntry(int depth, const char* name);
   void leave(int depth);
   bool ensureOpen(int depth);
-  void giveBackDescriptors(int depth);
-  void pathTo(int depth);
-  void appendName(const char* name);
 
   FolderWalkVisitor& visitor_;
   std::function<void()> pump_;
   std::function<bool()> stop_;
-  const int descriptorBudget_;
-  std::deque<Level> levels_;  // deque: a level stays put while deeper ones are added
-  int lowestOpen_ = 0;        // levels above this one (but the top) have given back their descriptor
-  QString path_;
-  QString name_;  // reused, so a name is decoded into existing storage
+  FolderStack stack_;
 };
 
 }  // namespace tessaly

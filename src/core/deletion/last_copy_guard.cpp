@@ -4,32 +4,59 @@
 #include "core/deletion/last_copy_guard.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSet>
+#include <algorithm>
 
 #include "core/common/text_routines.h"
 #include "platform/directory_reader.h"
 #include "platform/host_path.h"
+#include "platform/listed_entry_acts.h"
 
 namespace tessaly {
 namespace {
 
 // A long list of groups would not fit a message box.
 constexpr size_t kGroupsNamed = 10;
+constexpr qint64 kCompareChunk = 256 * 1024;
 
-bool stillThere(const ListedCopy& copy) {
+bool stillAsListed(const KnownFile& copy) {
   platform::EntryStatus status;
   return platform::pathStatus(copy.path, &status) && status.kind == platform::EntryStatus::File &&
-         status.size == copy.size;
+         copy.snapshot.isKnown() && status.snapshot() == copy.snapshot;
+}
+
+QSet<QString> pathsOf(const std::vector<KnownFile>& files) {
+  QSet<QString> paths;
+  paths.reserve(qsizetype(files.size()));
+  for (const KnownFile& file : files) paths.insert(file.path);
+  return paths;
+}
+
+// Both open files hold the same bytes from their start to their end.
+bool sameBytes(QFile& a, QFile& b, Progress& progress) {
+  QByteArray left(kCompareChunk, Qt::Uninitialized), right(kCompareChunk, Qt::Uninitialized);
+  for (;;) {
+    const qint64 gotLeft = a.read(left.data(), kCompareChunk);
+    const qint64 gotRight = b.read(right.data(), kCompareChunk);
+    if (gotLeft < 0 || gotLeft != gotRight) return false;
+    if (gotLeft == 0) return true;
+    if (std::memcmp(left.constData(), right.constData(), size_t(gotLeft)) != 0) return false;
+    progress.pump();
+    if (progress.cancelled()) return false;
+  }
 }
 
 }  // namespace
 
-std::vector<size_t> groupsLeftWithoutCopy(const std::vector<CopyGroup>& groups, const QStringList& removing) {
-  const QSet<QString> removed(removing.begin(), removing.end());
+std::vector<size_t> groupsLeftWithoutCopy(const std::vector<CopyGroup>& groups,
+                                          const std::vector<KnownFile>& removing) {
+  const QSet<QString> removed = pathsOf(removing);
   std::vector<size_t> losing;
   for (size_t g = 0; g < groups.size(); ++g) {
-    const bool keepsOne = std::any_of(groups[g].begin(), groups[g].end(), [&](const ListedCopy& copy) {
-      return !removed.contains(copy.path) && stillThere(copy);
+    const std::vector<KnownFile>& copies = groups[g].copies;
+    const bool keepsOne = std::any_of(copies.begin(), copies.end(), [&](const KnownFile& copy) {
+      return !removed.contains(copy.path) && stillAsListed(copy);
     });
     if (!keepsOne) losing.push_back(g);
   }
@@ -39,9 +66,9 @@ std::vector<size_t> groupsLeftWithoutCopy(const std::vector<CopyGroup>& groups, 
 QString groupLines(const std::vector<CopyGroup>& groups, const std::vector<size_t>& which) {
   QStringList lines;
   for (size_t i = 0; i < which.size() && i < kGroupsNamed; ++i) {
-    const CopyGroup& group = groups[which[i]];
-    const qint64 others = qint64(group.size()) - 1;
-    lines.append(platform::displayPath(group.front().path) + QCoreApplication::translate("LastCopyGuard", " and ") +
+    const std::vector<KnownFile>& copies = groups[which[i]].copies;
+    const qint64 others = qint64(copies.size()) - 1;
+    lines.append(platform::displayPath(copies.front().path) + QCoreApplication::translate("LastCopyGuard", " and ") +
                  formatThousands(others) +
                  (others == 1 ? QCoreApplication::translate("LastCopyGuard", " more file")
                               : QCoreApplication::translate("LastCopyGuard", " more files")));
@@ -59,6 +86,51 @@ QString lastCopyQuestion(const std::vector<CopyGroup>& groups, const std::vector
              "Every file of these duplicate groups is about to be removed, so not one copy of them "
              "would be left:\n\n") +
          groupLines(groups, which) + QCoreApplication::translate("LastCopyGuard", "\n\nRemove every copy anyway?");
+}
+
+std::vector<CopyGroup> withEveryCopyAccepted(std::vector<CopyGroup> groups, const std::vector<size_t>& accepted) {
+  for (size_t g : accepted) groups[g].everyCopyMayGo = true;
+  return groups;
+}
+
+CopyGuard::CopyGuard(const std::vector<CopyGroup>& groups, const std::vector<KnownFile>& removing) {
+  const QSet<QString> removed = pathsOf(removing);
+  for (const CopyGroup& group : groups) {
+    std::vector<KnownFile> kept;
+    for (const KnownFile& copy : group.copies) {
+      if (removed.contains(copy.path))
+        groupOf_.insert(copy.path, kept_.size());
+      else
+        kept.push_back(copy);
+    }
+    kept_.push_back(std::move(kept));
+    sameContents_.push_back(group.sameContents);
+    everyCopyMayGo_.push_back(group.everyCopyMayGo);
+  }
+}
+
+bool CopyGuard::mayRemove(const RemovalItem& copy, Progress& progress) {
+  const auto group = groupOf_.constFind(copy.path);
+  if (group == groupOf_.cend() || everyCopyMayGo_[*group]) return true;
+  // A copy that itself changed is the act's to find and report as such.
+  if (!platform::entryIsListed(*copy.folder, copy.name.constData(), copy.snapshot)) return true;
+  return std::any_of(kept_[*group].begin(), kept_[*group].end(), [&](const KnownFile& kept) {
+    return keptCopyMatches(kept, copy, sameContents_[*group], progress);
+  });
+}
+
+bool CopyGuard::keptCopyMatches(const KnownFile& kept, const RemovalItem& copy, bool compareBytes, Progress& progress) {
+  const PathParts parts = splitPath(kept.path);
+  const SharedFolder folder = keptFolders_.open(parts.folder, nullptr);
+  if (!folder) return false;
+  if (!compareBytes) return platform::entryIsListed(*folder, parts.name.constData(), kept.snapshot);
+  QFile keptFile, copyFile;
+  platform::EntryStatus opened;
+  return platform::openListedFile(*folder, parts.name.constData(), kept.snapshot, &keptFile, &opened, nullptr) ==
+             platform::ActResult::Done &&
+         platform::openListedFile(*copy.folder, copy.name.constData(), copy.snapshot, &copyFile, &opened, nullptr) ==
+             platform::ActResult::Done &&
+         sameBytes(keptFile, copyFile, progress);
 }
 
 }  // namespace tessaly

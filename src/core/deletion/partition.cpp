@@ -13,11 +13,11 @@
 
 namespace tessaly {
 
-void sortPanelEntries(QStringList& entries) {
+void sortPanelEntries(std::vector<KnownFile>& entries) {
   QCollator collator;
   collator.setCaseSensitivity(Qt::CaseInsensitive);
   std::sort(entries.begin(), entries.end(),
-            [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+            [&](const KnownFile& a, const KnownFile& b) { return collator.compare(a.path, b.path) < 0; });
 }
 
 int protectionReasonOf(const QString& path, ProtectionCheck& check) {
@@ -33,13 +33,20 @@ int protectionReasonOf(const QString& path, ProtectionCheck& check) {
   return NotProtected;
 }
 
-Partition partitionFiles(const QStringList& files, ProtectionCheck& check, const std::function<void(int)>& examined) {
+int protectionReasonOf(const platform::OpenFolder& parent, const QString& path, ProtectionCheck& check) {
+  int reason = NotProtected;
+  check.isInExceptionList(parent, path, &reason);
+  return reason;
+}
+
+Partition partitionFiles(const std::vector<KnownFile>& files, ProtectionCheck& check,
+                         const std::function<void(int)>& examined) {
   Partition result;
   int count = 0;
-  for (qsizetype i = files.size() - 1; i >= 0; --i) {
+  for (auto file = files.rbegin(); file != files.rend(); ++file) {
     if (examined) examined(count);
     ++count;
-    (protectionReasonOf(files[i], check) != NotProtected ? result.protectedFiles : result.toDelete).append(files[i]);
+    (protectionReasonOf(file->path, check) != NotProtected ? result.protectedFiles : result.toDelete).push_back(*file);
   }
   sortPanelEntries(result.toDelete);
   sortPanelEntries(result.protectedFiles);

@@ -4,140 +4,174 @@
 #include "core/deletion/removal_run.h"
 
 #include <QCoreApplication>
-#include <QHash>
 
 #include "core/archive/archive_naming.h"
-#include "core/common/dialogs.h"
 #include "core/common/removal_totals.h"
+#include "platform/directory_reader.h"
 #include "platform/host_path.h"
+#include "platform/listed_entry_acts.h"
 
 namespace tessaly {
 namespace {
 
+using platform::ActResult;
+
 const char* const kCouldNotDelete = QT_TRANSLATE_NOOP("RemovalRun", "Couldn't delete file - ");
 const char* const kCouldNotZip = QT_TRANSLATE_NOOP("RemovalRun", "Couldn't zip up file - ");
-const char* const kChanged =
-    QT_TRANSLATE_NOOP("RemovalRun", "The file changed after it was listed and was left in place - ");
+const char* const kCouldNotTrash = QT_TRANSLATE_NOOP("RemovalRun", "Couldn't send file to the trash - ");
 const char* const kTrashRefused =
     QT_TRANSLATE_NOOP("RemovalRun", "An error occurred sending files to the trash.  The trash may be full.");
 
 // The box keeps its text; the system's reason, when there is one, follows on a second line.
-void showFailure(const QString& text, const QString& reason) {
-  showError(reason.isEmpty() ? text : text + u'\n' + reason);
+QString withReason(const QString& text, const QString& reason) {
+  return reason.isEmpty() ? text : text + u'\n' + reason;
 }
-
-void showFileFailure(const QString& text, const QString& path, const QString& reason) {
-  showFailure(text + platform::displayPath(path), reason);
-}
-
-void count(RunOutcome& outcome, const PlannedRemoval& planned) {
-  ++outcome.removedFiles;
-  outcome.removedBytes += planned.size;
-}
-
-bool removeUnchanged(const PlannedRemoval& planned, FileRemover& remover, RunOutcome& outcome) {
-  if (!stillAsPlanned(planned)) {
-    showFileFailure(QCoreApplication::translate("RemovalRun", kChanged), planned.path, {});
-    return false;
-  }
-  QString reason;
-  if (!remover.removeFile(planned.path, &reason)) {
-    showFileFailure(QCoreApplication::translate("RemovalRun", kCouldNotDelete), planned.path, reason);
-    return false;
-  }
-  count(outcome, planned);
-  return true;
-}
-
-// The red gauge: the file being compressed, then the archive being saved, 0 to 100.
-class GaugeProgress final : public ArchiveProgress {
- public:
-  explicit GaugeProgress(RemovalObserver& observer) : observer_(observer) {}
-  bool reportProgress(int percent) override { return observer_.archiveProgress(percent) || observer_.abortRequested(); }
-
- private:
-  RemovalObserver& observer_;
-};
 
 }  // namespace
-
-RunOutcome deletePlannedFiles(const std::vector<PlannedRemoval>& plan, FileRemover& remover,
-                              RemovalObserver& observer) {
-  RunOutcome outcome;
-  for (size_t i = 0; i < plan.size(); ++i) {
-    observer.fileStarted(int(i), plan[i].path);
-    removeUnchanged(plan[i], remover, outcome);
-  }
-  recordDeletions(RemovalKind::Deleted, outcome.removedFiles, outcome.removedBytes);
-  return outcome;
-}
-
-RunOutcome trashPlannedFiles(const std::vector<PlannedRemoval>& plan, platform::Trash& trash,
-                             RemovalObserver& observer) {
-  RunOutcome outcome;
-  for (size_t i = 0; i < plan.size(); ++i) {
-    observer.fileStarted(int(i), plan[i].path);
-    if (!stillAsPlanned(plan[i])) {
-      showFileFailure(QCoreApplication::translate("RemovalRun", kChanged), plan[i].path, {});
-      continue;
-    }
-    QString reason;
-    if (!trash.moveToTrash(plan[i].path, &reason)) {
-      showFailure(QCoreApplication::translate("RemovalRun", kTrashRefused), reason);
-      outcome.stopped = true;
-      break;
-    }
-    count(outcome, plan[i]);
-  }
-  recordDeletions(RemovalKind::Trashed, outcome.removedFiles, outcome.removedBytes);
-  return outcome;
-}
 
 QString archivePathFor(const ArchiveRunOptions& options) {
   return archiveFileName(options.folder, options.tag, QString::fromUtf16(kHostDrivePart), options.when);
 }
 
-RunOutcome archivePlannedFiles(const std::vector<PlannedRemoval>& plan, const ArchiveRunOptions& options,
-                               FileRemover& remover, RemovalObserver& observer) {
-  RunOutcome outcome;
-  ZipWriter writer(archivePathFor(options), options.comment, options.batch);
-  QHash<QString, const PlannedRemoval*> byPath;
-  GaugeProgress progress(observer);
-
-  auto saveBatch = [&] {
-    const CommitResult saved = writer.commit(&progress);
-    for (const ArchiveFailure& failure : saved.failed)
-      showFileFailure(QCoreApplication::translate("RemovalRun", kCouldNotZip), failure.path, failure.reason);
-    for (const QString& path : saved.archived) removeUnchanged(*byPath.value(path), remover, outcome);
-    if (!saved.abandoned.isEmpty()) outcome.stopped = true;
-  };
-
-  for (size_t i = 0; i < plan.size() && !outcome.stopped; ++i) {
-    if (observer.abortRequested()) {
-      outcome.stopped = true;
-      break;
-    }
-    const PlannedRemoval& planned = plan[i];
-    observer.fileStarted(int(i), planned.path);
-    if (!stillAsPlanned(planned)) {
-      showFileFailure(QCoreApplication::translate("RemovalRun", kChanged), planned.path, {});
-      continue;
-    }
-    QString reason;
-    switch (writer.add(planned.path, &reason, &progress)) {
-      case AddResult::Refused:
-        showFileFailure(QCoreApplication::translate("RemovalRun", kCouldNotZip), planned.path, reason);
-        continue;
-      case AddResult::Aborted: outcome.stopped = true; continue;
-      case AddResult::Queued: break;
-    }
-    byPath.insert(planned.path, &planned);
-    if (writer.batchFull()) saveBatch();
+RemovalRun::RemovalRun(RemovalOptions options, Progress& progress, RemovalReport& report)
+    : options_(std::move(options)),
+      progress_(progress),
+      report_(report),
+      // The other half of the descriptors is the walk's, and the open files of the archive's.
+      folderBudget_(std::max(4, platform::folderDescriptorBudget() / 4)) {
+  if (!options_.trash) options_.trash = &platform::desktopTrash();
+  if (options_.method == RemovalMethod::Zip) {
+    archiveBlocksBefore_ = allocatedBytesOf(archivePathFor(options_.archive));
+    writer_.emplace(archivePathFor(options_.archive), options_.archive.comment, options_.archive.batch);
   }
-  // Files queued when the user aborted were neither saved nor removed: they simply stay.
-  if (!outcome.stopped && writer.pendingCount() > 0) saveBatch();
-  recordArchived(outcome.removedFiles, outcome.removedBytes);
-  return outcome;
+}
+
+RemovalRun::~RemovalRun() = default;
+
+void RemovalRun::remove(const RemovalItem& item) {
+  // A Cancel stops the run before the next file; the file in hand, already shown, is done (an
+  // archive's reading of it stops at the Cancel, though).
+  if (report_.stopped) return;
+  ++handed_;
+  switch (options_.method) {
+    case RemovalMethod::Delete: deleteItem(item); break;
+    case RemovalMethod::Trash: trashItem(item); break;
+    case RemovalMethod::Zip: archiveItem(item); break;
+  }
+}
+
+void RemovalRun::finish() {
+  if (writer_ && !stopped()) saveBatch();
+  // Files read for a batch that was never saved simply stay.
+  waiting_.clear();
+  heldFolders_.clear();
+  // A run that was given nothing leaves the totals as they were.
+  if (handed_ == 0) return;
+  report_.freedBytes = freed_.bytes();
+  if (writer_) report_.freedBytes -= allocatedBytesOf(archivePathFor(options_.archive)) - archiveBlocksBefore_;
+  // A trash run adds nothing: the files wait in the trash, on the same disk.
+  recordFreed(report_.freedBytes);
+  switch (options_.method) {
+    case RemovalMethod::Delete:
+      recordDeletions(RemovalKind::Deleted, report_.removedFiles, report_.removedBytes);
+      break;
+    case RemovalMethod::Trash: recordDeletions(RemovalKind::Trashed, report_.removedFiles, report_.removedBytes); break;
+    case RemovalMethod::Zip: recordArchived(report_.removedFiles, report_.removedBytes); break;
+  }
+}
+
+void RemovalRun::counted(const RemovalItem& item) {
+  ++report_.removedFiles;
+  report_.removedBytes += item.snapshot.size;
+}
+
+void RemovalRun::failed(const QString& text, const RemovalItem& item, const QString& reason) {
+  report_.failed.append({item.path, reason});
+  progress_.failure(withReason(text + platform::displayPath(item.path), reason));
+}
+
+void RemovalRun::unreachable(const QString& path, const QString& reason) {
+  const QString text =
+      options_.method == RemovalMethod::Delete  ? QCoreApplication::translate("RemovalRun", kCouldNotDelete)
+      : options_.method == RemovalMethod::Trash ? QCoreApplication::translate("RemovalRun", kCouldNotTrash)
+                                                : QCoreApplication::translate("RemovalRun", kCouldNotZip);
+  failed(text, RemovalItem{{}, {}, path, {}}, reason);
+}
+
+void RemovalRun::settle(ActResult result, const RemovalItem& item, const QString& failureText, const QString& reason) {
+  switch (result) {
+    case ActResult::Done: counted(item); break;
+    case ActResult::Changed: report_.changed.append(item.path); break;
+    case ActResult::Failed: failed(failureText, item, reason); break;
+  }
+}
+
+void RemovalRun::deleteItem(const RemovalItem& item) {
+  // The names the file has and its blocks, looked at just before: its blocks come back only
+  // once its last name goes.
+  platform::EntryStatus before;
+  const bool looked = item.folder->entryStatus(item.name.constData(), &before);
+  QString reason;
+  const ActResult result = platform::removeListedEntry(*item.folder, item.name.constData(), item.snapshot, &reason);
+  if (result == ActResult::Done && looked)
+    freed_.nameRemoved(before.device, before.inode, before.linkCount, before.allocatedBytes);
+  settle(result, item, QCoreApplication::translate("RemovalRun", kCouldNotDelete), reason);
+}
+
+// A refusal of the trash stops the run: the trash is full or missing, and would refuse the
+// rest as well.
+void RemovalRun::trashItem(const RemovalItem& item) {
+  QString reason;
+  switch (options_.trash->moveToTrash(*item.folder, item.name.constData(), item.snapshot, &reason)) {
+    case ActResult::Done: counted(item); break;
+    case ActResult::Changed: report_.changed.append(item.path); break;
+    case ActResult::Failed:
+      report_.failed.append({item.path, reason});
+      report_.stopped = true;
+      progress_.failure(withReason(QCoreApplication::translate("RemovalRun", kTrashRefused), reason));
+      break;
+  }
+}
+
+void RemovalRun::archiveItem(const RemovalItem& item) {
+  auto file = std::make_unique<QFile>();
+  platform::EntryStatus opened;
+  QString reason;
+  switch (platform::openListedFile(*item.folder, item.name.constData(), item.snapshot, file.get(), &opened, &reason)) {
+    case ActResult::Done: break;
+    case ActResult::Changed: report_.changed.append(item.path); return;
+    case ActResult::Failed: failed(QCoreApplication::translate("RemovalRun", kCouldNotZip), item, reason); return;
+  }
+  const QString entryName = archiveEntryName(item.path);
+  switch (writer_->add(std::move(file), opened, entryName, &reason, &progress_)) {
+    case AddResult::Refused: failed(QCoreApplication::translate("RemovalRun", kCouldNotZip), item, reason); return;
+    case AddResult::Aborted: return;  // cancelled while it was read: it stays
+    case AddResult::Queued: break;
+  }
+  waiting_.insert(entryName, item);
+  heldFolders_.insert(item.folder.get());
+  if (writer_->batchFull() || heldFolders_.size() >= folderBudget_) saveBatch();
+}
+
+void RemovalRun::saveBatch() {
+  if (writer_->pendingCount() == 0) return;
+  const CommitResult saved = writer_->commit(&progress_);
+  for (const ArchiveFailure& failure : saved.failed)
+    failed(QCoreApplication::translate("RemovalRun", kCouldNotZip), waiting_.value(failure.entryName), failure.reason);
+  for (const QString& entryName : saved.archived) removeArchived(waiting_.value(entryName));
+  if (!saved.abandoned.isEmpty()) report_.stopped = true;
+  waiting_.clear();
+  heldFolders_.clear();
+}
+
+// The archive holds the file's bytes as they were read; its folder must still hold that very
+// file, unchanged, for it to go.
+void RemovalRun::removeArchived(const RemovalItem& item) {
+  if (!options_.removeArchived) {
+    counted(item);
+    return;
+  }
+  deleteItem(item);
 }
 
 }  // namespace tessaly

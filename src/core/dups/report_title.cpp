@@ -7,10 +7,6 @@
 
 namespace tessaly {
 
-QStringList sizeUnitTexts() { return {QStringLiteral("bytes"), QCoreApplication::translate("ReportTitle", "KB")}; }
-
-QString sizeUnitText(SizeUnit unit) { return sizeUnitTexts().at(int(unit)); }
-
 QString duplicatesReportTitle(const ReportTitleSettings& settings) {
   const QString unit = sizeUnitText(settings.unit);
   const QString first = QString::number(settings.first);

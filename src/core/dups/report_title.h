@@ -10,10 +10,6 @@
 
 namespace tessaly {
 
-// The texts of the unit list, in the order of SizeUnit: "bytes", "KB".
-QStringList sizeUnitTexts();
-QString sizeUnitText(SizeUnit unit);
-
 // What the title of a printed duplicates or file-hogs list tells.
 struct ReportTitleSettings {
   bool findDups = true;

@@ -32,7 +32,7 @@ CleanDecision cleanDecision(const QString& sizeCell, const QString& folder) {
 }
 
 std::optional<QString> cleanedSizeLabel(const FolderRunReport& report) {
-  const bool trash = report.kind == FolderRunKind::Trash;
+  const bool trash = report.kind == RemovalMethod::Trash;
   if (!report.started) return std::nullopt;
   if (report.folderRemoved)
     return trash ? QCoreApplication::translate("FolderCleaning", kTrashed)

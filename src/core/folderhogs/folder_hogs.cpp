@@ -7,57 +7,37 @@
 #include <algorithm>
 
 #include "core/common/file_types.h"
-#include "core/common/text_routines.h"
+#include "core/grid/stamp_texts.h"
 
 namespace tessaly {
 namespace {
 
-constexpr int kShareDecimals = 2;
-
-WalkRequest requestFor(FolderHogsMode mode) {
+WalkRequest requestFor(FolderHogsMode mode, const FolderHogsOptions& options) {
   WalkRequest request;
   request.pattern = QStringLiteral("*.*");
   request.fileMask = kAllEntriesMask;
   request.skipFilesWhenListingIsEmpty = mode == FolderHogsMode::AllFolders;
+  request.enterHiddenFolders = options.includeHidden;
   return request;
 }
 
 void addFile(FolderTotals& totals, const WalkEntry& entry) {
-  totals.bytes += double(entry.size);
+  totals.length += entry.size;
   ++totals.files;
   totals.newestAccess = std::max(totals.newestAccess, entry.accessStamp);
 }
 
+// The line a row's cells make, joined by tabs: the order of rows of equal size.
+QString lineText(const FolderTable& table, qsizetype row, StampTexts& repeated) {
+  QStringList cells;
+  for (int column = 0; column <= FolderNameColumn; ++column) cells << table.cellText(row, column, repeated);
+  return cells.join(u'\t');
+}
+
 }  // namespace
-
-QString driveShareText(double bytes, double driveTotal) {
-  if (driveTotal <= bytes) return QStringLiteral("???");
-  return formatDecimals(bytes / driveTotal * 100.0, kShareDecimals);
-}
-
-QString folderLine(const FolderTotals& totals, double driveTotal, const QString& path) {
-  return QStringList{formatThousandsFloat(totals.bytes), driveShareText(totals.bytes, driveTotal),
-                     QString::number(totals.files),      QString::number(totals.subFolders),
-                     stampDateText(totals.newestAccess), path}
-      .join(u'\t');
-}
 
 QString folderCountText(int folders) {
   return QCoreApplication::translate("FolderHogs", "Folders : ") + QString::number(folders);
-}
-
-ResultTable folderHogsTable() {
-  ResultTable table;
-  table.headings = {QCoreApplication::translate("FolderHogs", "Size"),
-                    QCoreApplication::translate("FolderHogs", "% Used"),
-                    QCoreApplication::translate("FolderHogs", "# Files"),
-                    QCoreApplication::translate("FolderHogs", "# Sub-folders"),
-                    QCoreApplication::translate("FolderHogs", "Latest File Access"),
-                    QCoreApplication::translate("FolderHogs", "Name")};
-  table.alignment = {CellAlignment::Right, CellAlignment::Right, CellAlignment::Right,
-                     CellAlignment::Right, CellAlignment::Left,  CellAlignment::Left};
-  table.columnWidths = {80, 40, 40, 70, 90, 300};
-  return table;
 }
 
 const std::vector<SortCommand>& folderHogsSorts() {
@@ -84,73 +64,99 @@ std::optional<FolderHogsSort> sortOfColumn(int column) {
   return std::nullopt;
 }
 
-FolderHogsScan::FolderHogsScan(FolderHogsMode mode, Progress& progress)
-    : mode_(mode), progress_(progress), walk_(requestFor(mode), *this, progress) {}
+FolderHogsScan::FolderHogsScan(FolderHogsMode mode, Progress& progress, FolderHogsOptions options)
+    : mode_(mode), progress_(progress), walk_(requestFor(mode, options), *this, progress) {}
 
 void FolderHogsScan::run(const QList<WalkRoot>& roots) {
   progress_.resetCancel();
+  tree_ = std::make_shared<SpaceTree>();
+  builder_.emplace(*tree_);
   walk_.walkRoots(roots, [this](const WalkRoot& root) { driveTotal_ = getDiskSpace(root.path).totalBytes; });
-  // Collected in text order and handed out last to first, then largest first.
-  std::sort(collected_.begin(), collected_.end(), [](const Line& a, const Line& b) { return a.text > b.text; });
-  std::stable_sort(collected_.begin(), collected_.end(),
-                   [](const Line& a, const Line& b) { return a.bytes > b.bytes; });
-  lines_.clear();
-  lines_.reserve(qsizetype(collected_.size()));
-  for (const Line& line : collected_) lines_.append(line.text);
+  tree_->finish();
+  records_.clear();
+  records_.reserve(collected_.size());
+  for (Collected& folder : collected_) {
+    folder.totals.diskBytes = diskBytesOf(folder.item);
+    records_.push_back({folder.totals, folder.driveTotal, std::move(folder.path), {}});
+  }
   collected_.clear();
+  collected_.shrink_to_fit();
 }
 
-ResultTable FolderHogsScan::table() const {
-  ResultTable table = folderHogsTable();
-  table.rows.reserve(size_t(lines_.size()));
-  for (const QString& line : lines_) {
-    ResultRow row;
-    for (const QString& field : line.split(u'\t')) row.cells.append(field.trimmed());
-    table.rows.push_back(std::move(row));
+qint64 FolderHogsScan::diskBytesOf(SpaceItemId folder) const {
+  if (mode_ == FolderHogsMode::MainFolders) return tree_->diskBytes(folder);
+  qint64 bytes = tree_->ownSize(folder, SpaceMeasure::DiskBytes);
+  for (SpaceItemId item = tree_->firstChild(folder); item != kNoSpaceItem; item = tree_->nextSibling(item)) {
+    if (tree_->kind(item) != SpaceKind::Folder) bytes += tree_->diskBytes(item);
   }
+  return bytes;
+}
+
+FolderTable FolderHogsScan::table(SpaceMeasure measure, SizeStyle style) const {
+  FolderTable table(measure, SizeStyle::Bytes);
+  table.records = records_;
+  std::sort(table.records.begin(), table.records.end(), [measure](const FolderRecord& a, const FolderRecord& b) {
+    return a.totals.size(measure) > b.totals.size(measure);
+  });
+  // Rows of one size keep the order the tool has always given them: their lines' text, last first.
+  StampTexts repeated;
+  for (size_t first = 0; first < table.records.size();) {
+    size_t end = first + 1;
+    while (end < table.records.size() &&
+           table.records[end].totals.size(measure) == table.records[first].totals.size(measure))
+      ++end;
+    if (end - first > 1) {
+      std::vector<std::pair<QString, FolderRecord>> run;
+      for (size_t row = first; row < end; ++row)
+        run.emplace_back(lineText(table, qsizetype(row), repeated), std::move(table.records[row]));
+      std::sort(run.begin(), run.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+      for (size_t row = first; row < end; ++row) table.records[row] = std::move(run[row - first].second);
+    }
+    first = end;
+  }
+  table.setSizeStyle(style);
   return table;
 }
 
-void FolderHogsScan::folderEntered(const QString&, int depth) {
+void FolderHogsScan::folderEntered(const QString& path, int depth) {
+  builder_->folderEntered(path, depth);
   depth_ = depth;
   if (mode_ == FolderHogsMode::MainFolders) {
-    if (depth == 1) main_ = {};
-    if (depth >= 2) ++main_.subFolders;
+    if (depth == 1) main_ = {{}, builder_->currentFolder()};
+    if (depth >= 2) ++main_.totals.subFolders;
     return;
   }
-  if (open_.size() <= size_t(depth)) {
-    open_.resize(size_t(depth) + 1);
-    scanned_.resize(size_t(depth) + 1);
-  }
-  open_[size_t(depth)] = {};
-  scanned_[size_t(depth)] = false;
+  if (open_.size() <= size_t(depth)) open_.resize(size_t(depth) + 1);
+  open_[size_t(depth)] = {{}, builder_->currentFolder()};
 }
 
 void FolderHogsScan::fileScanBegins(const QString&, int depth) {
   depth_ = depth;
-  if (mode_ == FolderHogsMode::AllFolders) scanned_[size_t(depth)] = true;
+  if (mode_ == FolderHogsMode::AllFolders) open_[size_t(depth)].scanned = true;
 }
 
-void FolderHogsScan::entryFound(const QString&, const WalkEntry& entry) {
+void FolderHogsScan::entryFound(const QString& folder, const WalkEntry& entry) {
+  builder_->entryFound(folder, entry);
   if (mode_ == FolderHogsMode::MainFolders) {
     // The root's own files are not listed; sub-folders are counted as they are entered.
-    if (depth_ >= 1 && !entry.isFolder()) addFile(main_, entry);
+    if (depth_ >= 1 && !entry.isFolder()) addFile(main_.totals, entry);
     return;
   }
-  FolderTotals& totals = open_[size_t(depth_)];
+  FolderTotals& totals = open_[size_t(depth_)].totals;
   if (entry.isFolder()) {
-    ++totals.subFolders;  // hidden ones too: the mask hands them over though they are not entered
+    ++totals.subFolders;  // hidden ones too: the mask hands them over though they may not be entered
   } else {
     addFile(totals, entry);
   }
 }
 
 void FolderHogsScan::folderLeft(const QString& path, int depth) {
+  builder_->folderLeft(path, depth);
   depth_ = depth - 1;
-  const bool listed = mode_ == FolderHogsMode::MainFolders ? depth == 1 : bool(scanned_[size_t(depth)]);
+  const bool listed = mode_ == FolderHogsMode::MainFolders ? depth == 1 : open_[size_t(depth)].scanned;
   if (!listed) return;
-  const FolderTotals& totals = mode_ == FolderHogsMode::MainFolders ? main_ : open_[size_t(depth)];
-  collected_.push_back({totals.bytes, folderLine(totals, driveTotal_, path)});
+  const Open& folder = mode_ == FolderHogsMode::MainFolders ? main_ : open_[size_t(depth)];
+  collected_.push_back({folder.totals, driveTotal_, folder.item, path});
 }
 
 }  // namespace tessaly

@@ -5,12 +5,13 @@
 
 #include <QList>
 #include <QString>
-#include <QStringList>
+#include <memory>
 #include <optional>
 #include <vector>
 
-#include "core/grid/result_table.h"
+#include "core/folderhogs/folder_table.h"
 #include "core/grid/sort_directions.h"
+#include "core/space/space_tree_builder.h"
 #include "core/walk/directory_walk.h"
 
 namespace tessaly {
@@ -20,69 +21,65 @@ enum class FolderHogsMode {
   AllFolders,   // every folder, with its own files only
 };
 
-// What one result line says about a folder.
-struct FolderTotals {
-  double bytes = 0;
-  qint64 files = 0;
-  qint64 subFolders = 0;
-  DosStamp newestAccess = 0;
+struct FolderHogsOptions {
+  // Hidden folders (~/.cache, ~/.local/share) hold much of a home's space, so they are walked
+  // unless the user leaves them out; hidden files count either way.
+  bool includeHidden = true;
 };
 
-// "#0.00" of the folder's share of its drive, or "???" when the drive is not larger.
-QString driveShareText(double bytes, double driveTotal);
-// The six tab-separated fields of one result line.
-QString folderLine(const FolderTotals& totals, double driveTotal, const QString& path);
 // The status text after a scan.
 QString folderCountText(int folders);
 
-// One scan of the folder hogs tool over the ticked roots.
+// One scan of the folder hogs tool over the ticked roots. Besides the lines of the grid it keeps
+// the space tree of everything it walked, for the folder map.
 class FolderHogsScan final : private WalkVisitor {
  public:
-  FolderHogsScan(FolderHogsMode mode, Progress& progress);
+  FolderHogsScan(FolderHogsMode mode, Progress& progress, FolderHogsOptions options = {});
 
   // Starts uncancelled; a cancel keeps the lines of the folders already left.
   void run(const QList<WalkRoot>& roots);
 
-  // The result lines, largest first (equal sizes in descending text order).
-  const QStringList& lines() const { return lines_; }
+  // One record a listed folder, in no particular order.
+  const std::vector<FolderRecord>& records() const { return records_; }
   // Fewer than two lines count as nothing found, as the tool has always reported it.
-  bool nothingFound() const { return lines_.size() < 2; }
-  // The grid of the window: its headings, alignments and rows.
-  ResultTable table() const;
+  bool nothingFound() const { return records_.size() < 2; }
+  // The grid: largest first by the measure, equal sizes in descending order of their line's text.
+  FolderTable table(SpaceMeasure measure, SizeStyle style = SizeStyle::Bytes) const;
+  // Everything the last run walked.
+  std::shared_ptr<SpaceTree> tree() const { return tree_; }
 
  private:
-  struct Line {
-    double bytes;
-    QString text;
+  struct Open {
+    FolderTotals totals;
+    SpaceItemId item = kNoSpaceItem;
+    bool scanned = false;  // all folders: the file scan began
+  };
+  struct Collected {
+    FolderTotals totals;
+    double driveTotal;
+    SpaceItemId item;
+    QString path;
   };
 
   void folderEntered(const QString& path, int depth) override;
   void fileScanBegins(const QString& path, int depth) override;
   void entryFound(const QString& folder, const WalkEntry& entry) override;
   void folderLeft(const QString& path, int depth) override;
+  // What a folder takes on disk: everything below it (main folders), or itself and its items
+  // but its sub-folders, which have lines of their own (all folders), as du -S counts.
+  qint64 diskBytesOf(SpaceItemId folder) const;
 
   FolderHogsMode mode_;
   Progress& progress_;
   DirectoryWalk walk_;
+  std::shared_ptr<SpaceTree> tree_;
+  std::optional<SpaceTreeBuilder> builder_;  // a new one, on a new tree, for each run
   double driveTotal_ = 0;
-  int depth_ = 0;                   // the level whose entries come in
-  FolderTotals main_;               // main folders: the one being walked
-  std::vector<FolderTotals> open_;  // all folders: one per open level
-  std::vector<bool> scanned_;       // all folders: the level's file scan began
-  std::vector<Line> collected_;
-  QStringList lines_;
-};
-
-// The headings and layout of the folder hogs grid.
-ResultTable folderHogsTable();
-
-enum FolderHogsColumn {
-  FolderSizeColumn,
-  FolderShareColumn,
-  FolderFilesColumn,
-  FolderSubFoldersColumn,
-  FolderAccessColumn,
-  FolderNameColumn,
+  int depth_ = 0;           // the level whose entries come in
+  Open main_;               // main folders: the one being walked
+  std::vector<Open> open_;  // all folders: one per open level
+  std::vector<Collected> collected_;
+  std::vector<FolderRecord> records_;
 };
 
 // The five sort commands of the window, in menu order.
@@ -97,7 +94,7 @@ const std::vector<SortCommand>& folderHogsSorts();
 // Their directions last for the whole run of the program; every scan sets the size direction
 // back to descending.
 SortDirections& folderHogsSortDirections();
-// The sort a click on a heading runs; none for "% Used".
+// The sort a click on a heading runs; none for "% Used" and for the other size.
 std::optional<FolderHogsSort> sortOfColumn(int column);
 
 }  // namespace tessaly

@@ -3,6 +3,8 @@
 
 #include "core/grid/file_table.h"
 
+#include <QCoreApplication>
+
 #include "core/common/text_routines.h"
 #include "core/grid/stamp_texts.h"
 
@@ -13,18 +15,41 @@ QString dateText(DosStamp stamp, StampTexts* repeated) {
   return repeated ? repeated->dateText(stamp) : stampDateText(stamp);
 }
 
+constexpr int kOnDiskColumnWidth = 80;
+
 }  // namespace
 
+FileColumn onDiskColumn() {
+  return {QCoreApplication::translate("FileTable", "On disk"), FileValue::DiskBytes, kOnDiskColumnWidth};
+}
+
 FileTable::FileTable() : files_(std::make_shared<const FoundFiles>()) {}
+
+void FileTable::dropColumns(FileValue value) {
+  for (qsizetype column = qsizetype(columns_.size()) - 1; column >= 0; --column) {
+    if (columns_[size_t(column)].value != value) continue;
+    columns_.erase(columns_.begin() + column);
+    headings.removeAt(column);
+    alignment.erase(alignment.begin() + column);
+    columnWidths.erase(columnWidths.begin() + column);
+  }
+}
 
 FileTable::FileTable(std::shared_ptr<const FoundFiles> files, const std::vector<FileColumn>& columns,
                      std::vector<ResultEntry> rows)
     : rows(std::move(rows)), files_(std::move(files)), columns_(columns) {
   for (const FileColumn& column : columns) {
     headings.append(column.heading);
-    alignment.push_back(column.value == FileValue::Size ? CellAlignment::Right : CellAlignment::Left);
+    const bool number = column.value == FileValue::Size || column.value == FileValue::DiskBytes;
+    alignment.push_back(number ? CellAlignment::Right : CellAlignment::Left);
     columnWidths.push_back(column.designWidth == FileColumn::kRestOfWidth ? kDefaultColumnWidth : column.designWidth);
   }
+}
+
+std::optional<KnownFile> FileTable::knownFile(qsizetype row) const {
+  const FoundFile* file = fileOf(row);
+  if (!file) return std::nullopt;
+  return KnownFile{files_->fullPath(*file), file->snapshot(), file->allocatedBytes};
 }
 
 QString FileTable::filePath(qsizetype row) const {
@@ -66,7 +91,8 @@ QString FileTable::formCell(qsizetype row, int column, StampTexts* repeated) con
     case FileValue::Name: return file->name;
     case FileValue::Path: return files_->fullPath(*file);
     case FileValue::Folder: return files_->folderText(*file);
-    case FileValue::Size: return formatThousands(file->size);
+    case FileValue::Size: return sizeText(file->size, sizeStyle_);
+    case FileValue::DiskBytes: return sizeText(file->allocatedBytes, sizeStyle_);
     case FileValue::Modified: return dateText(file->writeStamp, repeated);
     case FileValue::Time: return repeated ? repeated->timeText(file->writeStamp) : stampTimeText(file->writeStamp);
     case FileValue::Accessed: return dateText(file->accessStamp, repeated);

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/common/known_file.h"
+#include "core/common/size_texts.h"
 #include "core/grid/found_files.h"
 #include "core/grid/grid_table.h"
 
@@ -16,12 +18,13 @@ enum class FileValue : quint8 {
   Name,  // the file's name
   Path,  // its folder and name joined
   Folder,
-  Size,      // bytes with thousands separators, right-aligned
-  Modified,  // the date of the last write
-  Time,      // the time of day of the last write
-  Accessed,  // the date of the last access
-  Created,   // the date of creation
-  Type,      // the description of the extension
+  Size,       // bytes with thousands separators, right-aligned
+  DiskBytes,  // the space it takes on the disk, as Size shows bytes
+  Modified,   // the date of the last write
+  Time,       // the time of day of the last write
+  Accessed,   // the date of the last access
+  Created,    // the date of creation
+  Type,       // the description of the extension
 };
 
 // A column of a file grid: its heading, what it shows and its width in pixels at 96 dots
@@ -33,6 +36,10 @@ struct FileColumn {
 
   static constexpr int kRestOfWidth = -1;
 };
+
+// The last column of the file listings that measure space: the bytes each file takes on the
+// disk, each file on the disk counted once.
+FileColumn onDiskColumn();
 
 // One row of a file grid: the file it lists and its group parity.
 struct ResultEntry {
@@ -55,6 +62,8 @@ class FileTable final : public GridTable {
 
   const FoundFiles& files() const { return *files_; }
   const FileColumn& column(int column) const { return columns_[size_t(column)]; }
+  SizeStyle sizeStyle() const { return sizeStyle_; }
+  void setSizeStyle(SizeStyle style) { sizeStyle_ = style; }
   FileValue valueOf(int column) const { return columns_[size_t(column)].value; }
   // nullptr for a blank row.
   const FoundFile* fileOf(qsizetype row) const {
@@ -76,7 +85,11 @@ class FileTable final : public GridTable {
   bool shaded(qsizetype row) const override { return rows[size_t(row)].shaded; }
   std::optional<quint32> cellColour(qsizetype) const override { return std::nullopt; }
   QString filePath(qsizetype row) const override;
+  // The row's file as the listing saw it; none for a blank row.
+  std::optional<KnownFile> knownFile(qsizetype row) const;
   void sortRows(SortKey key, int column, bool descending) override;
+  // Leaves out the columns of a value, such as the disk bytes where lengths alone are asked for.
+  void dropColumns(FileValue value);
 
  protected:
   QString formCell(qsizetype row, int column, StampTexts* repeated) const override;
@@ -87,6 +100,7 @@ class FileTable final : public GridTable {
 
   std::shared_ptr<const FoundFiles> files_;
   std::vector<FileColumn> columns_;
+  SizeStyle sizeStyle_ = SizeStyle::Bytes;
 };
 
 }  // namespace tessaly

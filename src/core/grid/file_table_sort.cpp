@@ -227,11 +227,12 @@ RowOrder orderByUnsignedKeys(std::vector<KeyedRow<quint64>>& entries, bool desce
   return order;
 }
 
-RowOrder orderBySize(const FileTable& table, bool descending) {
+// The length or the disk bytes.
+RowOrder orderByBytes(const FileTable& table, qint64 FoundFile::*bytes, bool descending) {
   std::vector<KeyedRow<quint64>> entries(table.rows.size());
-  table.forEachRowFile([&entries](quint32 row, const FoundFile* file) {
+  table.forEachRowFile([&entries, bytes](quint32 row, const FoundFile* file) {
     // The number rule drops a minus sign.
-    entries[row] = {file ? quint64(qAbs(file->size)) : 0, row};
+    entries[row] = {file ? quint64(qAbs(file->*bytes)) : 0, row};
   });
   return orderByUnsignedKeys(entries, descending);
 }
@@ -254,8 +255,10 @@ RowOrder valueOrder(const FileTable& table, SortKey key, int column, bool descen
       if (key != SortKey::Text) break;
       return NameOrder(table, table.valueOf(column) == FileValue::Path).order(descending);
     case FileValue::Size:
+    case FileValue::DiskBytes:
       if (key != SortKey::Number) break;
-      return orderBySize(table, descending);
+      return orderByBytes(
+          table, table.valueOf(column) == FileValue::Size ? &FoundFile::size : &FoundFile::allocatedBytes, descending);
     case FileValue::Folder:
       return SharedTextOrder(
                  table, quint32(files.folders().size()), [](const FoundFile& file) { return file.folder; },

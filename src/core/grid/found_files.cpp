@@ -3,6 +3,8 @@
 
 #include "core/grid/found_files.h"
 
+#include <algorithm>
+
 #include "core/common/file_types.h"
 
 namespace tessaly {
@@ -12,7 +14,16 @@ FoundFiles::FoundFiles() : types_(1) {}
 void FoundFiles::add(const QString& folder, const QString& name, const FileStamps& stamps,
                      const platform::FileSnapshot& snapshot, qint64 allocatedBytes) {
   files_.push_back(FoundFile{name, snapshot.size, stamps.write, stamps.access, stamps.creation, folderIndex(folder),
-                             typeIndex(name), snapshot.device, snapshot.inode, snapshot.modifiedNanoseconds,
+                             typeIndex(name), false, snapshot.device, snapshot.inode, snapshot.modifiedNanoseconds,
+                             allocatedBytes});
+}
+
+void FoundFiles::addFolder(const QString& folder, const QString& name, const QString& description,
+                           const FileStamps& stamps, const platform::FileSnapshot& snapshot, qint64 allocatedBytes) {
+  qsizetype type = qsizetype(std::find(types_.begin(), types_.end(), description) - types_.begin());
+  if (type == qsizetype(types_.size())) types_.push_back(description);
+  files_.push_back(FoundFile{name, snapshot.size, stamps.write, stamps.access, stamps.creation, folderIndex(folder),
+                             quint32(type), true, snapshot.device, snapshot.inode, snapshot.modifiedNanoseconds,
                              allocatedBytes});
 }
 

@@ -27,12 +27,15 @@ struct FoundFile {
   DosStamp writeStamp = 0;
   DosStamp accessStamp = 0;
   DosStamp creationStamp = 0;
-  quint32 folder = 0;  // FoundFiles::folderText
-  quint32 type = 0;    // FoundFiles::typeText
+  quint32 folder = 0;     // FoundFiles::folderText
+  quint32 type = 0;       // FoundFiles::typeText
+  bool isFolder = false;  // a whole folder listed as one row
   quint64 device = 0;
   quint64 inode = 0;
   qint64 modifiedNanoseconds = 0;  // since the epoch
-  qint64 allocatedBytes = 0;       // the blocks it takes on disk, in bytes
+  // The blocks it takes on disk, in bytes, counted once per file on the disk: a second name of
+  // a file the same listing reached before takes none.
+  qint64 allocatedBytes = 0;
 
   platform::FileSnapshot snapshot() const { return {device, inode, size, modifiedNanoseconds}; }
 };
@@ -47,6 +50,10 @@ class FoundFiles {
   // size; one without an identity (a file the user named) never passes a removal's check.
   void add(const QString& folder, const QString& name, const FileStamps& stamps, const platform::FileSnapshot& snapshot,
            qint64 allocatedBytes = 0);
+  // A folder listed as one row: the snapshot's size and the allocated bytes are those of all it
+  // holds, and its type text is the description given.
+  void addFolder(const QString& folder, const QString& name, const QString& description, const FileStamps& stamps,
+                 const platform::FileSnapshot& snapshot, qint64 allocatedBytes);
 
   std::vector<FoundFile>& files() { return files_; }
   const std::vector<FoundFile>& files() const { return files_; }

@@ -12,10 +12,10 @@
 
 namespace tessaly {
 
-bool MarkedFiles::toggle(const QString& path, std::optional<qint64> sizeNow) {
-  const auto found = marks_.constFind(path);
+bool MarkedFiles::toggle(const KnownFile& file, std::optional<qint64> sizeNow) {
+  const auto found = marks_.constFind(file.path);
   if (found == marks_.cend()) {
-    add(path, sizeNow);
+    add(file, sizeNow);
     return true;
   }
   if (found->countedSize) {
@@ -26,12 +26,12 @@ bool MarkedFiles::toggle(const QString& path, std::optional<qint64> sizeNow) {
   return false;
 }
 
-void MarkedFiles::mark(const QString& path, std::optional<qint64> sizeNow) {
-  if (!marks_.contains(path)) add(path, sizeNow);
+void MarkedFiles::mark(const KnownFile& file, std::optional<qint64> sizeNow) {
+  if (!marks_.contains(file.path)) add(file, sizeNow);
 }
 
-void MarkedFiles::add(const QString& path, std::optional<qint64> sizeNow) {
-  marks_.insert(path, Mark{nextOrder_++, sizeNow});
+void MarkedFiles::add(const KnownFile& file, std::optional<qint64> sizeNow) {
+  marks_.insert(file.path, Mark{nextOrder_++, sizeNow, file});
   if (sizeNow) {
     ++count_;
     bytes_ += *sizeNow;
@@ -44,14 +44,23 @@ void MarkedFiles::clear() {
   bytes_ = 0;
 }
 
-QStringList MarkedFiles::paths() const {
-  std::vector<std::pair<quint64, QString>> ordered;
+std::vector<const MarkedFiles::Mark*> MarkedFiles::inOrder() const {
+  std::vector<const Mark*> ordered;
   ordered.reserve(size_t(marks_.size()));
-  for (auto mark = marks_.cbegin(); mark != marks_.cend(); ++mark) ordered.emplace_back(mark->order, mark.key());
-  std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const Mark& mark : marks_) ordered.push_back(&mark);
+  std::sort(ordered.begin(), ordered.end(), [](const Mark* a, const Mark* b) { return a->order < b->order; });
+  return ordered;
+}
+
+std::vector<KnownFile> MarkedFiles::files() const {
+  std::vector<KnownFile> files;
+  for (const Mark* mark : inOrder()) files.push_back(mark->file);
+  return files;
+}
+
+QStringList MarkedFiles::paths() const {
   QStringList paths;
-  paths.reserve(qsizetype(ordered.size()));
-  for (auto& [order, path] : ordered) paths.append(std::move(path));
+  for (const Mark* mark : inOrder()) paths.append(mark->file.path);
   return paths;
 }
 

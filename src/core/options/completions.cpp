@@ -50,10 +50,12 @@ QString bashCommandBody(const Command& command, const QString& indent) {
     QStringList typed{typedName(option.name)};
     if (!option.letter.isNull()) typed.prepend(QStringLiteral("-") + option.letter);
     words += typed;
-    if (option.takesValues())
-      valueCases +=
-          indent +
-          QStringLiteral("  %1) %2; return ;;\n").arg(typed.join(u'|'), bashReply(option.completion, option.choices));
+    if (!option.takesValues()) continue;
+    // A value without completion ends the completion here, offering nothing.
+    const QString reply = option.completion == Completion::Nothing
+                              ? QString()
+                              : bashReply(option.completion, option.choices) + QStringLiteral("; ");
+    valueCases += indent + QStringLiteral("  %1) %2return ;;\n").arg(typed.join(u'|'), reply);
   }
   if (!valueCases.isEmpty()) body += indent + QStringLiteral("case $prev in\n") + valueCases + indent + "esac\n";
   body += indent + QStringLiteral("if [[ $cur == -* ]]; then %1; return; fi\n")
@@ -65,12 +67,19 @@ QString bashCommandBody(const Command& command, const QString& indent) {
 
 // --- zsh ---
 
+// A word of _describe or of a list of values, where a colon parts a word from its help.
 QString zshEscaped(QString text) {
+  text.replace(u'\\', QStringLiteral("\\\\"));
+  text.replace(u':', QStringLiteral("\\:"));
+  return text;
+}
+
+// The help of an option, between brackets.
+QString zshBracketed(QString text) {
   text.replace(u'\\', QStringLiteral("\\\\"));
   text.replace(u'[', QStringLiteral("\\["));
   text.replace(u']', QStringLiteral("\\]"));
-  text.replace(u':', QStringLiteral("\\:"));
-  return text;
+  return u'[' + text + u']';
 }
 
 QString zshAction(Completion completion, const QStringList& choices) {
@@ -91,7 +100,7 @@ QString zshOptionSpec(const Option& option) {
   QString arguments;
   for (const QString& value : option.values)
     arguments += u':' + value + u':' + zshAction(option.completion, option.choices);
-  const QString description = u'[' + zshEscaped(firstSentence(option.help)) + u']';
+  const QString description = zshBracketed(firstSentence(option.help));
   const QString longForm = typedName(option.name) + (option.takesValues() ? QStringLiteral("=") : QString());
   if (option.letter.isNull()) return singleQuoted(longForm + description + arguments);
   const QString shortForm =

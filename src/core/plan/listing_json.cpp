@@ -30,7 +30,8 @@ void beginListing(JsonWriter& json, const QString& command) {
   json.string(command);
 }
 
-void writeFile(JsonWriter& json, const FoundFiles& files, const FoundFile& file, bool marked) {
+void writeFile(JsonWriter& json, const FoundFiles& files, const FoundFile& file, bool marked,
+               const std::function<void(JsonWriter&)>& more) {
   json.beginObject();
   json.key(u"path");
   json.string(files.fullPath(file));
@@ -50,6 +51,7 @@ void writeFile(JsonWriter& json, const FoundFiles& files, const FoundFile& file,
   stampOrNull(json, u"created", file.creationStamp);
   json.key(u"marked");
   json.boolean(marked);
+  if (more) more(json);
   json.endObject();
 }
 
@@ -82,7 +84,7 @@ void writeGroupRows(JsonWriter& json, const FileTable& table, const std::vector<
   json.endArray();
 }
 
-void writeFolder(JsonWriter& json, const FolderRecord& folder) {
+void writeFolder(JsonWriter& json, const JsonFolder& folder) {
   json.beginObject();
   json.key(u"path");
   json.string(folder.path);
@@ -94,6 +96,13 @@ void writeFolder(JsonWriter& json, const FolderRecord& folder) {
   json.number(folder.files);
   json.key(u"folders");
   json.number(folder.folders);
+  json.endObject();
+}
+
+void writeFolderPath(JsonWriter& json, const QString& path) {
+  json.beginObject();
+  json.key(u"path");
+  json.string(path);
   json.endObject();
 }
 

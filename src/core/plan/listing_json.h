@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "core/grid/file_table.h"
@@ -24,8 +25,10 @@ inline constexpr qint64 kListingVersion = 1;
 // object and finishes the writer.
 void beginListing(JsonWriter& json, const QString& command);
 
-// FILE: path, bytes, disk_bytes, device, inode, modified, modified_ns, accessed, created, marked.
-void writeFile(JsonWriter& json, const FoundFiles& files, const FoundFile& file, bool marked);
+// FILE: path, bytes, disk_bytes, device, inode, modified, modified_ns, accessed, created, marked;
+// more writes a command's own keys into the same object.
+void writeFile(JsonWriter& json, const FoundFiles& files, const FoundFile& file, bool marked,
+               const std::function<void(JsonWriter&)>& more = {});
 // "files": the file of every row that lists one, in row order; marks has one flag per row.
 void writeFileRows(JsonWriter& json, const FileTable& table, const std::vector<bool>& marks);
 // "groups": the rows as duplicate groups numbered from 1, each beginning at its row of
@@ -34,13 +37,15 @@ void writeGroupRows(JsonWriter& json, const FileTable& table, const std::vector<
                     const std::vector<bool>& marks);
 
 // FOLDER: what a listing of folders says of one.
-struct FolderRecord {
+struct JsonFolder {
   QString path;
   qint64 bytes = 0;      // the length of its files
   qint64 diskBytes = 0;  // the space they take on the disk
   qint64 files = 0;
   qint64 folders = 0;
 };
-void writeFolder(JsonWriter& json, const FolderRecord& folder);
+void writeFolder(JsonWriter& json, const JsonFolder& folder);
+// FOLDER of a listing that tells only where the folder is (browse's sub-folders): its path alone.
+void writeFolderPath(JsonWriter& json, const QString& path);
 
 }  // namespace tessaly

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include "platform/directory_reader.h"
+
 namespace tessaly {
 
 // Reason codes of the safe harbor check.
@@ -23,6 +25,12 @@ class ProtectionCheck {
   virtual ~ProtectionCheck() = default;
   // True when the file (isFile) or folder is protected; *reason gets the code (0 if not).
   virtual bool isInExceptionList(const QString& path, bool isFile, int* reason) = 0;
+  // The same about a file of a folder the caller holds open (parent): the folder is the one
+  // the descriptor holds, whatever its path says now.
+  virtual bool isInExceptionList(const platform::OpenFolder& parent, const QString& path, int* reason) {
+    Q_UNUSED(parent)
+    return isInExceptionList(path, true, reason);
+  }
   // Empties the one-entry cache (the stand-by window does this when shown or hidden).
   virtual void forgetLastChecked() = 0;
 };

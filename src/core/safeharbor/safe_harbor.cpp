@@ -94,13 +94,15 @@ void SafeHarbor::normalizeExceptionList() {
 
 void SafeHarbor::rebuildIndex() {
   index_.clear();
+  places_.clear();
   const QStringList* lists[listCount] = {&lbWindows, &lbSearchPath, &lb1};
   for (int k = 0; k < listCount; ++k) {
     for (const QString& entry : *lists[k]) {
-      if (coversSubFolders(entry))
-        index_[entryFolder(entry)] |= quint8(1u << (k + listCount));
-      else
-        index_[entry] |= quint8(1u << k);
+      const bool all = coversSubFolders(entry);
+      const quint8 bit = quint8(1u << (all ? k + listCount : k));
+      const QString folder = all ? entryFolder(entry) : entry;
+      index_[folder] |= bit;
+      places_.add(folder, bit);
     }
   }
 }
@@ -111,7 +113,7 @@ size_t SafeHarbor::FolderHash::operator()(const QString& text) const {
   return hash;
 }
 
-int SafeHarbor::folderReason(QStringView folder) const {
+quint8 SafeHarbor::textLists(QStringView folder) const {
   quint8 found = 0;
   size_t hash = hashSeed;
   for (qsizetype i = 0; i < folder.size(); ++i) {
@@ -122,8 +124,19 @@ int SafeHarbor::folderReason(QStringView folder) const {
     found |= it->second >> listCount;                             // "*.*" entries of an ancestor
     if (i == folder.size() - 1) found |= it->second & exactBits;  // entries of the folder itself
   }
-  found &= exactBits;
-  return found == 0 ? NotProtected : std::countr_zero(unsigned(found)) + 1;
+  return found & exactBits;
+}
+
+// The design's rules by text first. The folder is looked at by identity only when they leave
+// the file unprotected: a file they protect stays protected, by their reason, and the check
+// stays cheap.
+template <typename IdentityLists>
+int SafeHarbor::reasonFor(quint8 textLists, const QString& path, bool isFile, IdentityLists identityLists) {
+  const auto firstList = [](quint8 lists) { return std::countr_zero(unsigned(lists)) + 1; };
+  if (textLists != 0) return firstList(textLists);
+  if (isFile && matchesProtectedType(path)) return ProtectedTypeReason;
+  const quint8 lists = identityLists();
+  return lists != 0 ? firstList(lists) : NotProtected;
 }
 
 bool SafeHarbor::matchesProtectedType(QStringView path) const {
@@ -158,14 +171,25 @@ bool SafeHarbor::isInExceptionList(const QString& path, bool isFile, int* reason
   if (!lastAnswerCached) {
     lastCheckedFolder = source;
     lastCheckedLength = length;
-    lastReason = folderReason(folder);
-    if (lastReason == NotProtected && isFile && matchesProtectedType(path)) lastReason = ProtectedTypeReason;
+    // By identity the folder as the system reaches it, never the text cleaned above.
+    lastReason = reasonFor(textLists(folder), path, isFile, [&] {
+      return places_.listsProtecting(isFile ? path.left(path.lastIndexOf(u'/') + 1) : path);
+    });
   }
   if (reason) *reason = lastReason;
   return lastReason > NotProtected;
 }
 
+bool SafeHarbor::isInExceptionList(const platform::OpenFolder& parent, const QString& path, int* reason) {
+  QString folder = path.left(path.lastIndexOf(u'/') + 1);
+  if (needsCleaning(folder)) folder = normalizedFolder(folder);
+  const int found = reasonFor(textLists(folder), path, true, [&] { return places_.listsProtecting(parent); });
+  if (reason) *reason = found;
+  return found > NotProtected;
+}
+
 void SafeHarbor::forgetLastChecked() {
+  places_.forgetFolders();
   lastCheckedFolder.clear();
   lastCheckedLength = 0;
   lastReason = NotProtected;

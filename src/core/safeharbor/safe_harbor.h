@@ -8,6 +8,7 @@
 #include <functional>
 #include <unordered_map>
 
+#include "core/safeharbor/harbor_places.h"
 #include "core/safeharbor/protection_check.h"
 
 namespace tessaly {
@@ -20,7 +21,10 @@ struct HostFolders {
 HostFolders hostFolders();
 
 // The safe harbor lists of the program and the check every tool asks. Paths are compared as
-// they are written, letter case included, because this host's paths are case-significant.
+// they are written, letter case included, because this host's paths are case-significant; and
+// every protected folder that exists is also known by its identity, so that whatever path
+// reaches it (a bind mount, another spelling on a file system that ignores case, a link) meets
+// the same protection.
 class SafeHarbor final : public ProtectionCheck {
  public:
   using HostSource = std::function<HostFolders()>;
@@ -40,6 +44,8 @@ class SafeHarbor final : public ProtectionCheck {
   bool missing() const { return safeHarborMissing; }
 
   bool isInExceptionList(const QString& path, bool isFile, int* reason) override;
+  bool isInExceptionList(const platform::OpenFolder& parent, const QString& path, int* reason) override;
+  // Also forgets the folders looked at by identity.
   void forgetLastChecked() override;
 
   const QStringList& folderEntries() const { return lb1; }
@@ -71,7 +77,10 @@ class SafeHarbor final : public ProtectionCheck {
 
   void normalizeExceptionList();
   void rebuildIndex();
-  int folderReason(QStringView folder) const;
+  // The lists (bit k for list k) whose entries, compared as text, protect what lies in the folder.
+  quint8 textLists(QStringView folder) const;
+  template <typename IdentityLists>
+  int reasonFor(quint8 textLists, const QString& path, bool isFile, IdentityLists identityLists);
   bool matchesProtectedType(QStringView path) const;
 
   HostSource host_;
@@ -81,6 +90,8 @@ class SafeHarbor final : public ProtectionCheck {
   // entry, bit k + 3 when it holds it as a "*.*" entry. The check looks up each ancestor of
   // the asked folder, so no covering entry can be missed whatever the list order.
   std::unordered_map<QString, quint8, FolderHash, FolderEqual> index_;
+  // The same entries by the identity of their folders.
+  HarborPlaces places_;
   // The cache's folder is the first lastCheckedLength characters of lastCheckedFolder, which
   // shares the asked path's text instead of copying it.
   QString lastCheckedFolder;

@@ -93,13 +93,14 @@ std::vector<quint32> groupFirstRows(const FileCollection& collection, const std:
   return starts;
 }
 
-std::vector<ResultEntry> reSort(const FileCollection& collection) {
+std::vector<ResultEntry> reSort(const FileCollection& collection, bool byLength) {
   const std::vector<FoundFile>& files = collection.files();
   std::vector<ResultEntry> results(files.size());
   for (size_t i = 0; i < files.size(); ++i) results[i].file = quint32(i);
   std::sort(results.begin(), results.end(), [&](const ResultEntry& x, const ResultEntry& y) {
     const FoundFile& a = files[x.file];
     const FoundFile& b = files[y.file];
+    if (!byLength && a.allocatedBytes != b.allocatedBytes) return a.allocatedBytes > b.allocatedBytes;
     if (a.size != b.size) return a.size > b.size;
     if (a.folder != b.folder) {
       if (const int order = collection.folderText(a).compare(collection.folderText(b))) return order < 0;

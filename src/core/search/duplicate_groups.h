@@ -25,7 +25,8 @@ std::vector<ResultEntry> addDups(const FileCollection& collection, MatchMode mod
 std::vector<quint32> groupFirstRows(const FileCollection& collection, const std::vector<ResultEntry>& rows,
                                     MatchMode mode);
 
-// File hogs: every collected file, largest first; files of one size by path.
-std::vector<ResultEntry> reSort(const FileCollection& collection);
+// File hogs: every collected file, largest first by the space it takes on the disk (equal ones
+// by length), or by its length alone as designed; files of one size by path.
+std::vector<ResultEntry> reSort(const FileCollection& collection, bool byLength);
 
 }  // namespace tessaly

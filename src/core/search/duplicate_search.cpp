@@ -25,7 +25,7 @@ void DuplicateSearch::present(Progress& progress) {
   groupStarts_.clear();
   contentGroups_ = {};
   if (!settings_.findDups) {
-    table_ = resultTable(collection_, reSort(collection_), false);
+    table_ = resultTable(collection_, reSort(collection_, settings_.hogsByLength), false);
     return;
   }
   sortCollection(collection_, settings_.matchMode);

@@ -25,6 +25,8 @@ struct SearchSettings {
   MatchMode matchMode = MatchMode::FilenameOnly;
   SizeLimits limits;
   QString pattern = QStringLiteral("*.*");
+  // File hogs: largest length first, as designed, rather than most space on the disk.
+  bool hogsByLength = false;
 };
 
 // Collects the walk's files that pass the size condition.

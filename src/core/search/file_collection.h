@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/grid/found_files.h"
-#include "core/search/seen_files.h"
 #include "core/walk/directory_walk.h"
+#include "core/walk/seen_files.h"
 
 namespace tessaly {
 

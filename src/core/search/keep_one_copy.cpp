@@ -74,16 +74,17 @@ std::vector<qsizetype> rowsToMarkKeepingOne(const FileTable& table, const std::v
 }
 
 std::vector<CopyGroup> copyGroupsWithMarks(const FileTable& table, const std::vector<quint32>& groupStarts,
+                                           bool sameContents,
                                            const std::function<bool(const QString& path)>& isMarked) {
   std::vector<CopyGroup> groups;
   forEachGroup(table, groupStarts, [&](RowRange group) {
-    CopyGroup copies;
+    CopyGroup copies{{}, sameContents};
     bool anyMarked = false;
     for (qsizetype row = group.first; row < group.end; ++row) {
-      const FoundFile* file = table.fileOf(row);
+      const std::optional<KnownFile> file = table.knownFile(row);
       if (!file) continue;
-      copies.push_back(ListedCopy{table.filePath(row), file->size});
-      anyMarked = anyMarked || isMarked(copies.back().path);
+      anyMarked = anyMarked || isMarked(file->path);
+      copies.copies.push_back(*file);
     }
     if (anyMarked) groups.push_back(std::move(copies));
   });

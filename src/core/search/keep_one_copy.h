@@ -31,9 +31,10 @@ struct KeepChoice {
 std::vector<qsizetype> rowsToMarkKeepingOne(const FileTable& table, const std::vector<quint32>& groupStarts,
                                             const KeepChoice& keep);
 
-// The groups that hold a marked file, each with its files' paths and listed sizes: what the
-// deletion window needs to warn before every file of a group goes.
+// The groups that hold a marked file, each with its files as they were listed: what the
+// deletion window needs to warn before every file of a group goes, and to let a copy go only
+// while another stays. sameContents: the groups were found by "Same contents".
 std::vector<CopyGroup> copyGroupsWithMarks(const FileTable& table, const std::vector<quint32>& groupStarts,
-                                           const std::function<bool(const QString& path)>& isMarked);
+                                           bool sameContents, const std::function<bool(const QString& path)>& isMarked);
 
 }  // namespace tessaly

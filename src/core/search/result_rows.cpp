@@ -23,7 +23,8 @@ std::vector<FileColumn> fileHogsColumns() {
           {QCoreApplication::translate("ResultRows", "Time"), FileValue::Time, 64},
           {QCoreApplication::translate("ResultRows", "Access"), FileValue::Accessed, 64},
           {QCoreApplication::translate("ResultRows", "FileName"), FileValue::Path, 296},
-          {QCoreApplication::translate("ResultRows", "Type"), FileValue::Type}};
+          {QCoreApplication::translate("ResultRows", "Type"), FileValue::Type},
+          onDiskColumn()};
 }
 
 FileTable resultTable(const FileCollection& collection, std::vector<ResultEntry> entries, bool findDups) {

@@ -3,6 +3,8 @@
 
 #include "core/search/size_condition.h"
 
+#include <QCoreApplication>
+
 namespace tessaly {
 
 bool SizeLimits::accepts(qint64 size) const {
@@ -14,8 +16,21 @@ bool SizeLimits::accepts(qint64 size) const {
   return false;
 }
 
+qint64 bytesPerUnit(SizeUnit unit) {
+  qint64 bytes = 1;
+  for (int step = 0; step < int(unit); ++step) bytes *= kBytesPerKilobyte;
+  return bytes;
+}
+
+QStringList sizeUnitTexts() {
+  return {QStringLiteral("bytes"), QCoreApplication::translate("SizeCondition", "KB"),
+          QCoreApplication::translate("SizeCondition", "MB"), QCoreApplication::translate("SizeCondition", "GB")};
+}
+
+QString sizeUnitText(SizeUnit unit) { return sizeUnitTexts().at(int(unit)); }
+
 SizeLimits sizeLimits(SizeCondition condition, int first, int second, SizeUnit unit) {
-  const qint64 factor = unit == SizeUnit::KB ? kBytesPerKilobyte : 1;
+  const qint64 factor = bytesPerUnit(unit);
   return SizeLimits{condition, qint64(first) * factor, qint64(second) * factor};
 }
 

@@ -5,15 +5,22 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 namespace tessaly {
 
 enum class SizeCondition { LargerOrEqual, SmallerOrEqual, Between };
-enum class SizeUnit { Bytes, KB };
+// The units of the size numbers, each 1,024 times the one before.
+enum class SizeUnit { Bytes, KB, MB, GB };
 
 // The window's numbers start at 250 (kilobytes).
 inline constexpr int kDefaultSizeNumber = 250;
 inline constexpr qint64 kBytesPerKilobyte = 1024;
+// Bytes in one of the unit.
+qint64 bytesPerUnit(SizeUnit unit);
+// The texts of the unit list, in the order of SizeUnit: "bytes", "KB", "MB", "GB".
+QStringList sizeUnitTexts();
+QString sizeUnitText(SizeUnit unit);
 
 // The byte limits of a search, both bounds inclusive. Only the lower one matters for the
 // first two conditions.
@@ -25,8 +32,9 @@ struct SizeLimits {
   bool accepts(qint64 size) const;
 };
 
-// The window's numbers run from 0 to 10000.
-inline constexpr int kLargestSizeNumber = 10000;
+// The numbers run from 0 to the largest a spin box holds; in gigabytes that is far beyond
+// any disk, and the limits in bytes still fit in 64 bits.
+inline constexpr int kLargestSizeNumber = 2147483647;
 
 inline const QString kSecondNumberBelowFirst =
     QCoreApplication::translate("SizeCondition", "The second number must be larger or equal than the first number");

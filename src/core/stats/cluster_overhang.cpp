@@ -49,6 +49,14 @@ void addSlack(StatisticsRecord& record, qint64 size) {
   }
 }
 
+void addDiskUse(StatisticsRecord& record, const WalkEntry& entry, bool slack) {
+  record.diskBytes += entry.allocatedBytes;
+  if (entry.attributes & (SystemAttribute | DirectoryAttribute)) return;
+  record.overhang += qMax(entry.allocatedBytes - entry.size, qint64(0));
+  record.sparseSaving += qMax(entry.size - entry.allocatedBytes, qint64(0));
+  if (slack) addSlack(record, entry.size);
+}
+
 const qint64* wasteFor(const StatisticsRecord& record, qint64 clusterSize) {
   const auto totals = wasteTotals(record);
   for (size_t i = 0; i < kClusterSizes.size(); ++i) {

@@ -23,6 +23,10 @@ qint64 clusterSizeByCapacity(double totalBytes);
 
 // Adds the unused tail of the file's last cluster for each of the five cluster sizes.
 void addSlack(StatisticsRecord& record, qint64 size);
+// Adds what one counted entry takes on the disk. Only a regular file has an overhang or holes:
+// a link's length is its target's name and a folder's is the file system's own; with slack,
+// the regular file's slack for the five cluster sizes too.
+void addDiskUse(StatisticsRecord& record, const WalkEntry& entry, bool slack);
 // The waste total of a cluster size; nullptr for a size not in the table.
 const qint64* wasteFor(const StatisticsRecord& record, qint64 clusterSize);
 

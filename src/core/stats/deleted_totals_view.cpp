@@ -28,9 +28,13 @@ QString sinceText(qint64 dayNumber) {
 }
 
 DeletedPageTexts deletedPageTexts(const RemovalTotals& totals) {
-  return {sinceText(totals.deletionStartDay), sinceText(totals.archiveStartDay),
-          groupTexts(totals.deletedFiles, totals.deletedBytes), groupTexts(totals.archivedFiles, totals.archivedBytes),
-          groupTexts(totals.trashedFiles, totals.trashedBytes)};
+  return {sinceText(totals.deletionStartDay),
+          sinceText(totals.archiveStartDay),
+          groupTexts(totals.deletedFiles, totals.deletedBytes),
+          groupTexts(totals.archivedFiles, totals.archivedBytes),
+          groupTexts(totals.trashedFiles, totals.trashedBytes),
+          totals.freedBytes < 0 ? kNotAvailable
+                                : formatThousandsFloat(double(totals.freedBytes)) + QStringLiteral(" bytes")};
 }
 
 }  // namespace tessaly

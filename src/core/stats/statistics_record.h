@@ -29,6 +29,11 @@ struct StatisticsRecord {
   qint64 systemCount = 0, systemBytes = 0;
   qint64 archiveCount = 0, archiveBytes = 0;
   qint64 waste4K = 0, waste8K = 0, waste16K = 0, waste32K = 0, waste64K = 0;
+  // What the files really take: every counted entry's blocks; the blocks of regular files beyond
+  // their length (the overhang), and the length of sparse files beyond their blocks (their holes).
+  qint64 diskBytes = 0;
+  qint64 overhang = 0;
+  qint64 sparseSaving = 0;
   qint64 filesProcessed = 0;  // every file the walk met
   qint64 filesSelected = 0;   // the files the type filter let through and that were counted
   TypeList types;

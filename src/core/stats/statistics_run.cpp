@@ -22,11 +22,11 @@ void crunchNumbers(StatisticsRecord& record, const WalkEntry& entry, const TypeF
   addAge(record.ageAccessedCount, record.ageAccessedBytes, entry.accessStamp, entry.size, today);
   addAge(record.ageCreatedCount, record.ageCreatedBytes, entry.creationStamp, entry.size, today);
   addAge(record.ageModifiedCount, record.ageModifiedBytes, entry.writeStamp, entry.size, today);
-  record.types.insertType(extension, entry.size);
+  record.types.countFile(extension, entry.size, entry.allocatedBytes);
   const size_t sizeClassIndex = size_t(sizeClass(entry.size));
   ++record.sizeCount[sizeClassIndex];
   record.sizeBytes[sizeClassIndex] += entry.size;
-  if (overhang) addSlack(record, entry.size);
+  addDiskUse(record, entry, overhang);
 }
 
 void StatisticsCollector::entryFound(const QString& folder, const WalkEntry& entry) {
@@ -36,8 +36,8 @@ void StatisticsCollector::entryFound(const QString& folder, const WalkEntry& ent
   ++record_.filesProcessed;
 }
 
-StatisticsRun::StatisticsRun(QList<WalkRoot> pickList1, TypeFilter filter)
-    : pickList1_(std::move(pickList1)), filter_(std::move(filter)) {}
+StatisticsRun::StatisticsRun(QList<WalkRoot> pickList1, TypeFilter filter, bool includeHidden)
+    : pickList1_(std::move(pickList1)), filter_(std::move(filter)), includeHidden_(includeHidden) {}
 
 double StatisticsRun::computePickListTotal() const {
   double total = 0;
@@ -74,6 +74,7 @@ void StatisticsRun::run(Progress& progress, const DriveHooks& hooks) {
   };
   WalkRequest request;
   request.fileMask = kAllEntriesMask;
+  request.enterHiddenFolders = includeHidden_;
   DirectoryWalk walk(request, collector, progress);
   for (const WalkRoot& entry : pickList1_) {
     if (progress.cancelled()) break;

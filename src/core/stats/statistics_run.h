@@ -8,10 +8,10 @@
 #include <QList>
 #include <functional>
 
-#include "core/search/seen_files.h"
 #include "core/stats/statistics_record.h"
 #include "core/stats/type_filter.h"
 #include "core/walk/directory_walk.h"
+#include "core/walk/seen_files.h"
 
 namespace tessaly {
 
@@ -23,7 +23,8 @@ void crunchNumbers(StatisticsRecord& record, const WalkEntry& entry, const TypeF
                    const QDate& today);
 
 // The file scan of a statistics walk: every file of every folder, hidden and system ones
-// too, each file on the disk once however often the walk reaches it.
+// too, each file on the disk once however often the walk reaches it (a second hard link, or
+// a root inside another).
 class StatisticsCollector final : public WalkVisitor {
  public:
   StatisticsCollector(StatisticsRecord& record, const TypeFilter& filter, bool overhang, SeenFiles& seen,
@@ -42,10 +43,11 @@ class StatisticsCollector final : public WalkVisitor {
   QDate today_;
 };
 
-// One "&Collect statistics" run over the chosen drives and folders, without its window.
+// One "&Collect statistics" run over the chosen drives and folders, without its window. Hidden
+// folders are walked too unless left out: on Linux much of the space is in them.
 class StatisticsRun {
  public:
-  StatisticsRun(QList<WalkRoot> pickList1, TypeFilter filter);
+  StatisticsRun(QList<WalkRoot> pickList1, TypeFilter filter, bool includeHidden = true);
 
   // The summed capacity of the ready entries; the run cannot go on unless it is above 0.
   double computePickListTotal() const;
@@ -79,6 +81,7 @@ class StatisticsRun {
  private:
   QList<WalkRoot> pickList1_;
   TypeFilter filter_;
+  bool includeHidden_;
   StatisticsRecord record_;
   QString currentDrive_;
   QString driveListText_;

@@ -7,20 +7,35 @@
 
 namespace tessaly {
 
-void TypeList::insertType(const QString& extension, qint64 size, bool addOnly) {
-  if (extension.size() > kLongestExtension) return;
+TypeLine* TypeList::lineOf(const QString& extension, bool* made) {
+  *made = false;
+  if (extension.size() > kLongestExtension) return nullptr;
   const QString upper = extension.toUpper();
   const auto place = std::lower_bound(
       lines_.begin(), lines_.end(), upper,
       [](const TypeLine& line, const QString& ext) { return line.extension.compare(ext, Qt::CaseInsensitive) < 0; });
-  if (place != lines_.end() && place->extension.compare(upper, Qt::CaseInsensitive) == 0) {
-    if (!addOnly) {
-      ++place->count;
-      place->bytes += size;
-    }
-    return;
-  }
-  lines_.insert(place, TypeLine{upper, addOnly ? 0 : 1, size});
+  if (place != lines_.end() && place->extension.compare(upper, Qt::CaseInsensitive) == 0) return &*place;
+  *made = true;
+  return &*lines_.insert(place, TypeLine{upper});
+}
+
+void TypeList::insertType(const QString& extension, qint64 size, bool addOnly) {
+  bool made = false;
+  TypeLine* line = lineOf(extension, &made);
+  if (!line) return;
+  // A new line of the add-only form still carries the size it was given, as designed.
+  if (addOnly && !made) return;
+  if (!addOnly) ++line->count;
+  line->bytes += size;
+}
+
+void TypeList::countFile(const QString& extension, qint64 size, qint64 diskBytes) {
+  bool made = false;
+  TypeLine* line = lineOf(extension, &made);
+  if (!line) return;
+  ++line->count;
+  line->bytes += size;
+  line->diskBytes += diskBytes;
 }
 
 }  // namespace tessaly

@@ -15,7 +15,7 @@ namespace tessaly {
 namespace {
 
 constexpr int kPieSlices = 12;
-constexpr int kColumnWidths[] = {80, 219, 120, 75, 82};
+constexpr int kColumnWidths[] = {80, 219, 120, 75, 82, 120};
 constexpr double kOtherBelowPercent = 5.0;
 
 QString amount(double value) { return formatThousandsFloat(value); }
@@ -41,7 +41,7 @@ TypesListing::TypesListing(const TypeList& types, const TypeFilter& filter) {
   }
   rows_.reserve(lines.lines().size());
   for (const TypeLine& line : lines.lines())
-    rows_.push_back({line.extension, typeDescription(line.extension), line.bytes, line.count});
+    rows_.push_back({line.extension, typeDescription(line.extension), line.bytes, line.count, line.diskBytes});
 }
 
 std::optional<TypeSort> TypesListing::sortOfView(TypeView view) {
@@ -79,29 +79,37 @@ void TypesListing::sort(TypeSort sort) {
     case TypeSort::Average:
       std::stable_sort(rows_.begin(), rows_.end(), byNumberDescending([](const TypeRow& r) { return r.average(); }));
       break;
+    case TypeSort::OnDisk:
+      std::stable_sort(rows_.begin(), rows_.end(), byNumberDescending([](const TypeRow& r) { return r.diskBytes; }));
+      break;
   }
 }
 
 ResultTable TypesListing::table() const {
   ResultTable table;
-  table.headings = {
-      QCoreApplication::translate("TypesListing", "Extension"), QCoreApplication::translate("TypesListing", "Type"),
-      QCoreApplication::translate("TypesListing", "Size"), QCoreApplication::translate("TypesListing", "# Files"),
-      QCoreApplication::translate("TypesListing", "Avg File Size")};
-  table.alignment = {CellAlignment::Left, CellAlignment::Left, CellAlignment::Right, CellAlignment::Right,
-                     CellAlignment::Right};
+  table.headings = {QCoreApplication::translate("TypesListing", "Extension"),
+                    QCoreApplication::translate("TypesListing", "Type"),
+                    QCoreApplication::translate("TypesListing", "Size"),
+                    QCoreApplication::translate("TypesListing", "# Files"),
+                    QCoreApplication::translate("TypesListing", "Avg File Size"),
+                    QCoreApplication::translate("TypesListing", "On disk")};
+  table.alignment = {CellAlignment::Left,  CellAlignment::Left,  CellAlignment::Right,
+                     CellAlignment::Right, CellAlignment::Right, CellAlignment::Right};
   table.columnWidths = {std::begin(kColumnWidths), std::end(kColumnWidths)};
   table.rows.reserve(rows_.size() + 1);
   qint64 bytes = 0;
   qint64 count = 0;
+  qint64 diskBytes = 0;
   for (const TypeRow& row : rows_) {
-    table.rows.push_back({{row.extension, row.description, amount(double(row.bytes)), amount(double(row.count)),
-                           row.count > 0 ? amount(row.average()) : QStringLiteral("0")}});
+    table.rows.push_back(
+        {{row.extension, row.description, amount(double(row.bytes)), amount(double(row.count)),
+          row.count > 0 ? amount(row.average()) : QStringLiteral("0"), amount(double(row.diskBytes))}});
     bytes += row.bytes;
     count += row.count;
+    diskBytes += row.diskBytes;
   }
   table.rows.push_back({{QString(), QCoreApplication::translate("TypesListing", "Totals"), amount(double(bytes)),
-                         amount(double(count)), QString()}});
+                         amount(double(count)), QString(), amount(double(diskBytes))}});
   return table;
 }
 

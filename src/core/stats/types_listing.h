@@ -20,13 +20,14 @@ struct TypeRow {
   QString description;
   qint64 bytes = 0;
   qint64 count = 0;
+  qint64 diskBytes = 0;
 
   // 0 for an extension without files.
   double average() const { return count > 0 ? double(bytes) / double(count) : 0.0; }
 };
 
 // The Types page's sort commands, in menu order.
-enum class TypeSort { Extension, Type, Size, Files, Average };
+enum class TypeSort { Extension, Type, Size, Files, Average, OnDisk };
 // The Types page's views, in the order of their radio buttons.
 enum class TypeView { Listing, PieBySize, PieByFiles, PieByAverage };
 

@@ -54,7 +54,7 @@ bool DirectoryWalk::walkRoot(const QString& root, const std::function<void()>& b
   platform::EntryStatus status;
   if (!folder.isOpen() || !folder.status(&status)) return false;
   if (beforeWalk) beforeWalk();
-  TreeWalker walker(request_, visitor_, progress_);
+  TreeWalker walker(request_, visitor_, progress_, tally_);
   walker.run(std::move(folder), status, path);
   return true;
 }

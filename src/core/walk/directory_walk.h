@@ -42,6 +42,9 @@ struct WalkEntry {
   quint64 inode = 0;
   qint64 modifiedNanoseconds = 0;  // since the epoch
   qint64 allocatedBytes = 0;       // the blocks it takes on disk, in bytes
+  quint32 linkCount = 1;           // more than one: the same file may be reached by another name
+  // The name's bytes as the host gave them; valid only while the visitor's call runs.
+  const char* hostName = nullptr;
 
   bool isFolder() const { return attributes & DirectoryAttribute; }
   platform::FileSnapshot snapshot() const { return {device, inode, size, modifiedNanoseconds}; }
@@ -79,6 +82,14 @@ struct WalkRequest {
   // Folder hogs' all-folders walk: a folder whose sub-folder listing finds nothing at all
   // gets no file scan.
   bool skipFilesWhenListingIsEmpty = false;
+  // The tools that measure space enter hidden folders too; a hidden entry then counts as listed.
+  bool enterHiddenFolders = false;
+};
+
+// The files a walk has handed over so far and their bytes, over all its roots.
+struct WalkTally {
+  qint64 files = 0;
+  qint64 bytes = 0;
 };
 
 // One item of a drive list: a mount point or an added folder, and its text for messages.
@@ -91,7 +102,8 @@ struct WalkRoot {
 // following a link, never leaving the root's file system, never entering pseudo file
 // systems; memory grows with depth only.
 // The walk reports each folder it enters (and again when a folder's files follow its
-// sub-folders) as the progress's item, pumps after every entry, and tests the progress's
+// sub-folders) as the progress's item, with the files and bytes handed over so far as its
+// items and bytes done, pumps after every entry, and tests the progress's
 // cancel before each step: a cancel unwinds every open level at once, and what was found stays.
 class DirectoryWalk {
  public:
@@ -110,6 +122,7 @@ class DirectoryWalk {
   WalkRequest request_;
   WalkVisitor& visitor_;
   Progress& progress_;
+  WalkTally tally_;
 };
 
 // The readiness of the drive holding a root, not of the root itself: an added folder that is

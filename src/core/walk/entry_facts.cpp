@@ -3,8 +3,6 @@
 
 #include "core/walk/entry_facts.h"
 
-#include <QDateTime>
-
 #include "core/walk/directory_walk.h"
 
 namespace tessaly {
@@ -18,9 +16,7 @@ quint8 entryAttributes(const char* name, const platform::EntryStatus& status) {
   return attributes;
 }
 
-DosStamp localStamp(qint64 secondsSinceEpoch) {
-  return packDosStamp(QDateTime::fromSecsSinceEpoch(platform::localWallSeconds(secondsSinceEpoch), Qt::UTC));
-}
+DosStamp localStamp(qint64 secondsSinceEpoch) { return packWallSeconds(platform::localWallSeconds(secondsSinceEpoch)); }
 
 EntryStamps entryStamps(const platform::EntryStatus& status) {
   return {localStamp(status.accessSeconds), localStamp(status.writeSeconds),

@@ -18,21 +18,18 @@ void decodeName(const char* name, QString* into) { platform::decodePathInto(name
 
 }  // namespace
 
-TreeWalker::TreeWalker(const WalkRequest& request, WalkVisitor& visitor, Progress& progress)
+TreeWalker::TreeWalker(const WalkRequest& request, WalkVisitor& visitor, Progress& progress, WalkTally& tally)
     : request_(request),
       visitor_(visitor),
       progress_(progress),
+      tally_(tally),
       everyName_(request.pattern == QStringLiteral("*.*") || request.pattern == QStringLiteral("*")),
-      descriptorBudget_(platform::folderDescriptorBudget()) {}
+      stack_(platform::folderDescriptorBudget()),
+      path_(stack_.path()) {}
 
 void TreeWalker::run(OpenFolder root, const EntryStatus& rootStatus, const QString& rootPath) {
-  rootPath_ = rootPath;
-  path_ = rootPath;
-  Level& top = levels_.emplace_back();
-  top.folder = std::move(root);
-  top.device = rootStatus.device;
-  top.inode = rootStatus.inode;
-  top.pathLength = path_.size();
+  stack_.start(std::make_shared<const OpenFolder>(std::move(root)), rootStatus, rootPath);
+  states_.clear();
   rootStatus_ = rootStatus;
   enter(0);
   int depth = 0;
@@ -41,14 +38,14 @@ void TreeWalker::run(OpenFolder root, const EntryStatus& rootStatus, const QStri
       unwind(depth);
       return;
     }
-    Level& level = levels_[size_t(depth)];
-    switch (level.phase) {
+    LevelState& state = states_[size_t(depth)];
+    switch (state.phase) {
       case Phase::SubFolders:
         if (enterNextSubFolder(depth)) ++depth;
         break;
       case Phase::Files:
         scanFiles(depth);
-        level.phase = Phase::Done;
+        state.phase = Phase::Done;
         break;
       case Phase::Done:
         leave(depth);
@@ -59,71 +56,56 @@ void TreeWalker::run(OpenFolder root, const EntryStatus& rootStatus, const QStri
 }
 
 void TreeWalker::enter(int depth) {
-  Level& level = levels_[size_t(depth)];
-  level.phase = Phase::SubFolders;
-  level.listedAnything = false;
-  level.enteredSubFolder = false;
+  if (states_.size() <= size_t(depth)) states_.emplace_back();
+  states_[size_t(depth)] = LevelState{};
+  stack_.pathOf(depth);
   visitor_.folderEntered(path_, depth);
   reportFolder();
-  level.listing.read(level.folder);  // a folder that stops answering keeps what it listed
-  level.next = level.listing.begin();
+  stack_[depth].readListing();
 }
 
 // Advances the sub-folder listing to the next folder that can be entered and enters it;
 // at the end of the listing the level moves on to its files.
 bool TreeWalker::enterNextSubFolder(int depth) {
-  Level& level = levels_[size_t(depth)];
-  const auto end = level.listing.end();
-  while (level.next != end && !progress_.cancelled()) {
+  FolderStack::Level& level = stack_[depth];
+  LevelState& state = states_[size_t(depth)];
+  while (level.listingLeft() && !progress_.cancelled()) {
     const platform::FolderListing::Entry listed = *level.next;
     ++level.next;
     progress_.pump();
-    // Hidden folders are never entered; links, devices and the like are never looked into.
-    if (isHiddenName(listed.name) || listed.type == ListedType::Other) continue;
+    // Hidden folders are entered only when asked; links, devices and the like are never looked into.
+    if ((isHiddenName(listed.name) && !request_.enterHiddenFolders) || listed.type == ListedType::Other) continue;
     if (listed.type == ListedType::File) {
-      level.listedAnything = true;
+      state.listedAnything = true;
       continue;
     }
-    if (!ensureOpen(depth)) {
-      level.phase = Phase::Done;  // the folder is gone from where it was
+    if (!stack_.ensureOpen(depth)) {
+      state.phase = Phase::Done;  // the folder is gone from where it was
       return false;
     }
     EntryStatus status;
-    if (!level.folder.entryStatus(listed.name, &status) || status.kind == EntryStatus::Other) continue;
-    level.listedAnything = true;
+    if (!level.folder->entryStatus(listed.name, &status) || status.kind == EntryStatus::Other) continue;
+    state.listedAnything = true;
     if (status.kind != EntryStatus::Folder || platform::isOtherMount(status, rootStatus_)) continue;
-    OpenFolder child = level.folder.openChild(listed.name);
-    if (!child.isOpen()) continue;  // no access: skipped without a message
-
-    const int childDepth = depth + 1;
-    if (levels_.size() <= size_t(childDepth)) levels_.emplace_back();
-    Level& sub = levels_[size_t(childDepth)];
-    sub.folder = std::move(child);
-    sub.name = QByteArray(listed.name);
-    sub.device = status.device;
-    sub.inode = status.inode;
-    pathTo(depth);
-    if (!path_.endsWith(u'/')) path_ += u'/';
-    path_ += platform::decodePath(listed.name, qsizetype(qstrlen(listed.name)));
-    sub.pathLength = path_.size();
-    level.enteredSubFolder = true;
-    giveBackDescriptors(childDepth);
-    enter(childDepth);
+    // No access: skipped without a message.
+    if (!stack_.enter(depth, listed.name, status, nullptr)) continue;
+    state.enteredSubFolder = true;
+    enter(depth + 1);
     return true;
   }
   if (progress_.cancelled()) return false;
-  const bool skipFiles = depth == 0 && request_.skipFilesWhenListingIsEmpty && !level.listedAnything;
-  level.phase = skipFiles ? Phase::Done : Phase::Files;
+  const bool skipFiles = depth == 0 && request_.skipFilesWhenListingIsEmpty && !state.listedAnything;
+  state.phase = skipFiles ? Phase::Done : Phase::Files;
   return false;
 }
 
 void TreeWalker::scanFiles(int depth) {
-  Level& level = levels_[size_t(depth)];
-  pathTo(depth);
+  FolderStack::Level& level = stack_[depth];
+  stack_.pathOf(depth);
   visitor_.fileScanBegins(path_, depth);
   // The status showed the last sub-folder; it names this folder again for its files.
-  if (level.enteredSubFolder) reportFolder();
-  if (!ensureOpen(depth)) return;
+  if (states_[size_t(depth)].enteredSubFolder) reportFolder();
+  if (!stack_.ensureOpen(depth)) return;
   const quint8 mask = request_.fileMask;
   for (const platform::FolderListing::Entry listed : level.listing) {
     if (progress_.cancelled()) return;
@@ -138,22 +120,25 @@ void TreeWalker::scanFiles(int depth) {
       if (!matchesPattern(entry_.name, request_.pattern)) continue;
     }
     EntryStatus status;
-    if (!level.folder.entryStatus(listed.name, &status)) continue;
+    if (!level.folder->entryStatus(listed.name, &status)) continue;
     const quint8 attributes = entryAttributes(listed.name, status);
     if (!passesMask(attributes, mask)) continue;
     if (everyName_) decodeName(listed.name, &entry_.name);
     entry_.attributes = attributes;
+    entry_.hostName = listed.name;
     fillEntry(status);
     visitor_.entryFound(path_, entry_);
+    if (!entry_.isFolder()) {
+      ++tally_.files;
+      tally_.bytes += entry_.size;
+    }
     progress_.pump();
   }
 }
 
 void TreeWalker::leave(int depth) {
-  Level& level = levels_[size_t(depth)];
-  pathTo(depth);
-  level.folder.close();
-  level.listing.clear();
+  stack_.pathOf(depth);
+  stack_.leave(depth);
   visitor_.folderLeft(path_, depth);
 }
 
@@ -161,43 +146,13 @@ void TreeWalker::unwind(int depth) {
   for (int d = depth; d >= 0; --d) leave(d);
 }
 
-// Opens a level again whose descriptor was given back: from the root by its path, then name
-// by name, each checked to be the very folder walked before. The levels just above it keep
-// their new descriptors, so the next returns cost nothing.
-bool TreeWalker::ensureOpen(int depth) {
-  if (levels_[size_t(depth)].folder.isOpen()) return true;
-  const int keepFrom = qMax(0, depth - descriptorBudget_ / 2);
-  const auto isSame = [this](const OpenFolder& folder, int at) {
-    EntryStatus status;
-    const Level& level = levels_[size_t(at)];
-    return folder.isOpen() && folder.status(&status) && status.device == level.device && status.inode == level.inode;
-  };
-  OpenFolder current = OpenFolder::openRoot(rootPath_);
-  for (int at = 0;; ++at) {
-    if (!isSame(current, at)) return false;
-    if (at == depth) break;
-    OpenFolder child = current.openChild(levels_[size_t(at + 1)].name.constData());
-    if (at >= keepFrom) levels_[size_t(at)].folder = std::move(current);
-    current = std::move(child);
-  }
-  levels_[size_t(depth)].folder = std::move(current);
-  lowestOpen_ = keepFrom;
-  return true;
-}
-
-// Keeps the number of open folders within the budget by closing the uppermost ones.
-void TreeWalker::giveBackDescriptors(int depth) {
-  lowestOpen_ = qMin(lowestOpen_, depth);
-  while (depth - lowestOpen_ + 1 > descriptorBudget_) levels_[size_t(lowestOpen_++)].folder.close();
-}
-
 void TreeWalker::reportFolder() {
   ProgressStatus status;
   status.item = path_;
+  status.itemsDone = tally_.files;
+  status.bytesDone = tally_.bytes;
   progress_.report(status);
 }
-
-void TreeWalker::pathTo(int depth) { path_.truncate(levels_[size_t(depth)].pathLength); }
 
 void TreeWalker::fillEntry(const EntryStatus& status) {
   entry_.size = status.size;
@@ -209,6 +164,7 @@ void TreeWalker::fillEntry(const EntryStatus& status) {
   entry_.inode = status.inode;
   entry_.modifiedNanoseconds = status.modifiedNanoseconds();
   entry_.allocatedBytes = status.allocatedBytes;
+  entry_.linkCount = status.linkCount;
 }
 
 }  // namespace tessaly

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "core/common/text_routines.h"
+#include "platform/directory_reader.h"
 #include "platform/drive_table.h"
 #include "platform/host_files.h"
 #include "platform/host_path.h"
@@ -73,12 +74,13 @@ void FolderPicker::openItem(const QListWidgetItem* item) {
 
 bool FolderPicker::setFolder(const QString& folder) {
   const QString path = platform::absolutePath(folder);
-  std::vector<platform::FolderEntry> entries;
-  if (!platform::listFolder(path, &entries)) return false;
+  std::vector<platform::NamedEntry> entries;
+  if (!platform::readNamedEntries(platform::OpenFolder::openRoot(path), &entries)) return false;
   folder_ = path;
   QStringList names;
-  for (const platform::FolderEntry& entry : entries) {
-    if (entry.isFolder) names.append(entry.name);
+  // A link to a folder is never offered as one.
+  for (const platform::NamedEntry& entry : entries) {
+    if (entry.kind == platform::EntryStatus::Folder) names.append(entry.name);
   }
   QCollator collator;
   collator.setCaseSensitivity(Qt::CaseInsensitive);

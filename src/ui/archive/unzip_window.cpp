@@ -20,7 +20,7 @@
 #include "core/common/count_texts.h"
 #include "core/common/dialogs.h"
 #include "core/common/text_routines.h"
-#include "platform/host_files.h"
+#include "platform/directory_reader.h"
 #include "platform/host_path.h"
 #include "ui/archive/archive_help.h"
 #include "ui/archive/folder_picker.h"
@@ -72,27 +72,22 @@ void fillTree(QStandardItemModel* model, const QStringList& entries) {
 
 }  // namespace
 
-// The engine's questions and reports during one extraction, answered by the window.
-class TfrmUnZipIt::Feedback final : public ExtractionObserver {
+// The extraction's progress as the window shows it: the gauge, a box for each failure, Cancel.
+class TfrmUnZipIt::Feedback final : public Progress {
  public:
-  Feedback(TfrmUnZipIt& window, QString archiveName) : window_(window), archiveName_(std::move(archiveName)) {}
+  explicit Feedback(TfrmUnZipIt& window) : window_(window) {}
 
-  bool reportProgress(int percent) override {
+  void report(const ProgressStatus& status) override {
+    const int percent = status.itemsTotal > 0 ? int(status.itemsDone * kFullPercent / status.itemsTotal) : kFullPercent;
     window_.Gauge1->setValue(percent);
     window_.Gauge1->setVisible(percent < kFullPercent);
     eventPump_.letEventsRun();  // repaints and Cancel stay live
-    return window_.cancelRequested_;
+    if (window_.cancelRequested_) cancel();
   }
-  bool needPassword(QString* password) override {
-    return dialogs().askText(QCoreApplication::translate("TfrmUnZipIt", "Enter Password"),
-                             QCoreApplication::translate("TfrmUnZipIt", "&Password"), true, password) &&
-           !password->isEmpty();
-  }
-  void entryFailed(const EntryFailure& failure) override { showEntryFailure(archiveName_, failure); }
+  void failure(const QString& text) override { showError(text); }
 
  private:
   TfrmUnZipIt& window_;
-  QString archiveName_;
   EventPump eventPump_;
 };
 
@@ -194,11 +189,11 @@ void TfrmUnZipIt::watchFolder(const QString& folder) {
 void TfrmUnZipIt::fillArchiveList() {
   const QListWidgetItem* current = FileListBox1->currentItem();
   const QString selected = current && current->isSelected() ? current->data(kNameRole).toString() : QString();
-  std::vector<platform::FolderEntry> entries;
-  platform::listFolder(DirectoryListBox1->folder(), &entries);
+  std::vector<platform::NamedEntry> entries;
+  platform::readNamedEntries(platform::OpenFolder::openRoot(DirectoryListBox1->folder()), &entries);
   QStringList names;
-  for (const platform::FolderEntry& entry : entries) {
-    if (!entry.isFolder && isProgramArchive(entry.name)) names.append(entry.name);
+  for (const platform::NamedEntry& entry : entries) {
+    if (entry.kind == platform::EntryStatus::File && isProgramArchive(entry.name)) names.append(entry.name);
   }
   std::sort(names.begin(), names.end(),
             [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
@@ -273,9 +268,12 @@ void TfrmUnZipIt::ExtractFiles1Click() {
     const WaitCursor wait;
     lockForExtraction(true);
     QCoreApplication::processEvents();  // the window shows itself locked before the first entry
-    const QString archiveName = archive_.archivePath().mid(archive_.archivePath().lastIndexOf(u'/') + 1);
-    Feedback feedback(*this, archiveName);
-    summary = archive_.extractAll(destination.chosenFolder(), feedback);
+    Feedback feedback(*this);
+    summary = archive_.extractAll(destination.chosenFolder(), feedback, [](QString* password) {
+      return dialogs().askText(QCoreApplication::translate("TfrmUnZipIt", "Enter Password"),
+                               QCoreApplication::translate("TfrmUnZipIt", "&Password"), true, password) &&
+             !password->isEmpty();
+    });
     Gauge1->hide();
     lockForExtraction(false);
     fillArchiveList();

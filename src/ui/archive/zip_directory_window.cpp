@@ -93,7 +93,7 @@ void TfrmZipDirectory::Button1Click() {
   const Answer answer = dialogs().ask(MessageStyle::Question, windowTitle(),
                                       tr("You are not restoring into the original root folder.  The files "
                                          "will not be restored to their original locations. Is this OK?"),
-                                      AnswerSet::YesNo);
+                                      AnswerSet::YesNo, Answer::Yes);
   if (answer == Answer::Yes) accept();
 }
 

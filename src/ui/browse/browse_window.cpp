@@ -17,6 +17,7 @@
 #include "core/browse/folder_files.h"
 #include "core/common/date_texts.h"
 #include "core/common/dialogs.h"
+#include "core/common/space_settings.h"
 #include "core/common/text_routines.h"
 #include "core/deletion/folder_refusals.h"
 #include "core/safeharbor/safe_harbor.h"
@@ -50,17 +51,15 @@ int fittingWidth(const QFontMetrics& metrics, const QString& longestText, int de
   return qMax(designWidth, metrics.horizontalAdvance(longestText) + 2 * kBrowseTextInset + 1);
 }
 
-// In BrowseColumn order; Filename and Type share what the four others leave.
-std::vector<FileColumn> browseColumns(const QFontMetrics& metrics) {
+std::vector<FileColumn> fittedBrowseColumns(const QFontMetrics& metrics) {
+  std::vector<FileColumn> columns = browseColumns();
   const QString date = shortDateText(kWidestDate);
-  return {{QCoreApplication::translate("TfrmBrowse", "Modified"), FileValue::Modified, fittingWidth(metrics, date, 69)},
-          {QCoreApplication::translate("TfrmBrowse", "Time"), FileValue::Time,
-           fittingWidth(metrics, longTimeText(kWidestTime), 66)},
-          {QCoreApplication::translate("TfrmBrowse", "Access"), FileValue::Accessed, fittingWidth(metrics, date, 66)},
-          {QCoreApplication::translate("TfrmBrowse", "Size"), FileValue::Size,
-           fittingWidth(metrics, formatThousands(kWidestSize), 61)},
-          {QCoreApplication::translate("TfrmBrowse", "Filename"), FileValue::Name},
-          {QCoreApplication::translate("TfrmBrowse", "Type"), FileValue::Type}};
+  const QString longest[] = {date, longTimeText(kWidestTime), date, formatThousands(kWidestSize)};
+  for (int column = BrowseModified; column <= BrowseSize; ++column) {
+    FileColumn& fitted = columns[size_t(column)];
+    fitted.designWidth = fittingWidth(metrics, longest[column], fitted.designWidth);
+  }
+  return columns;
 }
 
 MarkedGridSettings browseGridSettings(const std::vector<FileColumn>& columns) {
@@ -85,7 +84,7 @@ QLabel* statusPanel(QWidget* parent) {
 
 TfrmBrowse::TfrmBrowse(const QString& folder, QWidget* parent)
     : QDialog(parent),
-      columns_(browseColumns(fontMetrics())),
+      columns_(fittedBrowseColumns(fontMetrics())),
       folder_(folder),
       placement_(*this, {QStringLiteral("tessaly.ini"), QString(), QStringLiteral("frmBrowse")}) {
   setObjectName(QStringLiteral("frmBrowse"));
@@ -151,6 +150,7 @@ TfrmBrowse::TfrmBrowse(const QString& folder, QWidget* parent)
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->addAction(grid->detailsAction());
+  PopupMenu1->addAction(grid->sizeUnitsAction());
   QMenu* sortMenu = PopupMenu1->addMenu(tr("Sort"));
   auto* sortGroup = new QActionGroup(this);
   for (int item = 0; item < int(browseSorts().size()); ++item) {
@@ -258,10 +258,12 @@ void TfrmBrowse::changeFolder(const QString& folder) {
 void TfrmBrowse::DirectoryListBox1Change() {
   if (!platform::driveTable().ready(driveRootOf(folder_))) return;
   qint64 total = 0;
+  qint64 onDisk = 0;
   {
     const WaitCursor wait;
     const FolderFiles listed = listFolderFiles(folder_, pattern_);
     total = listed.totalBytes;
+    onDisk = listed.diskBytes;
     std::vector<ResultEntry> rows;
     for (quint32 file = 0; file < quint32(listed.files->files().size()); ++file) rows.push_back({file});
     // An empty folder shows one empty row.
@@ -271,7 +273,9 @@ void TfrmBrowse::DirectoryListBox1Change() {
     grid->gridModel()->sortRows(sort.key, sort.column, browseSortDirections().isDescending(checkedSort_));
     pnlScan->setText(tr("Number of files : ") + formatThousands(qint64(listed.files->files().size())));
   }
-  pnlSize->setText(tr("Total size : ") + formatThousands(total));
+  QString size = tr("Total size : ") + formatThousands(total);
+  if (!storedShowLengths()) size += tr("   On disk : ") + formatThousands(onDisk);
+  pnlSize->setText(size);
   showFolderLabel();
 }
 

@@ -156,8 +156,8 @@ void TfrmCache::btDelClick() {
     return;
   }
   QListWidgetItem* item = selected.first();
-  if (dialogs().ask(MessageStyle::Question, windowTitle(), tr("Really delete ") + item->text(), AnswerSet::OkCancel) ==
-      Answer::Ok)
+  if (dialogs().ask(MessageStyle::Question, windowTitle(), tr("Really delete ") + item->text(), AnswerSet::OkCancel,
+                    Answer::Cancel) == Answer::Ok)
     delete item;
   if (ListBox1->count() == 0) btInit->show();
 }
@@ -184,7 +184,7 @@ void TfrmCache::btClearClick() {
     showError(tr("No files found to clear"));
     return;
   }
-  runDeletion({collection.paths(), double(collection.bytes), kArchiveTag});
+  runDeletion({collection.knownFiles(), double(collection.bytes), kArchiveTag});
 }
 
 }  // namespace tessaly

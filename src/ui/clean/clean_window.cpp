@@ -42,6 +42,8 @@ constexpr int kPatternColumnWidth = 70;
 constexpr int kPatternsStretch = 3;
 constexpr int kDrivesStretch = 2;
 constexpr QSize kPatternListSize{300, 110};
+constexpr QSize kLinuxListSize{260, 110};
+constexpr int kLinuxPatternColumnWidth = 130;
 constexpr QSize kDriveListSize{220, 110};
 constexpr QSize kDesignSize{780, 520};
 
@@ -61,7 +63,8 @@ std::vector<SortItem> quickCleanSorts() {
           {QCoreApplication::translate("TfrmClean", "&Date"), ModifiedColumn, SortKey::Date, true},
           {QCoreApplication::translate("TfrmClean", "&Access date"), AccessColumn, SortKey::Date, true},
           {QCoreApplication::translate("TfrmClean", "&Name"), FileNameColumn, SortKey::Text, false},
-          {QCoreApplication::translate("TfrmClean", "&Type"), TypeColumn, SortKey::Text, false}};
+          {QCoreApplication::translate("TfrmClean", "&Type"), TypeColumn, SortKey::Text, false},
+          {QCoreApplication::translate("TfrmClean", "&On disk"), OnDiskColumn, SortKey::Number, true}};
 }
 
 // A button of the top panel, named for the tests and the keyboard checks.
@@ -83,6 +86,14 @@ TfrmClean::TfrmClean(QWidget* parent)
   PickList1->setToolTip(tr("File extensions/types of temporary files"));
   PickList1->setColumnWidth(0, kPatternColumnWidth);
   PickList1->setMinimumSize(kPatternListSize);
+  PickList2 = new PatternListView(pnlTop);
+  PickList2->setObjectName(QStringLiteral("PickList2"));
+  PickList2->setToolTip(
+      tr("Linux junk: editor backups, swap and lock files, core dumps, partial downloads, and the "
+         "thumbnail cache, the trash and each application's cache folder"));
+  PickList2->setColumnWidth(0, kLinuxPatternColumnWidth);
+  PickList2->setMinimumSize(kLinuxListSize);
+  PickList2->lines().setLines(linuxJunkPatternLines() + junkFolderLines());
   pckDrive = new DriveCheckList(pnlTop);
   pckDrive->setMinimumSize(kDriveListSize);
 
@@ -152,10 +163,18 @@ void TfrmClean::buildMenus() {
   connect(DeselectAll1, &QAction::triggered, this, [this] { selectAllExtensions(false); });
   PickList1->setContextMenuPolicy(Qt::ActionsContextMenu);
   PickList1->addActions({SelectAll1, DeselectAll1});
+  SelectAll2 = new QAction(tr("Select All"), this);
+  DeselectAll2 = new QAction(tr("Deselect All"), this);
+  connect(SelectAll2, &QAction::triggered, this, [this] { selectAllLinuxJunk(true); });
+  connect(DeselectAll2, &QAction::triggered, this, [this] { selectAllLinuxJunk(false); });
+  PickList2->setContextMenuPolicy(Qt::ActionsContextMenu);
+  PickList2->addActions({SelectAll2, DeselectAll2});
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->addAction(grid->detailsAction());
   PopupMenu1->addAction(grid->highlightAction());
+  PopupMenu1->addAction(grid->sizeUnitsAction());
+  PopupMenu1->addAction(grid->showLengthsAction());
   AddFolder1 = PopupMenu1->addAction(tr("Add a folder to the list of drives"), this, &TfrmClean::addFolderToDrives);
   sortMenu_->addTo(PopupMenu1->addMenu(tr("Sort")));
   QMenu* mark = PopupMenu1->addMenu(tr("Mark"));
@@ -189,6 +208,7 @@ void TfrmClean::layOutWindow() {
   editColumn->addWidget(btEdit);
   editColumn->addStretch();
   patterns->addLayout(editColumn);
+  patterns->addWidget(PickList2, 1);
 
   auto* left = new QVBoxLayout;
   left->addLayout(buttons);
@@ -219,6 +239,7 @@ void TfrmClean::showEvent(QShowEvent* event) {
 void TfrmClean::FormShow() {
   ReadInFromDisk();
   selectAllExtensions(true);
+  selectAllLinuxJunk(true);
   ClearGrid();
   for (QWidget* hidden : {btOptions, btBrowse, btDetails, btAbort, btMark, btDelete}) hidden->hide();
   pnlSel->clear();
@@ -237,12 +258,27 @@ void TfrmClean::selectAllExtensions(bool selected) {
   }
 }
 
-QStringList TfrmClean::selectedPatternLines() const {
+void TfrmClean::selectAllLinuxJunk(bool selected) {
+  if (selected) {
+    PickList2->selectAll();
+  } else {
+    PickList2->clearSelection();
+  }
+}
+
+namespace {
+
+QStringList selectedLines(const PatternListView& list) {
   QStringList lines;
-  for (const QModelIndex& index : PickList1->selectionModel()->selectedRows())
-    lines.append(PickList1->lineTexts()[index.row()]);
+  for (const QModelIndex& index : list.selectionModel()->selectedRows()) lines.append(list.lineTexts()[index.row()]);
   return lines;
 }
+
+}  // namespace
+
+QStringList TfrmClean::selectedPatternLines() const { return selectedLines(*PickList1); }
+
+QStringList TfrmClean::selectedLinuxLines() const { return selectedLines(*PickList2); }
 
 void TfrmClean::ClearGrid() {
   grid->clearRows();
@@ -253,8 +289,15 @@ bool TfrmClean::scanning() const { return scan_->running(); }
 
 void TfrmClean::btScanClick() {
   if (scanning()) return;
-  const QStringList patterns = selectedPatternLines();
-  if (patterns.isEmpty()) {
+  QuickCleanChoice choice{.patternLines = selectedPatternLines()};
+  for (const QString& line : selectedLinuxLines()) {
+    if (const std::optional<JunkFolderKind> kind = junkFolderKindOf(line)) {
+      choice.junkFolders.append(*kind);
+    } else {
+      choice.linuxLines.append(line);
+    }
+  }
+  if (choice.isEmpty()) {
     showError(tr("Select at least one file extension"));
     return;
   }
@@ -262,7 +305,7 @@ void TfrmClean::btScanClick() {
   tempFilesFound_ = 0;
   grid->setFocus();
   scan_->run([&](Progress& progress) {
-    TemporaryFileScan scan(patterns, progress);
+    TemporaryFileScan scan(choice, progress);
     scan.run(pckDrive->tickedRoots());
     tempFilesFound_ = scan.tempFilesFound();
     if (tempFilesFound_ > 0) {

@@ -31,7 +31,7 @@ class TfrmClean final : public QDialog {
   Q_OBJECT
  public:
   // The sort items, in the order of the "Sort" menu.
-  enum SortCommand { SortBySize, SortByDate, SortByAccess, SortByName, SortByType };
+  enum SortCommand { SortBySize, SortByDate, SortByAccess, SortByName, SortByType, SortByDiskBytes };
 
   explicit TfrmClean(QWidget* parent = nullptr);
   ~TfrmClean() override;
@@ -40,9 +40,13 @@ class TfrmClean final : public QDialog {
   void btEditClick();
   void btBrowseClick();
   void selectAllExtensions(bool selected);
+  // Selects or deselects every line of the Linux set.
+  void selectAllLinuxJunk(bool selected);
 
   // The pattern lines chosen now.
   QStringList selectedPatternLines() const;
+  // The Linux set's lines chosen now: whole-name patterns and junk folders.
+  QStringList selectedLinuxLines() const;
   qint64 tempFilesFound() const { return tempFilesFound_; }
   bool scanning() const;
   // "A search is running", the window's progress and "&Abort".
@@ -55,6 +59,7 @@ class TfrmClean final : public QDialog {
 
   QWidget* pnlTop;
   PatternListView* PickList1;
+  PatternListView* PickList2;  // the Linux set
   DriveCheckList* pckDrive;
   MarkedGrid* grid;
   QPushButton* btScan;
@@ -70,6 +75,8 @@ class TfrmClean final : public QDialog {
   QMenu* PopupMenu1;
   QAction* SelectAll1;
   QAction* DeselectAll1;
+  QAction* SelectAll2;
+  QAction* DeselectAll2;
   QAction* AddFolder1;
 
   // Opens the browse window on a file's folder; tests put their own

@@ -14,6 +14,9 @@ inline const QString kContentsPage = QStringLiteral("index.html");
 
 // F1 anywhere in the window opens this page of the manual ("duplicates.html").
 void setHelpTopic(QWidget* window, const QString& page);
+// F1 while the focus is in this part of a window (a pane with a page of its own) opens this page
+// instead of the window's.
+void setPartHelpTopic(QWidget* part, const QString& page);
 // The page F1 opens in the window; empty when it has none.
 QString helpTopicOf(const QWidget* window);
 

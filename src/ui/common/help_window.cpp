@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "core/common/text_routines.h"
+#include "platform/file_url.h"
 #include "platform/xdg_paths.h"
 
 namespace tessaly {
@@ -61,7 +62,7 @@ void TfrmHelp::showPage(const QString& manualFolder, const QString& pageName) {
   manualFolder_ = manualFolder;
   const QString page = joinPath(manualFolder, pageName);
   if (QFileInfo::exists(page)) {
-    browser_->setSource(QUrl::fromLocalFile(page));
+    browser_->setSource(platform::fileUrl(page));
   } else {
     browser_->setHtml(
         tr("<h2>Help is not installed</h2><p>The help page %1 could not be found.</p>").arg(page.toHtmlEscaped()));

@@ -38,6 +38,16 @@ QString captionOf(MessageStyle style) {
   return {};
 }
 
+QMessageBox::StandardButton buttonOf(Answer answer) {
+  switch (answer) {
+    case Answer::Ok: return QMessageBox::Ok;
+    case Answer::Cancel: return QMessageBox::Cancel;
+    case Answer::Yes: return QMessageBox::Yes;
+    case Answer::No: return QMessageBox::No;
+  }
+  return QMessageBox::NoButton;
+}
+
 }  // namespace
 
 void QtDialogs::message(MessageStyle style, const QString& text) {
@@ -50,7 +60,8 @@ void QtDialogs::quietMessage(MessageStyle style, const QString& text) {
   box.exec();
 }
 
-Answer QtDialogs::ask(MessageStyle style, const QString& caption, const QString& text, AnswerSet answers) {
+Answer QtDialogs::ask(MessageStyle style, const QString& caption, const QString& text, AnswerSet answers,
+                      Answer defaultAnswer) {
   QMessageBox::StandardButtons buttons;
   switch (answers) {
     case AnswerSet::OkCancel: buttons = QMessageBox::Ok | QMessageBox::Cancel; break;
@@ -58,6 +69,7 @@ Answer QtDialogs::ask(MessageStyle style, const QString& caption, const QString&
     case AnswerSet::YesNoCancel: buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
   }
   QMessageBox box(iconOf(style), caption.isEmpty() ? captionOf(style) : caption, text, buttons, owner());
+  box.setDefaultButton(buttonOf(defaultAnswer));
   switch (box.exec()) {
     case QMessageBox::Ok: return Answer::Ok;
     case QMessageBox::Yes: return Answer::Yes;

@@ -220,6 +220,8 @@ void TfrmMods::buildPanel() {
 void TfrmMods::buildMenu() {
   PopupMenu1->addAction(grid->detailsAction());
   PopupMenu1->addAction(grid->highlightAction());
+  PopupMenu1->addAction(grid->sizeUnitsAction());
+  PopupMenu1->addAction(grid->showLengthsAction());
   PopupMenu1->addSeparator();
   Addafoldertolistofdrives1 = PopupMenu1->addAction(tr("Add a folder to list of drives"));
   connect(Addafoldertolistofdrives1, &QAction::triggered, this, &TfrmMods::Addafoldertolistofdrives1Click);

@@ -14,15 +14,19 @@
 #include <QVBoxLayout>
 
 #include "core/archive/archive_settings.h"
+#include "core/common/count_texts.h"
 #include "core/common/dialogs.h"
+#include "core/common/text_routines.h"
 #include "core/deletion/trash_question.h"
 #include "core/safeharbor/safe_harbor.h"
+#include "core/walk/freed_space.h"
 #include "platform/host_files.h"
 #include "platform/host_path.h"
 #include "ui/archive/zip_options_window.h"
 #include "ui/common/dialog_widgets.h"
 #include "ui/common/elided_label.h"
 #include "ui/common/help_topic.h"
+#include "ui/common/wait_cursor.h"
 
 namespace tessaly {
 namespace {
@@ -80,8 +84,14 @@ TfrmDelDirectory::TfrmDelDirectory(const QString& folder, const FolderDeletionSe
   // A long path is elided rather than widening the window.
   lblDirectory = new ElidedLabel(platform::displayPath(folder_), this);
   lblDirectory->setAlignment(Qt::AlignCenter);
+  lblDirectory->setWordWrap(true);
+  lblFrees = new QLabel(this);
+  lblFrees->setObjectName(QStringLiteral("lblFrees"));
+  lblFrees->setAlignment(Qt::AlignCenter);
+  lblFrees->setWordWrap(true);
   layout->addWidget(lblTop);
   layout->addWidget(lblDirectory);
+  layout->addWidget(lblFrees);
 
   runButtons_ = new QWidget(this);
   auto* rows = new QVBoxLayout(runButtons_);
@@ -146,7 +156,7 @@ void TfrmDelDirectory::showEvent(QShowEvent* event) {
 void TfrmDelDirectory::FormShow() {
   recycleMode_ = false;
   runInProgress_ = false;
-  abortRequested_ = false;
+  resetCancel();
   int reason = NotProtected;
   services_.protection->isInExceptionList(folder_, false, &reason);
   const FolderHarbor harbor(folder_, platform::resolvedPath(folder_), *services_.harbor);
@@ -160,24 +170,31 @@ void TfrmDelDirectory::FormShow() {
   lblTop->setStyleSheet(top == QCoreApplication::translate("TfrmDelDirectory", kFolderToClean)
                             ? QString()
                             : QStringLiteral("color: red;"));
+  Progress progress;
+  const WaitCursor wait;
+  lblFrees->setText(tr("Deleting frees up to %1 on the disk; a file that keeps a name outside the folder frees "
+                       "nothing.")
+                        .arg(byteCountText(diskBytesFreedByRemovingFolder(folder_, progress))));
+  // The line came after the window took its height: room for it, the texts below unclipped.
+  resize(width(), std::max(height(), heightForWidth(width())));
 }
 
 void TfrmDelDirectory::btDeleteClick() {
   zipMode_ = false;
   recycleMode_ = false;
-  StartTheDeletionProcess(FolderRunKind::Delete);
+  StartTheDeletionProcess(RemovalMethod::Delete);
 }
 
 void TfrmDelDirectory::btRecycleClick() {
   const QString question = trashQuestion();
-  if (dialogs().ask(MessageStyle::Question, windowTitle(), question, AnswerSet::YesNo) != Answer::Yes) {
+  if (dialogs().ask(MessageStyle::Question, windowTitle(), question, AnswerSet::YesNo, Answer::No) != Answer::Yes) {
     zipMode_ = false;
     recycleMode_ = false;
     return;
   }
   recycleMode_ = true;
   zipMode_ = false;
-  StartTheDeletionProcess(FolderRunKind::Trash);
+  StartTheDeletionProcess(RemovalMethod::Trash);
 }
 
 void TfrmDelDirectory::btZipClick() {
@@ -187,18 +204,17 @@ void TfrmDelDirectory::btZipClick() {
   if (!runZipOptions(options)) return;
   const ArchiveRunOptions archive{
       *services_.defaultZipPath, kFolderArchiveTag, options.comment(), QDateTime::currentDateTime(), {}};
-  StartTheDeletionProcess(FolderRunKind::Zip, archive);
+  StartTheDeletionProcess(RemovalMethod::Zip, archive);
 }
 
-void TfrmDelDirectory::StartTheDeletionProcess(FolderRunKind kind, const ArchiveRunOptions& archive) {
+void TfrmDelDirectory::StartTheDeletionProcess(RemovalMethod kind, const ArchiveRunOptions& archive) {
   FolderRunRequest request;
   request.folder = folder_;
   request.kind = kind;
   request.deleteAfterZip = cbDelete->isChecked();
   request.archive = archive;
   runInProgress_ = true;
-  abortRequested_ = false;
-  cancelledByUser_ = false;
+  resetCancel();
   runButtons_->setEnabled(false);
   // No wait cursor: the window stays live, and its questions and Cancel want the pointer.
   FolderRunServices services{services_.protection, *services_.harbor, services_.trash};
@@ -211,7 +227,7 @@ void TfrmDelDirectory::StartTheDeletionProcess(FolderRunKind kind, const Archive
   if (!report_.started) return;
   const QString text = folderRunReportText(report_);
   if (!text.isEmpty()) showInfo(text);
-  if (cancelledByUser_)
+  if (cancelled())
     QDialog::reject();
   else
     accept();
@@ -222,34 +238,29 @@ void TfrmDelDirectory::BitBtn3Click() {
     QDialog::reject();
     return;
   }
+  // No lets the run go on: Yes, which stops it, is the safe answer.
   if (dialogs().ask(MessageStyle::Question, windowTitle(), tr("Really abort?  Folders may be partially deleted!"),
-                    AnswerSet::YesNo) == Answer::Yes) {
-    abortRequested_ = true;
-    cancelledByUser_ = true;
-  }
+                    AnswerSet::YesNo, Answer::Yes) == Answer::Yes)
+    cancel();
 }
 
 // Escape and the title bar's close button mean the same as Cancel.
 void TfrmDelDirectory::reject() { BitBtn3Click(); }
 
-void TfrmDelDirectory::fileReached(qint64 count, const QString& path) {
-  pnlCount->setText(QString::number(count));
-  pnlName->setText(platform::displayPath(path));
-  letEventsRun();
+void TfrmDelDirectory::report(const ProgressStatus& status) {
+  if (!status.item.isEmpty()) {
+    pnlCount->setText(QString::number(status.itemsDone));
+    pnlName->setText(platform::displayPath(status.item));
+  }
+  if (status.itemPercent >= 0) {
+    Gauge1->setValue(status.itemPercent);
+    Gauge1->setVisible(status.itemPercent < 100);
+  }
+  pump();
 }
 
-void TfrmDelDirectory::fileStarted(int, const QString& path) {
-  pnlName->setText(platform::displayPath(path));
-  letEventsRun();
-}
+void TfrmDelDirectory::pump() { pump_.letEventsRun(); }
 
-bool TfrmDelDirectory::archiveProgress(int percent) {
-  Gauge1->setValue(percent);
-  Gauge1->setVisible(percent < 100);
-  letEventsRun();
-  return abortRequested_;
-}
-
-void TfrmDelDirectory::letEventsRun() { pump_.letEventsRun(); }
+void TfrmDelDirectory::failure(const QString& text) { showError(text); }
 
 }  // namespace tessaly

@@ -29,8 +29,10 @@ struct FolderDeletionServices {
 
 // "Clean directory, sub-directories and all files": deletes a folder tree, sends its files to
 // the trash, or zips them (and deletes them once archived). Accepted when a run took place,
-// rejected when closed without one or when a run was cancelled.
-class TfrmDelDirectory : public QDialog, private FolderRunObserver {
+// rejected when closed without one or when a run was cancelled. The window is its runs'
+// progress: the count and the file in the status line, the archive's percentage in the gauge,
+// each failure in an error box, and Cancel.
+class TfrmDelDirectory : public QDialog, private Progress {
   Q_OBJECT
 
  public:
@@ -46,6 +48,7 @@ class TfrmDelDirectory : public QDialog, private FolderRunObserver {
 
   QLabel* lblTop = nullptr;
   QLabel* lblDirectory = nullptr;
+  QLabel* lblFrees = nullptr;  // what deleting the folder gives back to the disk
   QPushButton* btDelete = nullptr;
   QPushButton* btRecycle = nullptr;
   QPushButton* btZip = nullptr;
@@ -71,13 +74,11 @@ class TfrmDelDirectory : public QDialog, private FolderRunObserver {
   void BitBtn3Click();
   // Runs one kind over the folder with the controls locked, shows the report and closes,
   // unless the run never started (a declined warning, a folder that cannot be opened).
-  void StartTheDeletionProcess(FolderRunKind kind, const ArchiveRunOptions& archive = {});
+  void StartTheDeletionProcess(RemovalMethod kind, const ArchiveRunOptions& archive = {});
 
-  void fileReached(qint64 count, const QString& path) override;
-  void fileStarted(int index, const QString& path) override;
-  bool archiveProgress(int percent) override;
-  bool abortRequested() override { return abortRequested_; }
-  void letEventsRun() override;
+  void report(const ProgressStatus& status) override;
+  void pump() override;
+  void failure(const QString& text) override;
 
   QString folder_;
   FolderDeletionServices services_;
@@ -87,8 +88,6 @@ class TfrmDelDirectory : public QDialog, private FolderRunObserver {
   bool zipMode_ = false;
   bool recycleMode_ = false;
   bool runInProgress_ = false;
-  bool abortRequested_ = false;
-  bool cancelledByUser_ = false;
   bool shownOnce_ = false;
   EventPump pump_;
 };

@@ -21,10 +21,10 @@
 #include "core/common/count_texts.h"
 #include "core/common/dialogs.h"
 #include "core/common/text_routines.h"
+#include "core/deletion/known_file_removal.h"
 #include "core/deletion/last_copy_guard.h"
 #include "core/deletion/partition.h"
 #include "core/deletion/trash_question.h"
-#include "core/grid/marked_files.h"
 #include "core/safeharbor/safe_harbor.h"
 #include "platform/host_path.h"
 #include "ui/archive/zip_options_window.h"
@@ -51,6 +51,7 @@ QListWidget* panelList(QWidget* parent) {
 TfrmReallyDelete::TfrmReallyDelete(const DeletionRequest& request, const DeletionServices& services, QWidget* parent)
     : QDialog(parent),
       services_(services),
+      potentialSavings_(request.potentialSavings),
       archiveTag_(request.archiveTag),
       copyGroups_(request.copyGroups),
       deletePanel_(request.files) {
@@ -62,7 +63,6 @@ TfrmReallyDelete::TfrmReallyDelete(const DeletionRequest& request, const Deletio
     ownZipPath_ = readArchiveFolder();
     services_.defaultZipPath = &ownZipPath_;
   }
-  if (!services_.remover) services_.remover = &systemRemover();
   if (!services_.trash) services_.trash = &platform::desktopTrash();
   sortPanelEntries(deletePanel_);
 
@@ -73,7 +73,16 @@ TfrmReallyDelete::TfrmReallyDelete(const DeletionRequest& request, const Deletio
   top->addWidget(lblDelete, 1);
   top->addWidget(new QLabel(tr("Potential savings of "), this));
   top->addWidget(lblSavings);
-  layout->addLayout(top, 0, 0, 1, 2);
+  lblFrees = new QLabel(this);
+  lblFrees->setObjectName(QStringLiteral("lblFrees"));
+  lblFrees->setWordWrap(true);
+  lblFrees->setToolTip(
+      tr("A file that has another name outside this list keeps its space; the trash keeps the files on "
+         "the disk until it is emptied; an archive takes some of the space back"));
+  auto* heading = new QVBoxLayout;
+  heading->addLayout(top);
+  heading->addWidget(lblFrees);
+  layout->addLayout(heading, 0, 0, 1, 2);
 
   TabbedNotebook1 = new QTabWidget(this);
   auto* deletionPage = new QWidget(TabbedNotebook1);
@@ -178,13 +187,14 @@ void TfrmReallyDelete::showEvent(QShowEvent* event) {
 }
 
 void TfrmReallyDelete::FormShow() {
-  abortRequested_ = false;
+  resetCancel();
   {
     const WaitCursor wait;
+    space_.emplace(deletePanel_);
     lblName->clear();
     MoveFiles();
   }
-  if (deletePanel_.isEmpty()) QTimer::singleShot(500, this, &TfrmReallyDelete::ShowWarning);
+  if (deletePanel_.empty()) QTimer::singleShot(500, this, &TfrmReallyDelete::ShowWarning);
   TabbedNotebook1->setCurrentIndex(0);
 }
 
@@ -205,10 +215,6 @@ void TfrmReallyDelete::MoveFiles() {
   setEnabled(true);
   deletePanel_ = partition.toDelete;
   harborPanel_ = partition.protectedFiles;
-  sizes_.clear();
-  for (const QStringList* panel : {&deletePanel_, &harborPanel_}) {
-    for (const QString& path : *panel) sizes_.insert(path, currentFileSize(path).value_or(0));
-  }
   fillPanel(lb1, deletePanel_);
   fillPanel(lb2, harborPanel_);
   updateLeftRight();
@@ -222,37 +228,53 @@ void TfrmReallyDelete::ShowWarning() {
 }
 
 void TfrmReallyDelete::UpdateHeaders() {
-  lblDelete->setText(tr("Delete - %1, Do NOT delete - %2").arg(deletePanel_.size()).arg(harborPanel_.size()));
+  lblDelete->setText(
+      tr("Delete - %1, Do NOT delete - %2").arg(qsizetype(deletePanel_.size())).arg(qsizetype(harborPanel_.size())));
 }
 
 void TfrmReallyDelete::updateLeftRight() {
-  lblLeft->setText(tr("Deletion Panel - files to be deleted: %1").arg(deletePanel_.size()));
-  lblRight->setText(tr("Safe Harbor - files NOT to be deleted: %1").arg(harborPanel_.size()));
+  lblLeft->setText(tr("Deletion Panel - files to be deleted: %1").arg(qsizetype(deletePanel_.size())));
+  lblRight->setText(tr("Safe Harbor - files NOT to be deleted: %1").arg(qsizetype(harborPanel_.size())));
   btToAgainst->setEnabled(!lb1->selectedItems().isEmpty());
   const bool harborSelection = !lb2->selectedItems().isEmpty();
   btMoveLeft->setEnabled(harborSelection);
   btReason->setEnabled(harborSelection);
   UpdateHeaders();
-  // What the actions would free: the files on the deletion panel, as they move between panels.
-  qint64 savings = 0;
-  for (const QString& path : deletePanel_) savings += sizes_.value(path);
-  lblSavings->setText(byteCountText(savings));
+  updateSpace();
+}
+
+void TfrmReallyDelete::updateSpace() {
+  if (!space_) return;
+  lblSavings->setText(byteCountText(qint64(space_->potentialSavings(potentialSavings_, harborPanel_))));
+  lblFrees->setText(tr("Will free %1 on the disk when deleted, at least %2 when archived; "
+                       "sent to the trash, nothing until the trash is emptied.")
+                        .arg(byteCountText(space_->freedByDeleting(deletePanel_)),
+                             byteCountText(space_->leastFreedByArchiving(deletePanel_))));
+}
+
+QStringList TfrmReallyDelete::pathsOf(const std::vector<KnownFile>& files) {
+  QStringList paths;
+  for (const KnownFile& file : files) paths.append(file.path);
+  return paths;
 }
 
 // Each entry shows its path as the user reads it and keeps the path itself.
-void TfrmReallyDelete::fillPanel(QListWidget* list, const QStringList& entries) {
+void TfrmReallyDelete::fillPanel(QListWidget* list, const std::vector<KnownFile>& entries) {
   list->clear();
-  for (const QString& path : entries) {
-    auto* item = new QListWidgetItem(platform::displayPath(path), list);
-    item->setData(kPathRole, path);
+  for (const KnownFile& file : entries) {
+    auto* item = new QListWidgetItem(platform::displayPath(file.path), list);
+    item->setData(kPathRole, file.path);
   }
 }
 
-void TfrmReallyDelete::moveSelected(QListWidget* from, QStringList& source, QStringList& target) {
+void TfrmReallyDelete::moveSelected(QListWidget* from, std::vector<KnownFile>& source, std::vector<KnownFile>& target) {
   QList<int> rows;
   for (const QListWidgetItem* item : from->selectedItems()) rows.append(from->row(item));
   std::sort(rows.begin(), rows.end());
-  for (qsizetype i = rows.size() - 1; i >= 0; --i) target.append(source.takeAt(rows[i]));
+  for (qsizetype i = rows.size() - 1; i >= 0; --i) {
+    target.push_back(std::move(source[size_t(rows[i])]));
+    source.erase(source.begin() + rows[i]);
+  }
   sortPanelEntries(target);
   fillPanel(lb1, deletePanel_);
   fillPanel(lb2, harborPanel_);
@@ -261,12 +283,12 @@ void TfrmReallyDelete::moveSelected(QListWidget* from, QStringList& source, QStr
 
 void TfrmReallyDelete::btToAgainstClick() {
   moveSelected(lb1, deletePanel_, harborPanel_);
-  if (deletePanel_.isEmpty()) TabbedNotebook1->setCurrentIndex(1);
+  if (deletePanel_.empty()) TabbedNotebook1->setCurrentIndex(1);
 }
 
 void TfrmReallyDelete::btMoveLeftClick() {
   moveSelected(lb2, harborPanel_, deletePanel_);
-  if (harborPanel_.isEmpty()) TabbedNotebook1->setCurrentIndex(0);
+  if (harborPanel_.empty()) TabbedNotebook1->setCurrentIndex(0);
 }
 
 void TfrmReallyDelete::btReasonClick() {
@@ -276,7 +298,7 @@ void TfrmReallyDelete::btReasonClick() {
 }
 
 bool TfrmReallyDelete::NoFilesToDelete() {
-  if (!deletePanel_.isEmpty()) return false;
+  if (!deletePanel_.empty()) return false;
   showInfo(
       tr("There are no files on the deletion panel.  In order to perform this operation you need to move "
          "files from the NON-DELETE list to the deletion panel."));
@@ -285,52 +307,50 @@ bool TfrmReallyDelete::NoFilesToDelete() {
 
 bool TfrmReallyDelete::LastCopiesAccepted() {
   const std::vector<size_t> losing = groupsLeftWithoutCopy(copyGroups_, deletePanel_);
-  if (losing.empty()) return true;
-  return dialogs().ask(MessageStyle::Warning, windowTitle(), lastCopyQuestion(copyGroups_, losing), AnswerSet::YesNo) ==
-         Answer::Yes;
+  if (!losing.empty() && dialogs().ask(MessageStyle::Warning, windowTitle(), lastCopyQuestion(copyGroups_, losing),
+                                       AnswerSet::YesNo, Answer::No) != Answer::Yes)
+    return false;
+  groupsForRun_ = withEveryCopyAccepted(copyGroups_, losing);
+  return true;
 }
 
 void TfrmReallyDelete::btDeleteAllClick() {
   if (NoFilesToDelete() || !LastCopiesAccepted()) return;
-  if (dialogs().ask(MessageStyle::Question, windowTitle(), tr("Really delete?"), AnswerSet::YesNo) != Answer::Yes) {
+  if (dialogs().ask(MessageStyle::Question, windowTitle(), tr("Really delete?"), AnswerSet::YesNo, Answer::No) !=
+      Answer::Yes) {
     showInfo(tr("Files not deleted"));
     return;
   }
-  runAction(false, [this](const std::vector<PlannedRemoval>& plan) {
-    return deletePlannedFiles(plan, *services_.remover, *this);
-  });
+  RemovalOptions options;
+  options.method = RemovalMethod::Delete;
+  runAction(options);
 }
 
 void TfrmReallyDelete::btRecycleClick() {
   if (NoFilesToDelete() || !LastCopiesAccepted()) return;
   const QString question = trashQuestion();
-  if (dialogs().ask(MessageStyle::Question, windowTitle(), question, AnswerSet::YesNo) != Answer::Yes) {
+  if (dialogs().ask(MessageStyle::Question, windowTitle(), question, AnswerSet::YesNo, Answer::No) != Answer::Yes) {
     showInfo(tr("Files not deleted"));
     return;
   }
-  runAction(false, [this](const std::vector<PlannedRemoval>& plan) {
-    return trashPlannedFiles(plan, *services_.trash, *this);
-  });
+  RemovalOptions options;
+  options.method = RemovalMethod::Trash;
+  options.trash = services_.trash;
+  runAction(options);
 }
 
 void TfrmReallyDelete::btZipClick() {
   if (NoFilesToDelete() || !LastCopiesAccepted()) return;
   TfrmZipOptions options(*services_.defaultZipPath, this);
   if (!runZipOptions(options)) return;
-  const ArchiveRunOptions run{
-      *services_.defaultZipPath, archiveTag_, options.comment(), QDateTime::currentDateTime(), {}};
-  runAction(true, [&](const std::vector<PlannedRemoval>& plan) {
-    Gauge1->setValue(0);
-    const RunOutcome outcome = archivePlannedFiles(plan, run, *services_.remover, *this);
-    // An archive that nothing went into is never claimed.
-    if (!abortRequested_ && outcome.removedFiles > 0)
-      showInfo(tr("Files deleted and stored in archive zip files in the folder \"") + *services_.defaultZipPath + u'"');
-    return outcome;
-  });
+  RemovalOptions run;
+  run.method = RemovalMethod::Zip;
+  run.archive = {*services_.defaultZipPath, archiveTag_, options.comment(), QDateTime::currentDateTime(), {}};
+  runAction(run);
 }
 
-void TfrmReallyDelete::runAction(bool cancellable,
-                                 const std::function<RunOutcome(const std::vector<PlannedRemoval>&)>& action) {
+void TfrmReallyDelete::runAction(const RemovalOptions& options) {
+  const bool zip = options.method == RemovalMethod::Zip;
   auto* bottom = static_cast<QStackedWidget*>(pnlButtons->parentWidget());
   bottom->setCurrentWidget(pnlProgress);
   {
@@ -338,16 +358,24 @@ void TfrmReallyDelete::runAction(bool cancellable,
     bar->setRange(0, std::max<int>(0, int(deletePanel_.size()) - 1));
     bar->setValue(0);
     bar->show();
-    Gauge1->setVisible(cancellable);
-    btClose->setEnabled(cancellable);
+    Gauge1->setValue(0);
+    Gauge1->setVisible(zip);
+    // Only an archive run can be cancelled, as designed; the others are quick per file.
+    btClose->setEnabled(zip);
     // The run works on its own copy of the panel: a move made now would not save the file.
     TabbedNotebook1->setEnabled(false);
-    action(planRemovals(deletePanel_));
+    report_ = removeKnownFiles(deletePanel_, groupsForRun_, options, *this);
     TabbedNotebook1->setEnabled(true);
     btClose->setEnabled(true);
     bar->hide();
     Gauge1->hide();
   }
+  // An archive that nothing went into is never claimed.
+  if (zip && !cancelled() && report_.removedFiles > 0)
+    showInfo(tr("Files deleted and stored in archive zip files in the folder \"") +
+             platform::displayPath(*services_.defaultZipPath) + u'"');
+  const QString left = leftInPlaceText(report_);
+  if (!left.isEmpty()) showWarning(left);
   deletePanel_.clear();
   fillPanel(lb1, deletePanel_);
   UpdateHeaders();
@@ -360,9 +388,10 @@ void TfrmReallyDelete::btCloseClick() {
     QDialog::reject();
     return;
   }
+  // No lets the removal go on: Yes, which stops it, is the safe answer.
   if (dialogs().ask(MessageStyle::Question, windowTitle(), tr("Really abort?  Folders may be partially deleted!"),
-                    AnswerSet::YesNo) == Answer::Yes)
-    abortRequested_ = true;
+                    AnswerSet::YesNo, Answer::Yes) == Answer::Yes)
+    cancel();
 }
 
 // Escape and the title bar's close button mean the same as Cancel.
@@ -374,16 +403,18 @@ void TfrmReallyDelete::reject() {
   QDialog::reject();
 }
 
-void TfrmReallyDelete::fileStarted(int index, const QString& path) {
-  lblName->setText(platform::displayPath(path));
-  bar->setValue(index);
+void TfrmReallyDelete::report(const ProgressStatus& status) {
+  if (!status.item.isEmpty()) {
+    lblName->setText(platform::displayPath(status.item));
+    bar->setValue(int(status.itemsDone));
+    Gauge1->setValue(0);
+  }
+  if (status.itemPercent >= 0) Gauge1->setValue(status.itemPercent);
   eventPump_.letEventsRun();
 }
 
-bool TfrmReallyDelete::archiveProgress(int percent) {
-  Gauge1->setValue(percent);
-  eventPump_.letEventsRun();
-  return abortRequested_;
-}
+void TfrmReallyDelete::pump() { eventPump_.letEventsRun(); }
+
+void TfrmReallyDelete::failure(const QString& text) { showError(text); }
 
 }  // namespace tessaly

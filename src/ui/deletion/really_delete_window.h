@@ -4,11 +4,14 @@
 #pragma once
 
 #include <QDialog>
-#include <QHash>
 #include <QStringList>
 #include <functional>
+#include <optional>
+#include <vector>
 
+#include "core/common/progress.h"
 #include "core/deletion/deletion_request.h"
+#include "core/deletion/panel_space.h"
 #include "core/deletion/removal_run.h"
 #include "ui/common/event_pump.h"
 
@@ -30,24 +33,29 @@ struct DeletionServices {
   QString* defaultZipPath = nullptr;      // the program's archive folder, updated by the zip options;
                                           // the stored one when null
   TfrmStandBy* standBy = nullptr;         // the program's stand-by window; a private one when null
-  FileRemover* remover = nullptr;         // the system's when null
   platform::Trash* trash = nullptr;       // the desktop trash when null
 };
 
 // "Clean up the following files": keeps back what the safe harbor protects, then deletes,
-// trashes or archives the rest. Accepted when an action ran, rejected when closed without one.
-class TfrmReallyDelete : public QDialog, private RemovalObserver {
+// trashes or archives the rest, each file only while it is still the one the tool listed.
+// Accepted when an action ran, rejected when closed without one. The window is its runs'
+// progress: the file and count in the progress panel, the archive's percentage in the gauge,
+// each failure in an error box, and Cancel.
+class TfrmReallyDelete : public QDialog, private Progress {
   Q_OBJECT
 
  public:
   TfrmReallyDelete(const DeletionRequest& request, const DeletionServices& services, QWidget* parent = nullptr);
   ~TfrmReallyDelete() override;
 
-  QStringList deletionPanel() const { return deletePanel_; }
-  QStringList safeHarborPanel() const { return harborPanel_; }
+  QStringList deletionPanel() const { return pathsOf(deletePanel_); }
+  QStringList safeHarborPanel() const { return pathsOf(harborPanel_); }
+  // What the last action left in place, and why; empty before one ran.
+  const RemovalReport& lastRunReport() const { return report_; }
 
   QLabel* lblDelete = nullptr;
   QLabel* lblSavings = nullptr;
+  QLabel* lblFrees = nullptr;  // what each action gives back to the disk
   QTabWidget* TabbedNotebook1 = nullptr;
   QLabel* lblLeft = nullptr;
   QListWidget* lb1 = nullptr;
@@ -80,8 +88,11 @@ class TfrmReallyDelete : public QDialog, private RemovalObserver {
   void ShowWarning();
   void UpdateHeaders();
   void updateLeftRight();
-  void fillPanel(QListWidget* list, const QStringList& entries);
-  void moveSelected(QListWidget* from, QStringList& source, QStringList& target);
+  // The potential savings and what the actions free, for the files on the deletion panel now.
+  void updateSpace();
+  static QStringList pathsOf(const std::vector<KnownFile>& files);
+  void fillPanel(QListWidget* list, const std::vector<KnownFile>& entries);
+  void moveSelected(QListWidget* from, std::vector<KnownFile>& source, std::vector<KnownFile>& target);
   void btToAgainstClick();
   void btMoveLeftClick();
   void btReasonClick();
@@ -90,23 +101,27 @@ class TfrmReallyDelete : public QDialog, private RemovalObserver {
   void btZipClick();
   void btCloseClick();
   bool NoFilesToDelete();
-  // False when the user goes back rather than remove every file of a duplicate group.
+  // False when the user goes back rather than remove every file of a duplicate group; otherwise
+  // the groups of the next run, those the user accepted to lose marked so.
   bool LastCopiesAccepted();
-  // Swaps in the progress panel, runs one action over the deletion panel, then closes with OK.
-  void runAction(bool cancellable, const std::function<RunOutcome(const std::vector<PlannedRemoval>&)>& action);
+  // Swaps in the progress panel, runs the removal over the deletion panel, tells what stayed,
+  // then closes with OK.
+  void runAction(const RemovalOptions& options);
 
-  void fileStarted(int index, const QString& path) override;
-  bool archiveProgress(int percent) override;
-  bool abortRequested() override { return abortRequested_; }
+  void report(const ProgressStatus& status) override;
+  void pump() override;
+  void failure(const QString& text) override;
 
   DeletionServices services_;
+  double potentialSavings_ = 0;
+  std::optional<PanelSpace> space_;  // the files as they were when the window was shown
   QString archiveTag_;
   std::vector<CopyGroup> copyGroups_;
-  QStringList deletePanel_;
-  QStringList harborPanel_;
-  QHash<QString, qint64> sizes_;  // of the panels' files, read when they were sorted
+  std::vector<CopyGroup> groupsForRun_;
+  std::vector<KnownFile> deletePanel_;
+  std::vector<KnownFile> harborPanel_;
+  RemovalReport report_;
   QString ownZipPath_;
-  bool abortRequested_ = false;
   bool running_ = false;
   bool shownOnce_ = false;
   EventPump eventPump_;

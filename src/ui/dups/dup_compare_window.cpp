@@ -26,6 +26,7 @@
 #include "core/dups/pair_texts.h"
 #include "core/grid/marked_files.h"
 #include "core/safeharbor/safe_harbor.h"
+#include "platform/file_url.h"
 #include "platform/host_path.h"
 #include "ui/common/dialog_widgets.h"
 #include "ui/common/glyph_icon.h"
@@ -73,10 +74,6 @@ void paintLine(QLabel* label, bool highlighted) {
   colours.setColor(QPalette::WindowText,
                    highlighted ? normal.color(QPalette::HighlightedText) : normal.color(QPalette::WindowText));
   label->setPalette(colours);
-}
-
-QUrl fileUrl(const QString& path) {
-  return QUrl::fromEncoded(QByteArrayLiteral("file://") + platform::encodePath(path).toPercentEncoding("/"));
 }
 
 }  // namespace
@@ -213,7 +210,7 @@ void TfrmDupCompare::connectSide(PairSide which) {
   });
   connect(side.btLaunch, &QPushButton::clicked, this, [this, which] {
     const std::optional<QString> path = existingFile(which);
-    if (path && !openUrl(fileUrl(*path))) showError(tr("Couldn't open ") + platform::displayPath(*path));
+    if (path && !openUrl(platform::fileUrl(*path))) showError(tr("Couldn't open ") + platform::displayPath(*path));
   });
   connect(side.btView, &QPushButton::clicked, this, [this, which] {
     if (const std::optional<QString> path = existingFile(which)) viewFile(*path);

@@ -104,7 +104,7 @@ TfrmDup::TfrmDup(bool findDups, TfrmDupCompare* pairs, QWidget* owner)
   grid->deletionServices.defaultZipPath = &appState().defaultZipPath;
   if (findDups_) {
     grid->markedGroups = [this] {
-      return copyGroupsWithMarks(grid->table(), groupStarts_,
+      return copyGroupsWithMarks(grid->table(), groupStarts_, matchMode_ == MatchMode::SameContents,
                                  [this](const QString& path) { return grid->marks().contains(path); });
     };
   }
@@ -251,6 +251,9 @@ void TfrmDup::buildMenu() {
   PopupMenu1->addAction(Details1);
   HighlightDups = grid->highlightAction();
   PopupMenu1->addAction(HighlightDups);
+  PopupMenu1->addAction(grid->sizeUnitsAction());
+  // Only the file hogs' grid lists what the files take on the disk.
+  if (!findDups_) PopupMenu1->addAction(grid->showLengthsAction());
   PopupMenu1->addSeparator();
   AddFolder1 = PopupMenu1->addAction(tr("Add a folder to the list of drives"));
   connect(AddFolder1, &QAction::triggered, this, &TfrmDup::AddFolder1Click);
@@ -281,7 +284,7 @@ void TfrmDup::buildMenu() {
                                                         {"Keep the one in a f&older...", KeepRule::InFolder}};
   for (const auto& [caption, rule] : keepItems)
     connect(keepOne->addAction(QString::fromUtf8(caption)), &QAction::triggered, this,
-            [this, rule] { markAllButOne(rule); });
+            [this, rule = rule] { markAllButOne(rule); });
   QMenu* resize = PopupMenu1->addMenu(tr("Resize"));
   resize->addAction(grid->topPanel()->shrinkAction());
   resize->addAction(grid->topPanel()->restoreAction());
@@ -392,14 +395,17 @@ void TfrmDup::scan() {
   settings.matchMode = matchMode_;
   settings.limits = sizeLimits(sizeCondition(), num1->value(), num2->value(), sizeUnit());
   settings.pattern = cbWildCard->currentText();
+  settings.hogsByLength = grid->showLengthsAction()->isChecked();
   DuplicateSearch search(settings);
   const bool ran = scan_->run([&](Progress& progress) {
     search.scan(pckDrive->tickedRoots(), progress);
     grid->showTable(search.table().rows.empty() ? emptyResults(findDups_) : search.table());
     groupStarts_ = search.groupStarts();
     if (!findDups_) {
-      hogSortDirections().setDescending(SortBySize, true);
-      sortBy(SortBySize);
+      // The most space first: on the disk, or by length where lengths are shown.
+      const int largest = settings.hogsByLength ? SortBySize : SortByDiskBytes;
+      hogSortDirections().setDescending(largest, true);
+      sortBy(largest);
     }
     return !search.table().rows.empty();
   });

@@ -7,7 +7,7 @@ namespace tessaly {
 namespace {
 
 // The columns of the file-hogs grid.
-enum HogColumn { SizeColumn, ModifiedColumn, TimeColumn, AccessColumn, FileNameColumn, TypeColumn };
+enum HogColumn { SizeColumn, ModifiedColumn, TimeColumn, AccessColumn, FileNameColumn, TypeColumn, OnDiskColumn };
 
 }  // namespace
 
@@ -18,6 +18,7 @@ const std::array<HogSortItem, kHogSortCount>& hogSortItems() {
       {"&Access Date", AccessColumn, SortKey::Date, true},
       {"&Name", FileNameColumn, SortKey::Text, false},
       {"&Type", TypeColumn, SortKey::Text, false},
+      {"&On disk", OnDiskColumn, SortKey::Number, true},
   }};
   return items;
 }
@@ -33,9 +34,9 @@ int hogSortOfColumn(int column) {
 SortDirections& hogSortDirections() {
   static SortDirections directions = [] {
     const auto& items = hogSortItems();
-    return SortDirections{items[SortBySize].startDescending, items[SortByDate].startDescending,
-                          items[SortByAccessDate].startDescending, items[SortByName].startDescending,
-                          items[SortByType].startDescending};
+    std::vector<bool> descending;
+    for (const HogSortItem& item : items) descending.push_back(item.startDescending);
+    return SortDirections(std::move(descending));
   }();
   return directions;
 }

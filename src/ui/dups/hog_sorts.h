@@ -12,7 +12,7 @@
 namespace tessaly {
 
 // The file-hogs window's sort commands, in the order of the "Sort" menu.
-enum HogSort { SortBySize, SortByDate, SortByAccessDate, SortByName, SortByType, kHogSortCount };
+enum HogSort { SortBySize, SortByDate, SortByAccessDate, SortByName, SortByType, SortByDiskBytes, kHogSortCount };
 
 struct HogSortItem {
   const char* caption;
@@ -22,7 +22,7 @@ struct HogSortItem {
 };
 
 // "&Size" by "Size", "&Date" by "Modified", "&Access Date" by "Access", "&Name" by "FileName",
-// "&Type" by "Type".
+// "&Type" by "Type", "&On disk" by "On disk".
 const std::array<HogSortItem, kHogSortCount>& hogSortItems();
 
 // The command a click on the heading of a file-hogs column runs; none for "Time".

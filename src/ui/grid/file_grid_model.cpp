@@ -12,7 +12,14 @@ FileGridModel::FileGridModel(const MarkedFiles& marks, QObject* parent) : GridTa
 void FileGridModel::resetTable(FileTable table) {
   beginResetModel();
   table_ = std::move(table);
+  table_.setSizeStyle(sizeStyle_);
   endResetModel();
+}
+
+void FileGridModel::setSizeStyle(SizeStyle style) {
+  sizeStyle_ = style;
+  table_.setSizeStyle(style);
+  allCellsChanged({Qt::DisplayRole});
 }
 
 void FileGridModel::clearRows() {

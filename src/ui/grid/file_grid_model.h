@@ -22,6 +22,8 @@ class FileGridModel : public GridTableModel {
   void resetTable(FileTable table);
   // The heading row alone.
   void clearRows();
+  // How the sizes show, in this table and in the next ones.
+  void setSizeStyle(SizeStyle style);
 
  protected:
   GridTable& mutableTable() override { return table_; }
@@ -30,6 +32,7 @@ class FileGridModel : public GridTableModel {
  private:
   const MarkedFiles& marks_;
   FileTable table_;
+  SizeStyle sizeStyle_ = SizeStyle::Bytes;
 };
 
 }  // namespace tessaly

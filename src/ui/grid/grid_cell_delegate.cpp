@@ -6,6 +6,9 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+
+#include "ui/grid/grid_table_model.h"
 
 namespace tessaly {
 namespace {
@@ -17,6 +20,8 @@ constexpr int kTickPenWidth = 3;
 constexpr QPoint kTickStart(3, 8);
 constexpr QPoint kTickBottom(6, 12);
 constexpr QPoint kTickEnd(13, 3);
+constexpr qreal kBarOpacity = 0.35;
+constexpr int kBarInset = 2;
 
 }  // namespace
 
@@ -34,6 +39,15 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->fillRect(area, cell.palette.highlight());
   } else if (cell.backgroundBrush.style() != Qt::NoBrush) {
     painter->fillRect(area, cell.backgroundBrush);
+  }
+  const QVariant share = index.data(GridTableModel::BarRole);
+  if (share.isValid()) {
+    // A bar as long as the cell's share, behind its text, in the highlight colour made faint.
+    QColor bar = cell.palette.color(selected ? QPalette::HighlightedText : QPalette::Highlight);
+    bar.setAlphaF(kBarOpacity);
+    const int barWidth = qRound(std::clamp(share.toDouble(), 0.0, 1.0) * (area.width() - 2 * textInset_));
+    painter->fillRect(QRect(area.left() + textInset_, area.top() + kBarInset, barWidth, area.height() - 2 * kBarInset),
+                      bar);
   }
   painter->setPen(cell.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
   painter->setFont(cell.font);

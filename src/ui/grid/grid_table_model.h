@@ -19,7 +19,8 @@ class GridTableModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  enum Role { MarkedRole = Qt::UserRole + 1, ShadedRole };
+  // BarRole: a cell's share of a whole, 0 to 1, drawn as a bar behind its text.
+  enum Role { MarkedRole = Qt::UserRole + 1, ShadedRole, BarRole };
   // Whether a cell is drawn bold (the windows' protected paths).
   using CellRule = std::function<bool(int row, int column)>;
 

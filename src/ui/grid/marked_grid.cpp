@@ -12,9 +12,12 @@
 
 #include "core/common/count_texts.h"
 #include "core/common/dialogs.h"
+#include "core/common/space_settings.h"
 #include "core/safeharbor/safe_harbor.h"
+#include "platform/file_url.h"
 #include "platform/host_path.h"
 #include "ui/common/wait_cursor.h"
+#include "ui/deletion/del_directory_window.h"
 #include "ui/grid/file_grid_model.h"
 #include "ui/grid/grid_cell_delegate.h"
 #include "ui/grid/report_commands.h"
@@ -23,15 +26,6 @@
 #include "ui/inspect/view_window.h"
 
 namespace tessaly {
-namespace {
-
-// The file's URL made of its path's own bytes, so a name that is not UTF-8 reaches the
-// desktop's opener as itself.
-QUrl fileUrl(const QString& path) {
-  return QUrl::fromEncoded(QByteArrayLiteral("file://") + platform::encodePath(path).toPercentEncoding("/"));
-}
-
-}  // namespace
 
 MarkedGrid::MarkedGrid(MarkedGridSettings settings, QWidget* parent)
     : GridView(parent),
@@ -44,6 +38,8 @@ MarkedGrid::MarkedGrid(MarkedGridSettings settings, QWidget* parent)
       view_(newAction(tr("View"), &MarkedGrid::viewCurrent)),
       details_(newAction(tr("Details"), &MarkedGrid::showCurrentDetails)),
       highlight_(new QAction(tr("Highlight folders on Safe Harbor list"), this)),
+      sizeUnits_(new QAction(tr("Sizes in units (KB, MB, GB)"), this)),
+      showLengths_(new QAction(tr("Show lengths instead of disk space"), this)),
       reports_(new ReportCommands({[this]() -> const GridTable& { return table(); },
                                    [this] { return settings_.printTitle ? settings_.printTitle() : QString(); },
                                    [this] { return listedPaths(); }},
@@ -54,6 +50,7 @@ MarkedGrid::MarkedGrid(MarkedGridSettings settings, QWidget* parent)
   viewFile = [this](const QString& path) { TfrmView(path, window()).exec(); };
   showFileDetails = [this](const QString& path) { TfrmDetails(path, window()).exec(); };
   runDeletion = [this](const DeletionRequest& request) { return runDeletionWindow(request); };
+  runFolderDeletion = [this](const QString& folder) { return runFolderDeletionWindow(folder); };
   model_->resetTable(FileTable(std::make_shared<const FoundFiles>(), settings_.columns));
   model_->setMarkColumn(settings_.markColumn, QIcon(markPicture()));
   delegate_->setTextInset(settings_.textInset);
@@ -64,6 +61,29 @@ MarkedGrid::MarkedGrid(MarkedGridSettings settings, QWidget* parent)
   highlight_->setChecked(true);
   connect(highlight_, &QAction::toggled, this, &MarkedGrid::highlightSafeHarbor);
   highlightSafeHarbor(true);
+
+  sizeUnits_->setCheckable(true);
+  sizeUnits_->setChecked(storedSizeStyle() == SizeStyle::Units);
+  model_->setSizeStyle(storedSizeStyle());
+  connect(sizeUnits_, &QAction::toggled, this, [this](bool units) {
+    const SizeStyle style = units ? SizeStyle::Units : SizeStyle::Bytes;
+    storeSizeStyle(style);
+    model_->setSizeStyle(style);
+  });
+
+  showLengths_->setCheckable(true);
+  showLengths_->setChecked(storedShowLengths());
+  connect(showLengths_, &QAction::toggled, this, [this](bool shown) {
+    storeShowLengths(shown);
+    showDiskColumns();
+  });
+  showDiskColumns();
+}
+
+void MarkedGrid::showDiskColumns() {
+  const FileTable& shown = table();
+  for (int column = 0; column < shown.columnCount(); ++column)
+    setColumnHidden(column, showLengths_->isChecked() && shown.valueOf(column) == FileValue::DiskBytes);
 }
 
 QAction* MarkedGrid::newAction(const QString& caption, void (MarkedGrid::*handler)()) {
@@ -86,6 +106,7 @@ QStringList MarkedGrid::listedPaths() const {
 void MarkedGrid::showTable(FileTable table) {
   marks_.clear();
   model_->resetTable(std::move(table));
+  showDiskColumns();
   Q_EMIT counterChanged(counterText());
   setCleanEnabled(false);
 }
@@ -99,9 +120,9 @@ void MarkedGrid::clearRows() {
 
 void MarkedGrid::toggle(int row) {
   if (row < 0 || row >= model_->dataRowCount()) return;
-  const QString path = table().filePath(row);
-  if (path.isEmpty()) return;
-  marks_.toggle(path, currentFileSize(path));
+  const std::optional<KnownFile> file = table().knownFile(row);
+  if (!file) return;
+  marks_.toggle(*file, currentFileSize(file->path));
   marksChanged();
 }
 
@@ -130,8 +151,7 @@ void MarkedGrid::markRows(const std::vector<qsizetype>& rows) {
   const WaitCursor waiting;
   marks_.clear();
   for (qsizetype row : rows) {
-    const QString path = table().filePath(row);
-    if (!path.isEmpty()) marks_.mark(path, currentFileSize(path));
+    if (const std::optional<KnownFile> file = table().knownFile(row)) marks_.mark(*file, currentFileSize(file->path));
   }
   marksChanged();
   setCleanEnabled(!marks_.isEmpty());
@@ -170,7 +190,7 @@ std::optional<QString> MarkedGrid::currentExistingFile() const {
 
 void MarkedGrid::openCurrent() {
   const std::optional<QString> path = currentExistingFile();
-  if (path && !openUrl(fileUrl(*path))) {
+  if (path && !openUrl(platform::fileUrl(*path))) {
     showError(tr("Couldn't open ") + platform::displayPath(*path));
   }
 }
@@ -185,15 +205,50 @@ void MarkedGrid::showCurrentDetails() {
   if (path) showFileDetails(*path);
 }
 
+QStringList MarkedGrid::markedFolderRows() const {
+  QStringList folders;
+  const FileTable& listed = table();
+  for (qsizetype row = 0; row < listed.rowCount(); ++row) {
+    const FoundFile* file = listed.fileOf(row);
+    if (file && file->isFolder && marks_.contains(listed.filePath(row))) folders.append(listed.filePath(row));
+  }
+  return folders;
+}
+
 void MarkedGrid::handOver() {
   if (marks_.count() < 1) return;
-  const bool done = runDeletion(DeletionRequest{marks_.paths(), double(marks_.bytes()), settings_.archiveTag,
-                                                markedGroups ? markedGroups() : std::vector<CopyGroup>{}});
+  // A folder listed as one row (quick clean's junk folders) goes through the folder deletion,
+  // the files through the deletion window.
+  const QStringList folders = markedFolderRows();
+  bool done = false;
+  for (const QString& folder : folders) done = runFolderDeletion(folder) || done;
+  std::vector<KnownFile> files;
+  qint64 fileBytes = marks_.bytes();
+  for (const KnownFile& file : marks_.files()) {
+    if (folders.contains(file.path))
+      fileBytes -= currentFileSize(file.path).value_or(0);
+    else
+      files.push_back(file);
+  }
+  if (!files.empty())
+    done = runDeletion(DeletionRequest{files, double(qMax<qint64>(fileBytes, 0)), settings_.archiveTag,
+                                       markedGroups ? markedGroups() : std::vector<CopyGroup>{}}) ||
+           done;
   if (settings_.afterHandOver == AfterHandOver::ReloadListing) {
     Q_EMIT reloadRequested();
   } else if (done) {
     window()->close();
   }
+}
+
+bool MarkedGrid::runFolderDeletionWindow(const QString& folder) {
+  TfrmDelDirectory deletion(folder,
+                            {.protection = deletionServices.protection,
+                             .harbor = std::nullopt,
+                             .defaultZipPath = deletionServices.defaultZipPath,
+                             .trash = deletionServices.trash},
+                            window());
+  return deletion.exec() == QDialog::Accepted;
 }
 
 bool MarkedGrid::runDeletionWindow(const DeletionRequest& request) {
@@ -207,7 +262,9 @@ bool MarkedGrid::confirmClose() {
                                                        nullptr, pluralChooser(marks_.count()))
                                .arg(marks_.count()) +
                            tr("Do you really wish to exit without deleting?");
-  return dialogs().ask(MessageStyle::Question, window()->windowTitle(), question, AnswerSet::YesNo) == Answer::Yes;
+  // Yes leaves every file in place; only the marks go.
+  return dialogs().ask(MessageStyle::Question, window()->windowTitle(), question, AnswerSet::YesNo, Answer::Yes) ==
+         Answer::Yes;
 }
 
 void MarkedGrid::highlightSafeHarbor(bool shown) {

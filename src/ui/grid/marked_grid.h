@@ -100,6 +100,10 @@ class MarkedGrid : public GridView {
   QAction* detailsAction() const { return details_; }
   // "Highlight folders on Safe Harbor list", checked at first.
   QAction* highlightAction() const { return highlight_; }
+  // "Sizes in units (KB, MB, GB)": the choice is stored for every window.
+  QAction* sizeUnitsAction() const { return sizeUnits_; }
+  // "Show lengths instead of disk space": hides the "On disk" column; stored for every window.
+  QAction* showLengthsAction() const { return showLengths_; }
   ReportCommands* reports() const { return reports_; }
   TopPanelActions* topPanel() const { return topPanel_; }
 
@@ -110,6 +114,8 @@ class MarkedGrid : public GridView {
   std::function<void(const QString& path)> showFileDetails;
   // Shows the deletion window modally; false when it was cancelled.
   std::function<bool(const DeletionRequest&)> runDeletion;
+  // Shows the folder deletion window for a marked folder row; true when a run took place.
+  std::function<bool(const QString& folder)> runFolderDeletion;
   DeletionServices deletionServices;
   ProtectionCheck* protection = nullptr;  // the program's safe harbor when null
 
@@ -127,6 +133,8 @@ class MarkedGrid : public GridView {
 
  private:
   QAction* newAction(const QString& caption, void (MarkedGrid::*handler)());
+  // The disk bytes' columns show unless lengths alone are asked for.
+  void showDiskColumns();
   void toggle(int row);
   void setCleanEnabled(bool enabled);
   void marksChanged();
@@ -135,6 +143,9 @@ class MarkedGrid : public GridView {
   // The current row's file, when it lists one that is there now.
   std::optional<QString> currentExistingFile() const;
   bool runDeletionWindow(const DeletionRequest& request);
+  bool runFolderDeletionWindow(const QString& folder);
+  // The marked rows that list a whole folder.
+  QStringList markedFolderRows() const;
   void highlightSafeHarbor(bool shown);
 
   MarkedGridSettings settings_;
@@ -148,6 +159,8 @@ class MarkedGrid : public GridView {
   QAction* view_;
   QAction* details_;
   QAction* highlight_;
+  QAction* sizeUnits_;
+  QAction* showLengths_;
   ReportCommands* reports_;
   TopPanelActions* topPanel_;
 };

@@ -70,7 +70,8 @@ QString widestTextOf(FileValue value) {
     case FileValue::Accessed:
     case FileValue::Created: return shortDateText(kWidestDate);
     case FileValue::Time: return longTimeText(kWidestTime);
-    case FileValue::Size: return formatThousands(kTenDigitSize);
+    case FileValue::Size:
+    case FileValue::DiskBytes: return formatThousands(kTenDigitSize);
     case FileValue::Name:
     case FileValue::Path:
     case FileValue::Folder:

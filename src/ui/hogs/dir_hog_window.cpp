@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,11 +13,13 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "core/common/dialogs.h"
 #include "core/folderhogs/folder_cleaning.h"
+#include "core/folderhogs/folder_hogs_settings.h"
 #include "core/grid/grid_text.h"
 #include "core/safeharbor/safe_harbor.h"
 #include "platform/host_path.h"
@@ -26,10 +29,14 @@
 #include "ui/common/panel_scroll_area.h"
 #include "ui/common/wait_cursor.h"
 #include "ui/common/win_place.h"
-#include "ui/grid/grid_model.h"
 #include "ui/grid/report_commands.h"
 #include "ui/grid/window_sizing.h"
 #include "ui/hogs/folder_grid.h"
+#include "ui/hogs/folder_grid_model.h"
+#include "ui/hogs/folder_map.h"
+#include "ui/hogs/folder_map_pane.h"
+#include "ui/inspect/details_window.h"
+#include "ui/inspect/view_window.h"
 #include "ui/scan/add_new_folder_window.h"
 #include "ui/scan/drive_check_list.h"
 #include "ui/scan/scan_controller.h"
@@ -37,8 +44,11 @@
 namespace tessaly {
 namespace {
 
-constexpr int kStartWidth = 640;
-constexpr int kStartHeight = 440;
+constexpr int kStartWidth = 720;
+constexpr int kStartHeight = 640;  // room for the folder map below the grid
+// The grid's and the map's shares of the height until the user moves the bar between them.
+constexpr int kGridShare = 2;
+constexpr int kMapShare = 3;
 // The drive list shows this many lines and scrolls for more, so the grid keeps the room.
 constexpr int kDriveListLines = 5;
 
@@ -52,7 +62,9 @@ FolderRunReport showFolderDeletion(const QString& folder, const FolderDeletionSe
 
 TfrmDirHog::TfrmDirHog(QWidget* parent)
     : QDialog(parent),
-      grid(new FolderGrid(this)),
+      splitMap(new QSplitter(Qt::Vertical, this)),
+      grid(new FolderGrid(splitMap)),
+      pnlMap(new FolderMapPane(splitMap)),
       pnlScan(new QLabel(this)),
       PopupMenu1(new QMenu(this)),
       sortGroup_(new QActionGroup(this)),
@@ -69,15 +81,27 @@ TfrmDirHog::TfrmDirHog(QWidget* parent)
   resize(kStartWidth, kStartHeight);
   runFolderDeletion = [this](const QString& folder) { return showFolderDeletion(folder, deletionServices, this); };
   browseFolder = [this](const QString& folder) { TfrmBrowse::openOn(folder, QString(), QString(), this); };
+  viewFile = [this](const QString& file) { TfrmView(file, this).exec(); };
+  showFileDetails = [this](const QString& file) { TfrmDetails(file, this).exec(); };
 
+  const FolderHogsSettings settings = readFolderHogsSettings();
   buildPanel();
+  cbHidden->setChecked(settings.includeHidden);
   pnlScan->setFrameShape(QFrame::Panel);
   pnlScan->setFrameShadow(QFrame::Sunken);
+  splitMap->setObjectName(QStringLiteral("splitMap"));
+  splitMap->setChildrenCollapsible(false);
+  splitMap->setStretchFactor(0, kGridShare);
+  splitMap->setStretchFactor(1, kMapShare);
+  splitMap->setSizes({kGridShare * kStartHeight, kMapShare * kStartHeight});
+  if (!settings.mapSplitter.isEmpty()) splitMap->restoreState(settings.mapSplitter);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(panelArea_);
-  layout->addWidget(grid, 1);
+  layout->addWidget(splitMap, 1);
   layout->addWidget(pnlScan);
   buildMenu();
+  ShowLengths1->setChecked(settings.showLengths);
+  SizeUnits1->setChecked(storedSizeStyle() == SizeStyle::Units);
 
   scan_ = new ScanController(this, {.startButtons = {btTop, btAll},
                                     .closeButton = btClose,
@@ -101,16 +125,24 @@ TfrmDirHog::TfrmDirHog(QWidget* parent)
   });
   showMenuOnRightClick(grid, PopupMenu1);
   showMenuOnRightClick(pckDrive, PopupMenu1);
+  FolderMap* map = pnlMap->map();
+  connect(map, &FolderMap::itemClicked, this, &TfrmDirHog::mapItemClicked);
+  connect(map, &FolderMap::menuRequested, this, &TfrmDirHog::showMapMenu);
+  connect(map, &FolderMap::pointed, this,
+          [this](const QString& text) { pnlScan->setText(text.isEmpty() ? countText_ : text); });
+  connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TfrmDirHog::gridRowChosen);
 
   fillDriveList(*pckDrive, DriveListUse::ScanningTools, true);
   const int lineHeight = std::max(pckDrive->sizeHintForRow(0), pckDrive->fontMetrics().height());
   const int scrollBar = pckDrive->horizontalScrollBar()->sizeHint().height();
   pckDrive->setMaximumHeight(kDriveListLines * lineHeight + scrollBar + 2 * pckDrive->frameWidth());
-  grid->model()->resetTable(folderHogsTable());
+  grid->model()->resetTable(FolderTable(map->measure(), storedSizeStyle()));
   highlightSafeHarbor(true);
 }
 
-TfrmDirHog::~TfrmDirHog() = default;
+TfrmDirHog::~TfrmDirHog() {
+  writeFolderHogsSettings({cbHidden->isChecked(), ShowLengths1->isChecked(), splitMap->saveState()});
+}
 
 void TfrmDirHog::buildPanel() {
   Panel1 = new QWidget(this);
@@ -123,6 +155,9 @@ void TfrmDirHog::buildPanel() {
   explanations->addRow(tr("All -"),
                        new QLabel(tr("all folders including sub-folders are individually displayed"), Panel1));
   for (QLabel* explanation : Panel1->findChildren<QLabel*>()) explanation->setWordWrap(true);
+  cbHidden = new QCheckBox(tr("Include &hidden folders"), Panel1);
+  cbHidden->setToolTip(tr("Also walk folders whose names begin with a dot (~/.cache, ~/.local)"));
+  explanations->addRow(cbHidden);
   pckDrive = new DriveCheckList(Panel1);
 
   btTop = hintedButton(tr("&Main folders"), tr("Only topmost folders. Does not display sub-folders."), Panel1);
@@ -156,6 +191,13 @@ void TfrmDirHog::buildMenu() {
   Addafolder1 = PopupMenu1->addAction(tr("Add a folder to the list of drives"));
   connect(Addafolder1, &QAction::triggered, this, &TfrmDirHog::Addafolder1Click);
   PopupMenu1->addSeparator();
+  ShowLengths1 = PopupMenu1->addAction(tr("Show lengths instead of disk space"));
+  ShowLengths1->setCheckable(true);
+  connect(ShowLengths1, &QAction::toggled, this, &TfrmDirHog::showLengths);
+  SizeUnits1 = PopupMenu1->addAction(tr("Sizes in units (KB, MB, GB)"));
+  SizeUnits1->setCheckable(true);
+  connect(SizeUnits1, &QAction::toggled, this, &TfrmDirHog::showSizeUnits);
+  PopupMenu1->addSeparator();
   const std::vector<SortCommand>& sorts = folderHogsSorts();
   for (size_t command = 0; command < sorts.size(); ++command) {
     QAction* item = PopupMenu1->addAction(sorts[command].caption);
@@ -180,6 +222,22 @@ void TfrmDirHog::showEvent(QShowEvent* event) {
   FormShow();
 }
 
+void TfrmDirHog::startOn(const QString& folder) {
+  QList<DriveListItem> items = pckDrive->items();
+  bool listed = false;
+  for (DriveListItem& item : items) {
+    item.ticked = item.path == folder && !listed;
+    listed = listed || item.ticked;
+  }
+  if (!listed) {
+    DriveListItem added{folder, folder, true};
+    added.ticked = true;
+    items.append(added);
+  }
+  pckDrive->setItems(items);
+  scanWhenShown_ = true;
+}
+
 void TfrmDirHog::FormShow() {
   for (QPushButton* result : {btOptions, btBrowse, btDelete}) result->hide();
   btAbort->hide();
@@ -187,6 +245,8 @@ void TfrmDirHog::FormShow() {
   applyMinimumWindowSize(this, Panel1->minimumSizeHint().width(), Panel1->geometry().bottom());
   centreOnScreen(*this);
   btTop->setFocus();
+  // After the window has been drawn, so the scan's progress shows in it.
+  if (scanWhenShown_) QMetaObject::invokeMethod(this, &TfrmDirHog::btTopClick, Qt::QueuedConnection);
 }
 
 void TfrmDirHog::clearGrid() {
@@ -200,11 +260,15 @@ void TfrmDirHog::scan(FolderHogsMode mode) {
   if (scan_->running()) return;
   clearGrid();
   const bool ran = scan_->run([&](Progress& progress) {
-    FolderHogsScan hogs(mode, progress);
+    FolderHogsScan hogs(mode, progress, {.includeHidden = cbHidden->isChecked()});
     hogs.run(pckDrive->tickedRoots());
-    grid->model()->resetTable(hogs.table());
+    FolderMap* map = pnlMap->map();
+    grid->model()->resetTable(
+        hogs.table(map->measure(), SizeUnits1->isChecked() ? SizeStyle::Units : SizeStyle::Bytes));
     grid->forgetChoice();
-    pnlScan->setText(folderCountText(int(hogs.lines().size())));
+    map->setTree(hogs.tree());
+    countText_ = folderCountText(int(hogs.records().size()));
+    pnlScan->setText(countText_);
     return !hogs.nothingFound();
   });
   if (!ran) return;
@@ -223,22 +287,76 @@ void TfrmDirHog::sortBy(FolderHogsSort command) {
 
 void TfrmDirHog::btDeleteClick() {
   const std::optional<int> row = grid->chosenRow();
-  if (!row) return;
-  const ResultRow& chosen = grid->model()->row(*row);
-  const QString folder = chosen.cells.value(FolderNameColumn);
-  const CleanDecision decision = cleanDecision(chosen.cells.value(FolderSizeColumn), folder);
+  if (row) cleanFolder(grid->model()->record(*row).path, *row);
+}
+
+void TfrmDirHog::cleanFolder(const QString& folder, int row) {
+  const QString sizeCell = row >= 0 ? grid->model()->table().cellText(row, FolderSizeColumn) : folder;
+  const CleanDecision decision = cleanDecision(sizeCell, folder);
   if (decision.kind == CleanDecision::Refuse) showError(decision.message);
   if (decision.kind != CleanDecision::Clean) return;
   const FolderRunReport report = runFolderDeletion(folder);
-  if (const std::optional<QString> label = cleanedSizeLabel(report))
-    grid->model()->setCell(*row, FolderSizeColumn, *label);
+  if (const std::optional<QString> label = cleanedSizeLabel(report); label && row >= 0)
+    grid->model()->setCleaned(row, *label);
+  FolderMap* map = pnlMap->map();
+  if (report.folderRemoved && map->tree()) map->removeItem(map->tree()->find(folder));
+}
+
+void TfrmDirHog::showLengths(bool shown) {
+  const SpaceMeasure measure = shown ? SpaceMeasure::Length : SpaceMeasure::DiskBytes;
+  grid->model()->setMeasure(measure);
+  pnlMap->map()->setMeasure(measure);
+}
+
+void TfrmDirHog::showSizeUnits(bool shown) {
+  const SizeStyle style = shown ? SizeStyle::Units : SizeStyle::Bytes;
+  storeSizeStyle(style);
+  grid->model()->setSizeStyle(style);
+  pnlMap->map()->setSizeStyle(style);
+}
+
+// A click on the map selects the row that lists the item, or else the folder that holds it.
+void TfrmDirHog::mapItemClicked(SpaceItemId item) {
+  const SpaceTree& tree = *pnlMap->map()->tree();
+  for (SpaceItemId at = item; at != kNoSpaceItem && at != SpaceTree::kTop; at = tree.parent(at)) {
+    const int row = grid->model()->rowOf(tree.path(at));
+    if (row < 0) continue;
+    followingMap_ = true;  // the map keeps the item the user clicked
+    grid->choose(row);
+    followingMap_ = false;
+    return;
+  }
+}
+
+// A row made current selects its folder on the map.
+void TfrmDirHog::gridRowChosen() {
+  FolderMap* map = pnlMap->map();
+  const QModelIndex current = grid->currentIndex();
+  if (followingMap_ || !map->tree() || !current.isValid()) return;
+  const SpaceItemId item = map->tree()->find(grid->model()->record(current.row()).path);
+  if (item != kNoSpaceItem) map->select(item);
+}
+
+void TfrmDirHog::showMapMenu(SpaceItemId item, const QPoint& globalPosition) {
+  const SpaceTree& tree = *pnlMap->map()->tree();
+  const QString path = tree.path(item);
+  const bool folder = tree.kind(item) == SpaceKind::Folder;
+  QMenu menu(this);
+  menu.addAction(tr("&Browse"), this,
+                 [this, &tree, item, path, folder] { browseFolder(folder ? path : tree.path(tree.parent(item))); });
+  if (folder) {
+    menu.addAction(tr("&Clean?"), this, [this, path] { cleanFolder(path, grid->model()->rowOf(path)); });
+  } else if (tree.kind(item) == SpaceKind::File) {
+    menu.addAction(tr("&View"), this, [this, path] { viewFile(path); });
+    menu.addAction(tr("&Details"), this, [this, path] { showFileDetails(path); });
+  }
+  menu.exec(globalPosition);
 }
 
 void TfrmDirHog::btBrowseClick() {
   const QModelIndex current = grid->currentIndex();
   if (!current.isValid()) return;
-  const QString folder = grid->model()->row(current.row()).cells.value(FolderNameColumn);
-  browseFolder(folder);
+  browseFolder(grid->model()->record(current.row()).path);
 }
 
 QString TfrmDirHog::printTitle() const {
@@ -257,9 +375,9 @@ void TfrmDirHog::highlightSafeHarbor(bool shown) {
     grid->model()->setBoldRule({});
     return;
   }
-  grid->model()->setBoldRule([this](const ResultRow& row, int column) {
+  grid->model()->setBoldRule([this](const FolderRecord& record, int column) {
     if (column != FolderNameColumn) return false;
-    const QString path = row.cells.value(column);
+    const QString& path = record.path;
     int reason = NotProtected;
     ProtectionCheck& check = protection ? *protection : protectionCheck();
     return !path.isEmpty() && check.isInExceptionList(path, false, &reason);

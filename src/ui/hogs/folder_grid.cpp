@@ -7,21 +7,22 @@
 #include <QMouseEvent>
 
 #include "core/grid/result_table.h"
-#include "ui/grid/grid_model.h"
 #include "ui/grid/window_sizing.h"
+#include "ui/hogs/folder_grid_model.h"
 
 namespace tessaly {
 namespace {
 
-// Size, % Used, # Files, # Sub-folders and Latest File Access; the Name column takes the rest.
-const std::vector<int> kDesignWidths = {80, 40, 40, 70, 90, FileColumn::kRestOfWidth};
+// Size, % Used, # Files, # Sub-folders and Latest File Access; the Name column takes what the
+// other size at the end leaves.
+const std::vector<int> kDesignWidths = {80, 40, 40, 70, 90, FileColumn::kRestOfWidth, 80};
 const QString kWidestShare = QStringLiteral("100.00");
 
 constexpr int kNoRow = -1;
 
 }  // namespace
 
-FolderGrid::FolderGrid(QWidget* parent) : GridView(parent), model_(new GridModel(this)) {
+FolderGrid::FolderGrid(QWidget* parent) : GridView(parent), model_(new FolderGridModel(this)) {
   setGridModel(model_);
   setAccessibleName(tr("Folders"));
   connect(this, &GridView::headingClicked, this, [this] { chosen_.reset(); });
@@ -33,12 +34,19 @@ std::optional<int> FolderGrid::chosenRow() const {
   return current.row();
 }
 
+void FolderGrid::choose(int row) {
+  setCurrentIndex(model_->index(row, 0));
+  chosen_ = row;
+}
+
 void FolderGrid::applyColumnWidths() {
   // Each column holds its heading and its widest value in the grid's font.
-  const QStringList widest = {widestTextOf(FileValue::Size), kWidestShare, {}, {}, widestTextOf(FileValue::Accessed)};
+  const QString widestSize = widestTextOf(FileValue::Size);
+  const QStringList widest = {widestSize, kWidestShare, {}, {}, widestTextOf(FileValue::Accessed), {}, widestSize};
   const QStringList headings = model_->table().headings;
   std::vector<int> designWidths = kDesignWidths;
   for (int column = 0; column < int(widest.size()); ++column) {
+    if (designWidths[size_t(column)] == FileColumn::kRestOfWidth) continue;
     designWidths[size_t(column)] =
         widthToFit(designWidths[size_t(column)], fontMetrics(), {headings.value(column), widest[column]});
   }

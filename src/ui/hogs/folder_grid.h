@@ -10,7 +10,7 @@
 
 namespace tessaly {
 
-class GridModel;
+class FolderGridModel;
 
 // The folder hogs grid: its own model of text rows, the window's column widths, and the data row
 // the user last chose: by a click that ended where it began, or by moving the current row with
@@ -22,11 +22,13 @@ class FolderGrid final : public GridView {
  public:
   explicit FolderGrid(QWidget* parent = nullptr);
 
-  GridModel* model() const { return model_; }
+  FolderGridModel* model() const { return model_; }
   // The current data row when the user's last choice was a data row; none after a heading click
   // or a new listing.
   std::optional<int> chosenRow() const;
   void forgetChoice() { chosen_.reset(); }
+  // Makes the row current as the user's choice (picked on the folder map).
+  void choose(int row);
 
  Q_SIGNALS:
   // A double click on a cell.
@@ -41,7 +43,7 @@ class FolderGrid final : public GridView {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
-  GridModel* model_;
+  FolderGridModel* model_;
   std::optional<QPoint> pressedAt_;
   std::optional<int> chosen_;  // -1: a click that hit no row
 };

@@ -13,6 +13,8 @@
 #include "core/common/dialogs.h"
 #include "core/inspect/file_details.h"
 #include "core/inspect/version_lines.h"
+#include "platform/file_url.h"
+#include "platform/host_path.h"
 #include "ui/common/dialog_widgets.h"
 #include "ui/common/help_topic.h"
 #include "ui/common/report_printer.h"
@@ -124,7 +126,7 @@ void TfrmDetails::FormShow() {
 }
 
 void TfrmDetails::btLaunchClick() {
-  if (!openUrl(QUrl::fromLocalFile(path_))) showError(QStringLiteral("Couldn't open ") + path_);
+  if (!openUrl(platform::fileUrl(path_))) showError(tr("Couldn't open ") + platform::displayPath(path_));
 }
 
 void TfrmDetails::btViewClick() { viewFile(path_); }

@@ -32,7 +32,7 @@ void PatternListView::deleteSelected() {
   if (selected.isEmpty()) return;
   if (selected.size() > 1 && dialogs().ask(MessageStyle::Question, window()->windowTitle(),
                                            tr("Really delete ") + QString::number(selected.size()) + tr(" extensions?"),
-                                           AnswerSet::YesNoCancel) != Answer::Yes)
+                                           AnswerSet::YesNoCancel, Answer::No) != Answer::Yes)
     return;
   QList<int> rows;
   for (const QModelIndex& index : selected) rows.append(index.row());
@@ -41,7 +41,7 @@ void PatternListView::deleteSelected() {
 
 void PatternListView::clearAll() {
   if (dialogs().ask(MessageStyle::Question, window()->windowTitle(), tr("Really clear out all extensions?"),
-                    AnswerSet::YesNoCancel) == Answer::Yes)
+                    AnswerSet::YesNoCancel, Answer::No) == Answer::Yes)
     model_.clear();
 }
 

@@ -193,6 +193,8 @@ void TfrmMain::toolButtonClick(const ToolEntry& tool) {
   }
 }
 
+void TfrmMain::openFolderHogsOn(const QString& folder) { toolButtonClick(folderHogsToolOn(folder)); }
+
 void TfrmMain::btReachClick() {
   TfrmAbout about(this);
   about.exec();

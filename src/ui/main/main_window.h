@@ -32,6 +32,8 @@ class TfrmMain final : public QWidget {
 
   // True when the safe harbor has been built; otherwise says how to build it.
   bool checkExceptionList();
+  // Folder hogs on the folder, as "tessaly FOLDER" asks: the tool's button with the folder ticked.
+  void openFolderHogsOn(const QString& folder);
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -57,6 +57,12 @@ ToolOutcome openBrowse(QWidget* owner) {
   return {};
 }
 
+ToolEntry folderHogsTool(ToolOpener opener) {
+  return tool("btDirHogs", QT_TRANSLATE_NOOP("TfrmMain", "Folder &hogs"),
+              QT_TRANSLATE_NOOP("TfrmMain", "Locate folders taking the most space"), glyphs::folderHogs, true,
+              std::nullopt, std::move(opener));
+}
+
 ToolOutcome openStatistics(QWidget* owner) {
   statisticsWindow(owner).showStatistics();
   return {};
@@ -79,9 +85,7 @@ std::vector<ToolEntry> toolWindows() {
       tool("btFiles", QT_TRANSLATE_NOOP("TfrmMain", "Files &accessed"),
            QT_TRANSLATE_NOOP("TfrmMain", "Locate old and recent files"), glyphs::filesAccessed, true, std::nullopt,
            openModal<TfrmMods>),
-      tool("btDirHogs", QT_TRANSLATE_NOOP("TfrmMain", "Folder &hogs"),
-           QT_TRANSLATE_NOOP("TfrmMain", "Locate folders taking the most space"), glyphs::folderHogs, true,
-           std::nullopt, openModal<TfrmDirHog>),
+      folderHogsTool(openModal<TfrmDirHog>),
       tool("btClean", QT_TRANSLATE_NOOP("TfrmMain", "&Quick clean"),
            QT_TRANSLATE_NOOP("TfrmMain", "Quickly clean up temporary files"), glyphs::quickClean, true, std::nullopt,
            openModal<TfrmClean>),
@@ -101,6 +105,15 @@ std::vector<ToolEntry> toolWindows() {
            QT_TRANSLATE_NOOP("TfrmMain", "Build list of folders that will not be deleted in Tessaly without warning"),
            glyphs::buildSafeHarbor, false, std::nullopt, openSafeHarbor),
   };
+}
+
+ToolEntry folderHogsToolOn(const QString& folder) {
+  return folderHogsTool([folder](QWidget* owner) {
+    const std::unique_ptr<TfrmDirHog> window = makeToolWindow<TfrmDirHog>(owner);
+    window->startOn(folder);
+    window->exec();
+    return ToolOutcome{};
+  });
 }
 
 }  // namespace tessaly

@@ -42,6 +42,8 @@ struct ToolEntry {
 // The ten tools in button order: the left column top to bottom, then the right column.
 // This is the one place where the tool windows are plugged in.
 std::vector<ToolEntry> toolWindows();
+// The folder hogs tool opening on one folder and measuring its main folders at once.
+ToolEntry folderHogsToolOn(const QString& folder);
 
 // Makes a tool window owned by the main window. With the hourglass the wait cursor shows
 // while the window is made and is gone before the caller shows it. The pointer destroys the

@@ -22,9 +22,9 @@
 #include "core/common/dialogs.h"
 #include "core/common/settings_store.h"
 #include "core/safeharbor/folder_entries.h"
+#include "core/safeharbor/folder_list_build.h"
 #include "core/safeharbor/folders_file.h"
 #include "core/safeharbor/pattern_lines.h"
-#include "core/safeharbor/software_folders.h"
 #include "ui/common/dialog_widgets.h"
 #include "ui/common/help_topic.h"
 #include "ui/common/wait_cursor.h"
@@ -36,9 +36,6 @@
 namespace tessaly {
 namespace {
 
-const QString foldersSection = QStringLiteral("Folders");
-const QString whenKey = QStringLiteral("When");
-const char* const notRecorded = QT_TRANSLATE_NOOP("TfrmNoDelete", "Not recorded");
 const char* const folderBrowserTitle = QT_TRANSLATE_NOOP("TfrmNoDelete", "Select a folder that won't be deleted");
 
 }  // namespace
@@ -70,8 +67,7 @@ TfrmNoDelete::TfrmNoDelete(QWidget* parent) : QDialog(parent), folders_(new Fold
 
   if (foldersFileExists()) folders_->setEntries(readFoldersFile());
   updatecount();
-  lblWhen->setText(
-      programSettings().readString(foldersSection, whenKey, QCoreApplication::translate("TfrmNoDelete", notRecorded)));
+  lblWhen->setText(lastBuildText());
   ReadInFromDisk();
   lblToday->setText(longDateText(QDate::currentDate()));
   pages->setCurrentIndex(0);
@@ -177,7 +173,7 @@ void TfrmNoDelete::btDelClick() {
   if (selected.isEmpty()) {
     showError(tr("Select one or more folders from the list above"));
   } else if (dialogs().ask(MessageStyle::Question, windowTitle(), tr("Really delete the selected folders?"),
-                           AnswerSet::OkCancel) == Answer::Ok) {
+                           AnswerSet::OkCancel, Answer::Cancel) == Answer::Ok) {
     QList<int> rows;
     for (const QModelIndex& index : selected) rows.append(index.row());
     folders_->removeEntries(rows);
@@ -227,13 +223,10 @@ void TfrmNoDelete::btBuildClick() {
                     tr("Tessaly will now scan the installed software for references to folders.  Those folders ending "
                        "with *.* will not be discarded during the scan.  It may take a few minutes.  "
                        "Continue? "),
-                    AnswerSet::YesNo) != Answer::Yes)
+                    AnswerSet::YesNo, Answer::No) != Answer::Yes)
     return;
-  QStringList kept;
-  for (const QString& entry : folders_->entries()) {
-    if (entry.contains(allFilesMark)) kept.append(entry);
-  }
-  folders_->setEntries(kept);
+  const QStringList before = folders_->entries();
+  folders_->setEntries(entriesKeptByBuild(before));
   listsChanged_ = true;
 
   const QString heading = lblHeading->text();
@@ -247,15 +240,14 @@ void TfrmNoDelete::btBuildClick() {
     // the same progress.
     QElapsedTimer sinceRepaint;
     sinceRepaint.start();
-    addInstalledSoftwareFolders(kept, platform::installedSoftware(), [&](const QString& folder) {
+    folders_->setEntries(buildFolderList(before, platform::installedSoftware(), [&](const QString& folder) {
       folders_->append(folder);
       if (sinceRepaint.elapsed() >= 100) {
         ListBox1->scrollToBottom();
         ListBox1->repaint();
         sinceRepaint.restart();
       }
-    });
-    pruneListBox();
+    }));
     updatecount();
   }
   setBuilding(false);
@@ -265,11 +257,7 @@ void TfrmNoDelete::btBuildClick() {
 }
 
 void TfrmNoDelete::updateLastDate() {
-  const QString when = folders_->rowCount() > 0
-                           ? longDateText(QDate::currentDate()) + u' ' + longTimeText(QTime::currentTime())
-                           : QCoreApplication::translate("TfrmNoDelete", notRecorded);
-  programSettings().writeString(foldersSection, whenKey, when);
-  lblWhen->setText(when);
+  lblWhen->setText(recordBuild(folders_->rowCount() > 0));
   lblToday->setText(longDateText(QDate::currentDate()));
 }
 

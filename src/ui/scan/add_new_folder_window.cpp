@@ -62,7 +62,9 @@ void TfrmAddNewFolder::btDelClick() {
   }
   if (selected.size() > 1) {
     const QString question = tr("Really delete ") + QString::number(selected.size()) + tr(" folders?");
-    if (dialogs().ask(MessageStyle::Question, windowTitle(), question, AnswerSet::YesNoCancel) != Answer::Yes) return;
+    if (dialogs().ask(MessageStyle::Question, windowTitle(), question, AnswerSet::YesNoCancel, Answer::No) !=
+        Answer::Yes)
+      return;
   }
   qDeleteAll(selected);
 }

@@ -30,6 +30,11 @@ DeletedPage::DeletedPage(QWidget* parent) : QWidget(parent) {
   edSzZip = box("edSzZip");
   edNWaste = box("edNWaste");
   edSzWaste = box("edSzWaste");
+  edSzFreed = box("edSzFreed");
+  edSzFreed->setToolTip(
+      tr("What deleting and zipping gave back to the disk: a file with another name "
+         "elsewhere frees nothing, the trash frees nothing until it is emptied, and "
+         "an archive takes its own size"));
   Button1 = new QPushButton(tr("&Reset these numbers"), this);
   connect(Button1, &QPushButton::clicked, this, &DeletedPage::Button1Click);
 
@@ -50,6 +55,12 @@ DeletedPage::DeletedPage(QWidget* parent) : QWidget(parent) {
   group(tr("Deleted files"), lblSince1, edNdelete, edSzDelete);
   group(tr("Zipped files"), lblZipSince, edNZip, edSzZip);
   group(tr("Files sent to the trash"), nullptr, edNWaste, edSzWaste);
+  auto* freedCaption = new QLabel(tr("Space freed on the disk"), this);
+  QFont bold = freedCaption->font();
+  bold.setBold(true);
+  freedCaption->setFont(bold);
+  groups->addWidget(freedCaption, row, 0);
+  groups->addWidget(edSzFreed, row, 1);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(heading);
@@ -75,11 +86,12 @@ void DeletedPage::showFilesDeleted() {
   edSzZip->setText(texts.zipped.bytes);
   edNWaste->setText(texts.trashed.files);
   edSzWaste->setText(texts.trashed.bytes);
+  edSzFreed->setText(texts.freed);
 }
 
 void DeletedPage::Button1Click() {
   if (dialogs().ask(MessageStyle::Information, window()->windowTitle(), tr("Reset cumulative totals?"),
-                    AnswerSet::YesNo) != Answer::Yes)
+                    AnswerSet::YesNo, Answer::No) != Answer::Yes)
     return;
   resetRemovalTotals();
   showFilesDeleted();

@@ -30,6 +30,7 @@ class DeletedPage final : public QWidget {
   QLineEdit* edSzZip;
   QLineEdit* edNWaste;
   QLineEdit* edSzWaste;
+  QLineEdit* edSzFreed;  // the space the runs gave back to the disk
   QPushButton* Button1;
 
  private:

@@ -3,19 +3,23 @@
 
 #include "ui/stats/overhang_page.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "core/common/space_settings.h"
 #include "ui/stats/chart_builders.h"
 #include "ui/stats/stat_chart_view.h"
 
 namespace tessaly {
 namespace {
+
+// The label's text where no figure is known.
+const char* const kActualSpaceUsedCaption = QT_TRANSLATE_NOOP("OverhangPage", "Actual space used:");
 
 constexpr int kTitlePoints = 12;
 constexpr int kArrowWidth = 28;
@@ -57,7 +61,8 @@ class ArrowMark final : public QWidget {
   }
 };
 
-// The page's explanation, one paragraph per stored group of lines.
+// The page's explanation, one paragraph per stored group of lines. The parentheses tell the
+// compiler that each paragraph is several literals on purpose, not a missing comma.
 const char* const kExplanation[] = {
     QT_TRANSLATE_NOOP("OverhangPage",
                       "This page is an illustration of the amount of disk space wasted due to 'cluster overhang.'  "
@@ -124,21 +129,31 @@ OverhangPage::OverhangPage(QWidget* parent) : QWidget(parent) {
   pnlOverhang = new QWidget(this);
   lblNumFiles = new QLabel(pnlOverhang);
   lblSize = new QLabel(pnlOverhang);
-  lblLbl = new QLabel(tr("Actual space used:"), pnlOverhang);
-  auto* figures = new QHBoxLayout(pnlOverhang);
+  lblLbl = new QLabel(tr(kActualSpaceUsedCaption), pnlOverhang);
+  lblSparse = new QLabel(pnlOverhang);
+  lblSparse->setObjectName(QStringLiteral("lblSparse"));
+  lblSparse->setToolTip(
+      tr("Sparse files hold runs of zeros the file system does not store: they take less than their length"));
+  auto* figures = new QGridLayout(pnlOverhang);
   figures->setContentsMargins(0, 0, 0, 0);
-  figures->addWidget(lblNumFiles);
-  figures->addStretch();
-  figures->addWidget(new QLabel(tr("Total file sizes:"), pnlOverhang));
-  figures->addWidget(lblSize);
-  figures->addStretch();
-  figures->addWidget(lblLbl);
+  figures->addWidget(lblNumFiles, 0, 0);
+  figures->addWidget(new QLabel(tr("Total file sizes:"), pnlOverhang), 0, 1, Qt::AlignRight);
+  figures->addWidget(lblSize, 0, 2);
+  figures->addWidget(lblLbl, 0, 3, Qt::AlignRight);
+  figures->addWidget(lblSparse, 1, 3, Qt::AlignRight);
+  figures->setColumnStretch(0, 1);
+  figures->setColumnStretch(3, 1);
   pnlOverhang->hide();
+
+  cbLengths = new QCheckBox(tr("Show &lengths instead of disk space"), this);
+  cbLengths->setToolTip(tr("Work the page out from the files' lengths alone, as on a FAT drive"));
+  connect(cbLengths, &QCheckBox::toggled, this, [this] { doOverHang(record_, clusterSize_); });
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(title);
   layout->addLayout(table);
   layout->addWidget(pnlOverhang);
+  layout->addWidget(cbLengths);
   layout->addWidget(explanation(), 1);
 
   pnlCluster = new QLabel(tr("Cluster overhang analysis is not applicable to this drive."), this);
@@ -166,15 +181,22 @@ void OverhangPage::resizeEvent(QResizeEvent* event) {
 
 bool OverhangPage::arrowShown() const { return !imArrow->isHidden(); }
 
+bool OverhangPage::lengthsShown() const { return cbLengths->isChecked(); }
+
+void OverhangPage::showLengths(bool shown) { cbLengths->setChecked(shown); }
+
 bool OverhangPage::doOverHang(const StatisticsRecord& record, qint64 clusterSize) {
-  const OverhangView view = overhangView(record, clusterSize);
+  record_ = record;
+  clusterSize_ = clusterSize;
+  const OverhangView view = overhangView(record, clusterSize, !lengthsShown());
   if (!view.enabled) return false;
   for (size_t row = 0; row < lblOver.size(); ++row) lblOver[row]->setText(view.wasted[row]);
   drawClusterArrow(view.arrowRow);
   pnlOverhang->show();
   lblSize->setText(view.totalSize);
   lblNumFiles->setText(view.numFiles);
-  if (view.actualSpaceUsed) lblLbl->setText(*view.actualSpaceUsed);
+  lblLbl->setText(view.actualSpaceUsed.value_or(tr(kActualSpaceUsedCaption)));
+  lblSparse->setText(view.sparseSaving.value_or(QString()));
   std::vector<ChartPoint> bars;
   for (double percent : view.percentWasted) bars.push_back({QString(), percent, kRed});
   showBareBars(*chartWaste, bars, {.decimals = 0, .suffix = QStringLiteral(" %")});

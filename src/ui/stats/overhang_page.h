@@ -8,6 +8,7 @@
 
 #include "core/stats/overhang_view.h"
 
+class QCheckBox;
 class QGridLayout;
 class QLabel;
 
@@ -16,7 +17,8 @@ namespace tessaly {
 class StatChartView;
 
 // The Overhang page: the bytes the files of a one-entry run lose to partly used clusters
-// for five cluster sizes, the arrow at the drive's own cluster size.
+// for five cluster sizes, the arrow at the drive's own cluster size, whose row shows what the
+// files really lose unless the lengths alone are asked for.
 class OverhangPage final : public QWidget {
   Q_OBJECT
  public:
@@ -24,6 +26,9 @@ class OverhangPage final : public QWidget {
 
   // Fills the page; false when no byte was counted (the window disables the page then).
   bool doOverHang(const StatisticsRecord& record, qint64 clusterSize);
+  // "Show lengths instead of disk space": the page as designed, from the lengths alone.
+  bool lengthsShown() const;
+  void showLengths(bool shown);
   bool arrowShown() const;
 
   std::array<QLabel*, kClusterSizes.size()> lblOver;
@@ -33,6 +38,8 @@ class OverhangPage final : public QWidget {
   QLabel* lblNumFiles;
   QLabel* lblSize;
   QLabel* lblLbl;
+  QLabel* lblSparse;
+  QCheckBox* cbLengths;
   QLabel* pnlCluster;
 
  protected:
@@ -43,6 +50,9 @@ class OverhangPage final : public QWidget {
   QWidget* explanation();
 
   QGridLayout* table_;
+  // The last run's figures, shown again when the choice of lengths changes.
+  StatisticsRecord record_;
+  qint64 clusterSize_ = 0;
 };
 
 }  // namespace tessaly

@@ -4,6 +4,7 @@
 #include "ui/stats/statistics_window.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "core/common/dialogs.h"
+#include "core/common/space_settings.h"
 #include "core/stats/record_views.h"
 #include "ui/common/help_topic.h"
 #include "ui/common/wait_cursor.h"
@@ -119,10 +121,11 @@ TfrmStatistics::TfrmStatistics(QWidget* parent, StatisticsPicker picker, ChartPr
   connect(OvcNotebook1, &QTabWidget::currentChanged, this, &TfrmStatistics::OvcNotebook1PageChanged);
   setHelpTopic(this, kStatisticsTopic);
   // "Close" stays live during a run: it stops the run instead.
-  scan_ = new ScanController(
-      this,
-      {.startButtons = {btOK}, .optionControls = {btPrint, deletedPage->Button1}, .abortButton = pnlNotYet->btAbort},
-      {.abortBox = std::nullopt, .nothingFound = false});
+  scan_ = new ScanController(this,
+                             {.startButtons = {btOK},
+                              .optionControls = {btPrint, cbHidden, deletedPage->Button1},
+                              .abortButton = pnlNotYet->btAbort},
+                             {.abortBox = std::nullopt, .nothingFound = false});
   connect(scan_, &ScanController::runningChanged, this, [this](bool running) {
     setViewControlsEnabled(!running);
     pnlNotYet->showCollecting(running);
@@ -179,11 +182,15 @@ QWidget* TfrmStatistics::buttonRow() {
   btPrint->setToolTip(tr("Print this page only"));
   btCancel = new QPushButton(tr("Close"), row);
   btCancel->setToolTip(tr("Cancel operation or close window"));
+  cbHidden = new QCheckBox(tr("Include &hidden folders"), row);
+  cbHidden->setToolTip(tr("Also walk folders whose names begin with a dot (~/.cache, ~/.local)"));
+  cbHidden->setChecked(storedIncludeHidden());
   connect(btOK, &QPushButton::clicked, this, &TfrmStatistics::btOKClick);
   connect(btPrint, &QPushButton::clicked, this, &TfrmStatistics::btPrintClick);
   connect(btCancel, &QPushButton::clicked, this, &TfrmStatistics::btCancelClick);
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(cbHidden);
   layout->addStretch();
   for (QPushButton* button : {btOK, btPrint, btCancel}) layout->addWidget(button);
   layout->addStretch();
@@ -252,7 +259,8 @@ bool TfrmStatistics::eventFilter(QObject* watched, QEvent* event) {
 void TfrmStatistics::btOKClick() {
   const std::optional<StatisticsChoice> choice = picker_(this);
   if (!choice || choice->pickList1.isEmpty()) return;
-  auto run = std::make_unique<StatisticsRun>(choice->pickList1, choice->filter);
+  storeIncludeHidden(cbHidden->isChecked());
+  auto run = std::make_unique<StatisticsRun>(choice->pickList1, choice->filter, cbHidden->isChecked());
   if (run->computePickListTotal() <= 0) {
     showError(kNoCapacity);
     return;

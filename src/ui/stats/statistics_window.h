@@ -11,6 +11,7 @@
 #include "core/stats/statistics_run.h"
 #include "ui/stats/statistics_picker.h"
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -80,6 +81,7 @@ class TfrmStatistics final : public QDialog {
   QPushButton* btOK;
   QPushButton* btPrint;
   QPushButton* btCancel;
+  QCheckBox* cbHidden;  // "Include hidden folders" in the next run
   QLabel* StatusBar1;
   NotYetPanel* pnlNotYet;
   SpacePage* spacePage;

@@ -43,9 +43,12 @@ TypesPage::TypesPage(QWidget* parent) : QWidget(parent) {
   buttons->addStretch();
 
   sortMenu = new QMenu(this);
-  const char* const sortCaptions[] = {QT_TR_NOOP("Sort by &Extension"), QT_TR_NOOP("Sort by &Type"),
-                                      QT_TR_NOOP("Sort by &Size"), QT_TR_NOOP("Sort by &Number of files"),
-                                      QT_TR_NOOP("Sort by &Average File Size")};
+  const char* const sortCaptions[] = {QT_TR_NOOP("Sort by &Extension"),
+                                      QT_TR_NOOP("Sort by &Type"),
+                                      QT_TR_NOOP("Sort by &Size"),
+                                      QT_TR_NOOP("Sort by &Number of files"),
+                                      QT_TR_NOOP("Sort by &Average File Size"),
+                                      QT_TR_NOOP("Sort by &On disk")};
   for (size_t i = 0; i < sortItems.size(); ++i) {
     sortItems[i] = sortMenu->addAction(tr(sortCaptions[i]), this, [this, i] { sortByClick(TypeSort(i)); });
     sortItems[i]->setCheckable(true);

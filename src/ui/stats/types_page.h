@@ -48,7 +48,7 @@ class TypesPage final : public QWidget {
   std::array<QRadioButton*, 4> rgTypes;  // "Listing", "Pie by Size", "Pie by # Files", "Pie by Average Size"
   QPushButton* btSort;
   QMenu* sortMenu;
-  std::array<QAction*, 5> sortItems;  // in TypeSort order
+  std::array<QAction*, 6> sortItems;  // in TypeSort order
   GridModel* model;
   GridView* gridTypes;
   StatChartView* chartPie;

@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/space/space_tree_builder.h"
+
+#include "core/common/text_routines.h"
+#include "platform/directory_reader.h"
+#include "platform/host_path.h"
+
+namespace tessaly {
+namespace {
+
+// The root's own blocks; "." reaches the folder itself where a link names the root, as the walk
+// opens it.
+qint64 rootOwnBytes(const QString& path) {
+  platform::EntryStatus status;
+  return platform::pathStatus(joinPath(path, QStringLiteral(".")), &status) ? status.allocatedBytes : 0;
+}
+
+QByteArray lastName(const QString& path) { return platform::encodePath(path.mid(path.lastIndexOf(u'/') + 1)); }
+
+}  // namespace
+
+void SpaceTreeBuilder::folderEntered(const QString& path, int depth) {
+  depth_ = depth;
+  if (levels_.size() <= size_t(depth)) levels_.resize(size_t(depth) + 1);
+  Level& level = levels_[size_t(depth)];
+  if (depth == 0) {
+    level.folder = tree_.addRoot(path);
+    tree_.addOwnBytes(level.folder, rootOwnBytes(path));
+  } else {
+    Level& parent = levels_[size_t(depth) - 1];
+    level.folder = tree_.add(parent.folder, lastName(path), SpaceKind::Folder, 0, 0);
+    parent.entered.push_back(level.folder);
+  }
+  level.entered.clear();
+  level.matched = 0;
+}
+
+void SpaceTreeBuilder::entryFound(const QString&, const WalkEntry& entry) {
+  Level& level = levels_[size_t(depth_)];
+  const QByteArray copied = entry.hostName ? QByteArray() : platform::encodePath(entry.name);
+  const QByteArrayView hostName = entry.hostName ? QByteArrayView(entry.hostName) : QByteArrayView(copied);
+  if (entry.isFolder()) {
+    const SpaceItemId entered = enteredFolderNamed(level, hostName);
+    if (entered != kNoSpaceItem) {
+      tree_.addOwnBytes(entered, entry.allocatedBytes);
+    } else {  // not entered: hidden, another drive, or no access
+      tree_.add(level.folder, hostName, SpaceKind::Folder, entry.allocatedBytes, 0);
+    }
+    return;
+  }
+  const SpaceKind kind = entry.attributes & SystemAttribute ? SpaceKind::Other : SpaceKind::File;
+  tree_.add(level.folder, hostName, kind, diskBytes_.diskBytes(entry), qMax<qint64>(entry.size, 0));
+}
+
+void SpaceTreeBuilder::folderLeft(const QString&, int depth) {
+  levels_[size_t(depth)].entered.clear();
+  depth_ = depth - 1;
+}
+
+SpaceItemId SpaceTreeBuilder::enteredFolderNamed(Level& level, QByteArrayView hostName) {
+  for (size_t at = level.matched; at < level.entered.size(); ++at) {
+    if (tree_.hostName(level.entered[at]) != hostName) continue;
+    level.matched = at + 1;
+    return level.entered[at];
+  }
+  return kNoSpaceItem;
+}
+
+}  // namespace tessaly

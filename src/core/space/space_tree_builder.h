@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <vector>
+
+#include "core/space/space_tree.h"
+#include "core/walk/directory_walk.h"
+#include "core/walk/seen_files.h"
+
+namespace tessaly {
+
+// Builds a space tree from what a walk finds, as du counts it: every folder, file and link with
+// the blocks it takes, a file with several names counted at the first name reached (the others
+// take 0 bytes on disk, their length stays). The walk's file scan must hand over every entry
+// (the folder hogs mask), folders included, so each folder's own blocks are known.
+class SpaceTreeBuilder final : public WalkVisitor {
+ public:
+  explicit SpaceTreeBuilder(SpaceTree& tree) : tree_(tree) {}
+
+  void folderEntered(const QString& path, int depth) override;
+  void entryFound(const QString& folder, const WalkEntry& entry) override;
+  void folderLeft(const QString& path, int depth) override;
+
+  // The item of the folder whose entries come in.
+  SpaceItemId currentFolder() const { return levels_[size_t(depth_)].folder; }
+
+ private:
+  // One open folder and the sub-folders the walk entered, in the order entered; its file scan
+  // lists them again in that order, and each one's own blocks are taken from there.
+  struct Level {
+    SpaceItemId folder = kNoSpaceItem;
+    std::vector<SpaceItemId> entered;
+    size_t matched = 0;
+  };
+
+  SpaceItemId enteredFolderNamed(Level& level, QByteArrayView hostName);
+
+  SpaceTree& tree_;
+  std::vector<Level> levels_;  // by depth
+  int depth_ = -1;
+  DiskBytesOnce diskBytes_;  // a file with several names takes its blocks at the first
+};
+
+}  // namespace tessaly

@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QtGlobal>
+#include <vector>
+
+namespace tessaly {
+
+// Tells a file reached a second time: through a root that lies inside another root, or by a
+// second hard link. One device and inode is one file on the disk.
+class SeenFiles {
+ public:
+  // True the first time the device and inode are offered.
+  bool firstVisit(quint64 device, quint64 inode);
+  void clear();
+
+ private:
+  struct Identity {
+    quint64 device = 0;
+    quint64 inode = 0;  // 0: a free slot
+  };
+  void grow();
+
+  // Open addressing with linear probing: a walk offers a million files, each once or twice.
+  std::vector<Identity> slots_;
+  size_t used_ = 0;
+};
+
+struct WalkEntry;
+
+// The space each file of a run takes on the disk, as du counts it: its blocks, once per file on
+// the disk. A file with several names (hard links) counts at the first name the run reaches and
+// its other names take nothing.
+class DiskBytesOnce {
+ public:
+  qint64 diskBytes(quint64 device, quint64 inode, quint32 linkCount, qint64 allocatedBytes);
+  qint64 diskBytes(const WalkEntry& entry);
+
+ private:
+  SeenFiles linked_;  // only files with more than one name are remembered
+};
+
+}  // namespace tessaly
