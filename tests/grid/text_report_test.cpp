@@ -43,7 +43,8 @@ TEST(GridReportLinesTest, AHeaderOnlyGridGivesOneLineAndUnsizedColumnsTakeTheDef
   grid.columnWidths = {30};
   const QStringList lines = gridReportLines(grid);
   ASSERT_EQ(lines.size(), 1);
-  EXPECT_EQ(lines[0], QStringLiteral("Folde ") + QStringLiteral("Files").leftJustified(10) + u' ');
+  // The heading wider than its column loses its middle, as a text cell does.
+  EXPECT_EQ(lines[0], QStringLiteral("Fo\u2026er ") + QStringLiteral("Files").leftJustified(10) + u' ');
 }
 
 TEST(ReportHeadingTest, TitleThenPrintedDateAndTimeThenTwoEmptyLines) {

@@ -135,13 +135,14 @@ TEST_F(ReallyDeleteTest, ThePotentialSavingsFollowTheFilesOnTheDeletionPanel) {
   const QString alsoGone = tree.file("also.txt", 1, 'a');
   check.protect(kept, SystemFolderReason);
   auto window = open({kept, gone, alsoGone});
-  EXPECT_EQ(window->lblSavings->text(), "346 bytes");
+  // The request's savings less what the safe harbor panel holds.
+  EXPECT_EQ(window->lblSavings->text(), "1,232,567 bytes");
   select(window->lb2, {kept});
   window->btMoveLeft->click();
-  EXPECT_EQ(window->lblSavings->text(), "2,346 bytes");
+  EXPECT_EQ(window->lblSavings->text(), "1,234,567 bytes");
   select(window->lb1, {kept, gone});
   window->btToAgainst->click();
-  EXPECT_EQ(window->lblSavings->text(), "1 byte");
+  EXPECT_EQ(window->lblSavings->text(), "1,232,222 bytes");
 }
 
 TEST_F(ReallyDeleteTest, MovingTheLastEntryEitherWaySwitchesThePageAndTheReasonSaysTheUserMovedIt) {

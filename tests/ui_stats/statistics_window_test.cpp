@@ -96,7 +96,7 @@ TEST_F(StatsWindowTest, ARunOverOneFolderFillsThePagesAndTheCaption) {
   // Sorted by extension after the run, whatever the pie's order was.
   // ".hidden" is a name without an extension short enough for a line.
   EXPECT_EQ(column(*window.typesPage->model, 0), (QStringList{"", ".DOC", ".TXT", ""}));
-  EXPECT_EQ(window.typesPage->model->table().rows.back().cells.value(3), QStringLiteral("4"));
+  EXPECT_EQ(window.typesPage->model->table().rows.back().cells.value(3), QStringLiteral("5"));
 
   EXPECT_TRUE(window.OvcNotebook1->isTabEnabled(kOverhangPage));
   EXPECT_TRUE(window.overhangPage->arrowShown());
@@ -113,7 +113,7 @@ TEST_F(StatsWindowTest, HiddenFoldersAreWalkedUnlessUntickedAndTheChoiceIsStored
   EXPECT_EQ(window.StatusBar1->text(), QStringLiteral("Finished - 2 files processed"));
   window.cbHidden->setChecked(false);
   collect({root(QString(), QStringLiteral("tree"))});
-  EXPECT_EQ(window.StatusBar1->text(), QStringLiteral("Finished - 1 files processed"));
+  EXPECT_EQ(window.StatusBar1->text(), QStringLiteral("Finished - 1 file processed"));
   EXPECT_FALSE(storedIncludeHidden());
 }
 

@@ -258,9 +258,7 @@ bool MarkedGrid::runDeletionWindow(const DeletionRequest& request) {
 
 bool MarkedGrid::confirmClose() {
   if (!settings_.closeQuery || marks_.count() <= 0) return true;
-  const QString question = QCoreApplication::translate("MarkedGrid", "You have %1 file(s) marked for deletion. ",
-                                                       nullptr, pluralChooser(marks_.count()))
-                               .arg(marks_.count()) +
+  const QString question = tr("You have %1 marked for deletion. ").arg(fileCountText(marks_.count())) +
                            tr("Do you really wish to exit without deleting?");
   // Yes leaves every file in place; only the marks go.
   return dialogs().ask(MessageStyle::Question, window()->windowTitle(), question, AnswerSet::YesNo, Answer::Yes) ==
