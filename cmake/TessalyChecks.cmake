@@ -30,8 +30,3 @@ if(TESSALY_FUZZ)
   # The libraries get libFuzzer's coverage; only the fuzz programs link its main.
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
-
-# Stricter warnings for the code below the windows (src/core, src/platform): call in their folders.
-macro(tessaly_strict_warnings)
-  add_compile_options(-Wshadow -Wconversion)
-endmacro()

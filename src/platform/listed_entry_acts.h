@@ -28,7 +28,7 @@ bool entryIsListed(const OpenFolder& folder, const char* name, const FileSnapsho
 
 // Called between the last check of a file and the act on it, with the act and the file's name
 // in its folder. Tests set it to change the tree at exactly that moment; the program never does.
-enum class Act : quint8 { Remove, Open, Trash };
+enum class Act : quint8 { Remove, Open, Trash, Link };
 using BeforeActHook = std::function<void(Act act, const char* name)>;
 void setBeforeActHook(BeforeActHook hook);
 void runBeforeActHook(Act act, const char* name);

@@ -20,7 +20,7 @@ check "the most space on the disk first: the sparse file takes none" \
   "$tree/Mixed/Second.Dat|$tree/Mixed/Third.dat|$tree/Mixed/Huge.IMG" \
   "$(tail -n +2 <<<"$out" | awk -F'\t' '{printf "%s%s", (NR > 1 ? "|" : ""), $5}')"
 
-out=$("$cli" file-hogs --apparent "$tree")
+out=$("$cli" file-hogs --apparent --no-hidden "$tree")
 check "--apparent: the design's heading" $'Size\tModified\tTime\tAccess\tFileName\tType' "$(head -n 1 <<<"$out")"
 check "--apparent: largest first with real sizes and paths" \
   "3221225472 $tree/Mixed/Huge.IMG|400000 $tree/Mixed/Second.Dat|300000 $tree/Mixed/Third.dat" \

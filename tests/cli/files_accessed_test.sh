@@ -29,7 +29,7 @@ check "exit code" 0 $?
 check "heading row, the disk bytes last" $'Filename\tAccessed\tCreated\tModified\tSize\tFolder\tType\tOn disk' \
   "$(head -n 1 <<<"$out")"
 check "--apparent keeps the design's columns" $'Filename\tAccessed\tCreated\tModified\tSize\tFolder\tType' \
-  "$("$cli" files-accessed --apparent --accessed --between 2024-03-01 2024-03-31 "$tree" | head -n 1)"
+  "$("$cli" files-accessed --apparent --no-hidden --accessed --between 2024-03-01 2024-03-31 "$tree" | head -n 1)"
 check "accessed in between takes both boundary days, not the days beyond nor hidden files" \
   "Mar01.txt Mar31.txt" "$(names "$out")"
 check "the folder column holds the walk's path" "$tree/Sub" "$(grep '^Mar31.txt' <<<"$out" | cut -f6)"

@@ -35,6 +35,32 @@ check_that "by default a folder's size is its space on disk as du counts it" \
 check_that "--apparent puts the same disk bytes in the last column" \
   test "$(grep "$(printf '\t%s\t' "$tree/Big")" <<<"$main" | cut -f7 | tr -d ,)" = "$big_disk"
 
+# --tree: the whole walk nested, every folder's bytes its items' sum, the root's disk bytes as
+# du counts them, and a deep chain written to its end.
+chain=$tree/Chain
+for ((i = 0; i < 200; i++)); do chain=$chain/d; done
+mkdir -p "$chain" && echo end > "$chain/last"
+"$cli" folder-hogs --json --tree "$tree" >"$work/tree.json"
+check "--tree: the tree as du and find see it" "$(du -s -B1 "$tree" | cut -f1) $(find "$tree" | wc -l) ok" \
+  "$(python3 - "$work/tree.json" "$tree" <<'PY'
+import json, sys
+root = json.load(open(sys.argv[1]))["tree"][0]
+names, sums_agree = 0, True
+def walk(item):
+    global names, sums_agree
+    names += 1
+    items = item.get("items", [])
+    if item["kind"] == "folder" and sum(child["bytes"] for child in items) != item["bytes"]:
+        sums_agree = False
+    for child in items: walk(child)
+walk(root)
+print(root["disk_bytes"], names, "ok" if root["name"] == sys.argv[2] and sums_agree else "wrong")
+PY
+)"
+rm -rf "$tree/Chain"
+"$cli" folder-hogs --tree "$tree" >/dev/null 2>"$work/stderr"
+check "--tree without --json is refused" 2 $?
+
 check_that "--html writes a web page" "$cli" folder-hogs --all --html "$work/out.htm" "$tree"
 check_that "the page holds the table" grep -q "<table border=1>" "$work/out.htm"
 check_that "the page names the deepest folder" grep -q "$tree/Big/Deep/er" "$work/out.htm"

@@ -23,7 +23,7 @@ check "the heading comes first, the disk bytes last" "$(printf 'Size\tModified\t
 check "the disk bytes are the file's blocks" "$(( $(stat -c %b "$disk/sub/big.BAK") * 512 ))" \
   "$(grep -F "$disk/sub/big.BAK" <<<"$output" | cut -f7 | tr -d ,)"
 check "--apparent leaves the design's columns" "$(printf 'Size\tModified\tTime\tAccess\tFileName\tType')" \
-  "$("$cli" quick-clean --apparent "$disk" | head -n 1)"
+  "$("$cli" quick-clean --apparent --no-hidden "$disk" | head -n 1)"
 check "quick clean's own types, largest first, hidden files too, no link, no hidden folder" \
   "$(printf '3000\t%s\n200\t%s\n10\t%s' "$disk/sub/big.BAK" "$disk/.hidden.old" "$disk/small.tmp")" \
   "$(tail -n +2 <<<"$output" | cut -f1,5)"

@@ -117,6 +117,7 @@ class EachRun : public FolderRunTest, public ::testing::WithParamInterface<KindC
       case RemovalMethod::Delete: return {t.deletedFiles, t.deletedBytes};
       case RemovalMethod::Trash: return {t.trashedFiles, t.trashedBytes};
       case RemovalMethod::Zip: break;
+      case RemovalMethod::Link: return {t.linkedFiles, t.linkedBytes};
     }
     return {t.archivedFiles, t.archivedBytes};
   }
@@ -159,6 +160,7 @@ TEST_P(EachRun, WhatARunFreesIsTheBlocksOfFilesWhoseLastNameWentAndOfTheFoldersL
     case RemovalMethod::Delete: freed = fileBlocks + folderBlocks; break;
     case RemovalMethod::Trash: freed = folderBlocks; break;  // the files' blocks wait in the trash
     case RemovalMethod::Zip: freed = (removes() ? fileBlocks + folderBlocks : 0) - archiveBlocks; break;
+    case RemovalMethod::Link: break;  // folders are never linked
   }
   EXPECT_EQ(report.freedBytes, freed);
   EXPECT_EQ(readRemovalTotals().freedBytes, qMax<qint64>(freed, 0));

@@ -33,6 +33,7 @@ using testkit::listed;
 using testkit::listedFiles;
 using testkit::OnceBeforeAct;
 using testkit::ProgressRecorder;
+using testkit::rewriteKeepingItsTime;
 using testkit::TempTree;
 using testkit::TempXdg;
 
@@ -52,22 +53,6 @@ bool exists(const QString& path) {
 QStringList entriesOf(const QString& archivePath) {
   ZipReader reader;
   return reader.open(archivePath, nullptr) ? reader.entries() : QStringList{"<unreadable>"};
-}
-
-// Writes other bytes of the same length into the file and puts its modification time back to
-// the nanosecond: only its bytes tell that it changed.
-void rewriteKeepingItsTime(const QString& path, char fill) {
-  struct stat before;
-  ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
-  {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    file.write(QByteArray(file.size(), fill));
-  }
-  const struct timespec times[2] = {before.st_atim, before.st_mtim};
-  ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
-  ASSERT_EQ(listed(path).snapshot.modifiedNanoseconds,
-            qint64(before.st_mtim.tv_sec) * 1'000'000'000 + before.st_mtim.tv_nsec);
 }
 
 class RemovalRunTest : public ::testing::Test {
@@ -108,6 +93,7 @@ class EachMethod : public RemovalRunTest, public ::testing::WithParamInterface<M
       case RemovalMethod::Delete: return {t.deletedFiles, t.deletedBytes};
       case RemovalMethod::Trash: return {t.trashedFiles, t.trashedBytes};
       case RemovalMethod::Zip: break;
+      case RemovalMethod::Link: return {t.linkedFiles, t.linkedBytes};
     }
     return {t.archivedFiles, t.archivedBytes};
   }

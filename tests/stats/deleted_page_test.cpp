@@ -21,7 +21,7 @@ class DeletedPage : public ::testing::Test {
 
 TEST_F(DeletedPage, AFreshStoreShowsNotAvailableEverywhereAndNoStartDates) {
   const DeletedPageTexts texts = deletedPageTexts(readRemovalTotals());
-  for (const RemovalGroupTexts& group : {texts.deleted, texts.zipped, texts.trashed}) {
+  for (const RemovalGroupTexts& group : {texts.deleted, texts.zipped, texts.trashed, texts.linked}) {
     EXPECT_EQ(group.files, QStringLiteral("n/a"));
     EXPECT_EQ(group.bytes, QStringLiteral("n/a"));
   }
@@ -50,6 +50,8 @@ TEST_F(DeletedPage, TheCountDecidesWhetherAGroupShowsItsNumbers) {
 TEST_F(DeletedPage, EachGroupShowsItsOwnStartDateAndResetEmptiesEverything) {
   recordDeletions(RemovalKind::Deleted, 3, 300, QDate(2024, 3, 1));
   recordArchived(4, 400, QDate(2024, 5, 20));
+  recordLinked(2, 200);
+  recordLinked(1, 100);
   recordFreed(8192);
   recordFreed(-4096);  // an archive larger than what it freed takes nothing off the total
   recordFreed(0);      // a trash run
@@ -59,13 +61,16 @@ TEST_F(DeletedPage, EachGroupShowsItsOwnStartDateAndResetEmptiesEverything) {
   EXPECT_EQ(texts.zippedSince, QStringLiteral("Since ") + shortDateText(QDate(2024, 5, 20)));
   EXPECT_EQ(texts.deleted.files, QStringLiteral("3 files"));
   EXPECT_EQ(texts.zipped.bytes, QStringLiteral("400 bytes"));
+  EXPECT_EQ(texts.linked.files, QStringLiteral("3 files"));
+  EXPECT_EQ(texts.linked.bytes, QStringLiteral("300 bytes"));
 
   resetRemovalTotals();
-  for (const char* key :
-       {"Ndelete", "SizeDelete", "NWaste", "SizeWaste", "DelDate", "NZip", "SizeZip", "ZipDate", "SizeFreed"})
+  for (const char* key : {"Ndelete", "SizeDelete", "NWaste", "SizeWaste", "DelDate", "NZip", "SizeZip", "ZipDate",
+                          "NLink", "SizeLink", "SizeFreed"})
     EXPECT_EQ(programSettings().readInteger(QStringLiteral("Tessaly"), QString::fromLatin1(key), 0), -1) << key;
   texts = deletedPageTexts(readRemovalTotals());
   EXPECT_EQ(texts.deleted.files, QStringLiteral("n/a"));
+  EXPECT_EQ(texts.linked.files, QStringLiteral("n/a"));
   EXPECT_EQ(texts.freed, QStringLiteral("n/a"));
   EXPECT_TRUE(texts.deletedSince.isEmpty());
 }

@@ -23,6 +23,7 @@
 #include "deletion/removal_fakes.h"
 #include "platform/directory_reader.h"
 #include "platform/host_path.h"
+#include "platform/listed_copy_link.h"
 #include "support/access_rights.h"
 #include "support/known_files.h"
 #include "support/scripted_dialogs.h"
@@ -35,6 +36,7 @@ namespace {
 using testkit::FakeProtectionCheck;
 using testkit::FillingTrash;
 using testkit::listedFiles;
+using testkit::rewriteKeepingItsTime;
 using testkit::ScriptedDialogs;
 using testkit::TempTree;
 using testkit::TempXdg;
@@ -52,6 +54,16 @@ class ReallyDeleteTest : public ::testing::Test {
     services.defaultZipPath = &zipPath;
     auto window = std::make_unique<TfrmReallyDelete>(
         DeletionRequest{listedFiles(files), 1234567, QStringLiteral("TempClean")}, services);
+    window->show();
+    return window;
+  }
+  // A window for copies of duplicate groups, shown.
+  std::unique_ptr<TfrmReallyDelete> openCopies(const QStringList& files, const std::vector<CopyGroup>& groups) {
+    DeletionServices services;
+    services.protection = &check;
+    services.defaultZipPath = &zipPath;
+    auto window = std::make_unique<TfrmReallyDelete>(
+        DeletionRequest{listedFiles(files), 3000, QStringLiteral("Duplicates"), groups}, services);
     window->show();
     return window;
   }
@@ -401,20 +413,6 @@ TEST_F(ReallyDeleteTest, ANameThatIsNotUtf8IsShownEscapedAndOnlyItselfIsDeleted)
   EXPECT_TRUE(platform::pathStatus(marked, &status));
 }
 
-// Writes other bytes of the same length into the file and puts its modification time back to
-// the nanosecond: only its bytes tell that it changed.
-void rewriteKeepingItsTime(const QString& path, char fill) {
-  struct stat before;
-  ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
-  {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    file.write(QByteArray(file.size(), fill));
-  }
-  const struct timespec times[2] = {before.st_atim, before.st_mtim};
-  ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
-}
-
 // The duplicates window lists three copies and the user marks one of them; as the user
 // confirms the deletion, another program edits a file: what changed stays, is named in the
 // closing report, and is not counted.
@@ -500,6 +498,69 @@ TEST_F(ReallyDeleteTest, EveryQuestionWhoseYesRemovesFilesDefaultsToNo) {
     EXPECT_EQ(dialogs.shown()[1].defaultAnswer, Answer::No) << dialogs.shown()[1].text.toStdString();
   }
   EXPECT_TRUE(QFileInfo::exists(a) && QFileInfo::exists(b));
+}
+
+TEST_F(ReallyDeleteTest, LinkCopiesIsOfferedOnlyWhenEveryFileIsACopyOfASameContentsGroup) {
+  const QString a = tree.file("a.txt", 3, 'a');
+  const QString b = tree.file("b.txt", 3, 'a');
+  const QString other = tree.file("other.txt", 3, 'o');
+  struct Case {
+    const char* name;
+    QStringList files;
+    std::vector<CopyGroup> groups;
+    bool offered;
+  };
+  const Case cases[] = {
+      {"copies proven by their contents", {b}, {{listedFiles({a, b}), true}}, true},
+      {"copies matched by name only", {b}, {{listedFiles({a, b}), false}}, false},
+      {"a file of no group among them", {b, other}, {{listedFiles({a, b}), true}}, false},
+      {"no groups", {b}, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(openCopies(c.files, c.groups)->btLink->isVisible(), c.offered);
+  }
+}
+
+TEST_F(ReallyDeleteTest, LinkingWithoutSharedBlocksWarnsThatCopiesBecomeOneFileAndDefaultsToNo) {
+  if (platform::sharesBlocks(platform::OpenFolder::openReal(tree.root())))
+    GTEST_SKIP() << "the temporary folder's file system shares blocks";
+  const QString a = tree.file("a.txt", 3000, 'a');
+  const QString b = tree.file("b.txt", 3000, 'a');
+  const std::unique_ptr<TfrmReallyDelete> window = openCopies({b}, {{listedFiles({a, b}), true}});
+  for (const Answer answer : {Answer::No, Answer::Yes}) {
+    dialogs.clear();
+    dialogs.answer(answer);
+    window->btLink->click();
+    ASSERT_EQ(dialogs.texts(MessageStyle::Warning).size(), 1);
+    EXPECT_TRUE(dialogs.texts(MessageStyle::Warning).first().contains("a change to one is a change to all"));
+    EXPECT_EQ(dialogs.shown().first().defaultAnswer, Answer::No);
+  }
+  EXPECT_EQ(window->result(), QDialog::Accepted);
+  EXPECT_EQ(window->lastRunReport().removedFiles, 1);
+  platform::EntryStatus kept, copy;
+  ASSERT_TRUE(platform::pathStatus(a, &kept) && platform::pathStatus(b, &copy));
+  EXPECT_EQ(copy.inode, kept.inode);
+  EXPECT_EQ(readRemovalTotals().linkedFiles, 1);
+}
+
+TEST_F(ReallyDeleteTest, ALinkRunCanBeCancelledAndStopsBeforeTheNextCopy) {
+  const QString a = tree.file("a.txt", 3000, 'a');
+  const QString b = tree.file("b.txt", 3000, 'a');
+  const QString c = tree.file("c.txt", 3000, 'a');
+  const std::unique_ptr<TfrmReallyDelete> window = openCopies({b, c}, {{listedFiles({a, b, c}), true}});
+  const testkit::OnceBeforeAct pressCancel(platform::Act::Link, "b.txt", [&] {
+    EXPECT_TRUE(window->btClose->isEnabled());
+    window->btClose->click();
+  });
+  dialogs.answer(Answer::Yes);  // hard links, where blocks cannot be shared
+  dialogs.answer(Answer::Yes);  // "Really abort?"
+  window->btLink->click();
+  EXPECT_TRUE(dialogs.texts(MessageStyle::Question).contains("Really abort?  Folders may be partially deleted!"));
+  EXPECT_EQ(window->lastRunReport().removedFiles, 1);
+  platform::EntryStatus kept, untouched;
+  ASSERT_TRUE(platform::pathStatus(a, &kept) && platform::pathStatus(c, &untouched));
+  EXPECT_NE(untouched.inode, kept.inode);
 }
 
 }  // namespace

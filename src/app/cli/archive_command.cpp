@@ -53,6 +53,7 @@ int runZipDelete(const Arguments& parser) {
   const std::vector<KnownFile> files = typedFiles(parser.operands(), &allThere);
   MessagesToStderr messages;
   removal.doneText = QStringLiteral("archived into %1 and deleted").arg(platform::displayPath(archivePathFor(archive)));
+  removal.dryRun = dryRunAsked(parser);
   const int code = removeFromCommandLine(files, removal, parser);
   return code == kExitDone && !allThere ? kExitIncomplete : code;
 }
@@ -60,7 +61,7 @@ int runZipDelete(const Arguments& parser) {
 CliCommand zipDeleteCommand() {
   return {
       {QStringLiteral("zip-delete"),
-       QStringLiteral("--tag TAG --folder DIR [--comment TEXT] FILE..."),
+       QStringLiteral("--tag TAG --folder DIR [--comment TEXT] [--dry-run] FILE..."),
        QStringLiteral("Archives the files into the run's zip archive, then deletes them."),
        QStringLiteral("The archive is named as the windows name it: the folder, the tag, the date and time. Each file "
                       "is known as it is when the command starts, and is archived and deleted only while it is still "
@@ -69,7 +70,7 @@ CliCommand zipDeleteCommand() {
                       "safe harbor list is built (safe-harbor --build)."),
        {valueOption(kTagOption, QStringLiteral("TAG"), QStringLiteral("The tool's part of the archive name.")),
         valueOption(kFolderOption, QStringLiteral("DIR"), QStringLiteral("The archive folder."), Completion::Folder),
-        valueOption(kCommentOption, QStringLiteral("TEXT"), QStringLiteral("The archive's comment."))},
+        valueOption(kCommentOption, QStringLiteral("TEXT"), QStringLiteral("The archive's comment.")), dryRunOption()},
        {QStringLiteral("FILE..."), QStringLiteral("The files to archive and delete."), Completion::File, true}},
       runZipDelete};
 }

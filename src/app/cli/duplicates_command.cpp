@@ -51,6 +51,7 @@ std::vector<Option> duplicateOptions() {
                                                                 "group would go.")));
   table.push_back(switchOption(kUnverifiedOption, QStringLiteral("Removes files of groups not proven by their "
                                                                  "contents (--match 0 to 6) all the same.")));
+  table.push_back(dryRunOption());
   return table;
 }
 
@@ -92,6 +93,10 @@ std::optional<DuplicateArguments> parseArguments(const Arguments& parser) {
     failUsage(
         QStringLiteral("--delete and --trash go with the text output only; a JSON listing is removed with "
                        "tessaly-cli remove."));
+    return std::nullopt;
+  }
+  if (dryRunAsked(parser) && parsed.removal == Removal::None) {
+    failUsage(QStringLiteral("--dry-run goes with --delete or --trash."));
     return std::nullopt;
   }
   parsed.allCopies = parser.isSet(kAllCopiesOption);
@@ -142,6 +147,7 @@ int removeMarked(const DuplicateSearch& search, const std::vector<bool>& marks, 
       copyGroupsWithMarks(table, search.groupStarts(), arguments.search.settings.matchMode == MatchMode::SameContents,
                           [&](const QString& path) { return markedPaths.contains(path); });
   removal.allCopies = arguments.allCopies;
+  removal.dryRun = dryRunAsked(parser);
   removal.doneText = trash ? QStringLiteral("moved to the trash") : QStringLiteral("deleted");
   return removeFromCommandLine(marked, removal, parser);
 }

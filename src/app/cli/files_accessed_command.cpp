@@ -34,6 +34,7 @@ std::vector<Option> optionTable() {
       valueOption(kPatternOption, QStringLiteral("P"),
                   QStringLiteral("Only files whose names fit the pattern (\"*.*\", every file, by default).")),
       apparentOption(),
+      noHiddenOption(),
   };
   for (Option& option : outputOptions(true)) table.push_back(std::move(option));
   table.push_back(quietOption());

@@ -8,6 +8,7 @@
 #include "core/folderhogs/folder_hogs.h"
 #include "core/grid/grid_text.h"
 #include "core/plan/listing_json.h"
+#include "core/plan/space_tree_json.h"
 #include "platform/host_files.h"
 
 namespace tessaly::cli {
@@ -18,6 +19,7 @@ const QString kAllOption = QStringLiteral("all");
 const QString kHtmlOption = QStringLiteral("html");
 const QString kApparentOption = QStringLiteral("apparent");
 const QString kNoHiddenOption = QStringLiteral("no-hidden");
+const QString kTreeOption = QStringLiteral("tree");
 
 std::vector<Option> optionTable() {
   std::vector<Option> table{
@@ -28,6 +30,8 @@ std::vector<Option> optionTable() {
                    QStringLiteral("Orders and shares the folders by their files' length instead of the "
                                   "space they take on the disk; the disk bytes go to the last column.")),
       switchOption(kNoHiddenOption, QStringLiteral("Leaves hidden folders out (hidden files still count).")),
+      switchOption(kTreeOption, QStringLiteral("With --json: also the whole tree walked, each folder with its folders "
+                                               "and files nested, as the folder map draws it.")),
       valueOption(kHtmlOption, QStringLiteral("FILE"),
                   QStringLiteral("Writes the grid as a web page into FILE instead."), Completion::File)};
   for (Option& option : outputOptions(true)) table.push_back(std::move(option));
@@ -41,7 +45,8 @@ QStringList pathsOf(const FolderTable& table) {
   return paths;
 }
 
-void printFolders(const FolderTable& table, FolderHogsMode mode, OutputKind kind) {
+// tree: the walked tree to add to a JSON document, or null.
+void printFolders(const FolderTable& table, FolderHogsMode mode, OutputKind kind, SpaceTree* tree) {
   switch (kind) {
     case OutputKind::Text: printTable(table); return;
     case OutputKind::NulPaths: printNulPaths(pathsOf(table)); return;
@@ -57,6 +62,7 @@ void printFolders(const FolderTable& table, FolderHogsMode mode, OutputKind kind
         writeFolder(json, {folder.path, totals.length, totals.diskBytes, totals.files, totals.subFolders});
       }
       json.endArray();
+      if (tree) writeSpaceTree(json, *tree, table.measure());
       json.endObject();
       json.finish();
       return;
@@ -67,6 +73,8 @@ void printFolders(const FolderTable& table, FolderHogsMode mode, OutputKind kind
 int runFolderHogs(const Arguments& parser) {
   const std::optional<OutputKind> output = outputKind(parser, true);
   if (!output) return kExitRefused;
+  if (parser.isSet(kTreeOption) && *output != OutputKind::Json)
+    return failUsage(QStringLiteral("--tree goes with --json."));
   if (parser.isSet(kHtmlOption) && *output != OutputKind::Text)
     return failUsage(QStringLiteral("--html writes the page instead of --json or -0."));
   if (parser.isSet(kMainOption) && parser.isSet(kAllOption))
@@ -91,7 +99,7 @@ int runFolderHogs(const Arguments& parser) {
     printError(QStringLiteral("Cannot write the web page ") + htmlFile);
     return kExitIncomplete;
   }
-  printFolders(table, mode, *output);
+  printFolders(table, mode, *output, parser.isSet(kTreeOption) ? scan.tree().get() : nullptr);
   return kExitDone;
 }
 

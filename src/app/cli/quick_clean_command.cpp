@@ -20,7 +20,8 @@ std::vector<Option> optionTable() {
       valueOption(kPatternsOption, QStringLiteral("P,P..."),
                   QStringLiteral("The temporary file types to look for, such as \"*.tmp,*.bak\" (quick clean's "
                                  "stored list by default).")),
-      switchOption(kNoLinuxOption, QStringLiteral("Leaves the Linux set and the junk folders out.")), apparentOption()};
+      switchOption(kNoLinuxOption, QStringLiteral("Leaves the Linux set and the junk folders out.")), apparentOption(),
+      noHiddenOption()};
   for (Option& option : outputOptions(true)) table.push_back(std::move(option));
   table.push_back(quietOption());
   return table;

@@ -24,13 +24,18 @@ struct CommandLineRemoval {
   std::vector<CopyGroup> groups;  // duplicate groups, when the files are copies
   bool allCopies = false;         // a group may lose every file
   QString doneText;               // "deleted", "moved to the trash", "archived into X and deleted"
+  bool dryRun = false;            // lists what would go, touching nothing
 };
+
+// --dry-run of every subcommand that removes files.
+Option dryRunOption();
+bool dryRunAsked(const Arguments& arguments);
 
 // The one removal of the command line, through the program's one pipeline: the files the safe
 // harbor protects stay and are named on stderr; a removal that would leave a duplicate group
-// without any file is refused unless allCopies; then the run. Prints what was removed on
-// stdout and every file left in place on stderr. Exit code: 0 when every file went, 1 when any
-// stayed, 2 when refused.
+// without any file is refused unless allCopies; then the run, or with dryRun the list of what
+// would go. Prints what was removed on stdout and every file left in place on stderr. Exit code:
+// 0 when every file went, 1 when any stayed, 2 when refused.
 int removeFromCommandLine(const std::vector<KnownFile>& files, const CommandLineRemoval& removal,
                           const Arguments& arguments);
 

@@ -21,18 +21,23 @@ namespace {
 const QString kDeleteOption = QStringLiteral("delete");
 const QString kTrashOption = QStringLiteral("trash");
 const QString kZipOption = QStringLiteral("zip");
+const QString kLinkOption = QStringLiteral("link");
+const QString kHardOption = QStringLiteral("hard");
 const QString kTagOption = QStringLiteral("tag");
 const QString kFolderOption = QStringLiteral("folder");
 const QString kCommentOption = QStringLiteral("comment");
-const QString kDryRunOption = QStringLiteral("dry-run");
 const QString kUnverifiedOption = QStringLiteral("unverified");
 const QString kAllCopiesOption = QStringLiteral("all-copies");
 
 std::optional<CommandLineRemoval> removalOf(const Arguments& parser) {
-  const int methods =
-      int(parser.isSet(kDeleteOption)) + int(parser.isSet(kTrashOption)) + int(parser.isSet(kZipOption));
+  const int methods = int(parser.isSet(kDeleteOption)) + int(parser.isSet(kTrashOption)) +
+                      int(parser.isSet(kZipOption)) + int(parser.isSet(kLinkOption));
   if (methods != 1) {
-    failUsage(QStringLiteral("Give one of --delete, --trash and --zip."));
+    failUsage(QStringLiteral("Give one of --delete, --trash, --zip and --link."));
+    return std::nullopt;
+  }
+  if (parser.isSet(kHardOption) && !parser.isSet(kLinkOption)) {
+    failUsage(QStringLiteral("--hard goes with --link."));
     return std::nullopt;
   }
   CommandLineRemoval removal;
@@ -40,6 +45,10 @@ std::optional<CommandLineRemoval> removalOf(const Arguments& parser) {
   if (parser.isSet(kDeleteOption)) {
     removal.options.method = RemovalMethod::Delete;
     removal.doneText = QStringLiteral("deleted");
+  } else if (parser.isSet(kLinkOption)) {
+    removal.options.method = RemovalMethod::Link;
+    removal.options.hardLinks = parser.isSet(kHardOption);
+    removal.doneText = QStringLiteral("linked to a copy that stays");
   } else if (parser.isSet(kTrashOption)) {
     removal.options.method = RemovalMethod::Trash;
     removal.doneText = QStringLiteral("moved to the trash");
@@ -99,36 +108,6 @@ PlannedRemoval plannedRemoval(const Plan& plan) {
   return planned;
 }
 
-bool stillAsListed(const KnownFile& file) {
-  platform::EntryStatus status;
-  return platform::pathStatus(file.path, &status) && status.kind == platform::EntryStatus::File &&
-         status.snapshot() == file.snapshot;
-}
-
-// What a run would remove, looked at now and touching nothing: the files the safe harbor lets
-// go, each with its bytes, those already changed since they were listed named apart.
-int dryRun(const std::vector<KnownFile>& marked) {
-  const Partition partition = partitionFiles(marked, protectionCheck(), {});
-  for (const KnownFile& kept : partition.protectedFiles)
-    printError(QStringLiteral("Kept, it is on the Safe Harbor List - ") + platform::displayPath(kept.path));
-  qint64 files = 0, bytes = 0;
-  bool changed = false;
-  for (const KnownFile& file : partition.toDelete) {
-    if (!stillAsListed(file)) {
-      printError(QStringLiteral("Would be left in place, it changed since it was listed - ") +
-                 platform::displayPath(file.path));
-      changed = true;
-      continue;
-    }
-    printOut(platform::displayPath(file.path) + u'\t' + QString::number(file.snapshot.size) + u'\n');
-    ++files;
-    bytes += file.snapshot.size;
-  }
-  printOut(
-      QStringLiteral("%1 files (%2 bytes) would be removed\n").arg(formatThousands(files), formatThousands(bytes)));
-  return changed ? kExitIncomplete : kExitDone;
-}
-
 int runRemove(const Arguments& parser) {
   std::optional<CommandLineRemoval> removal = removalOf(parser);
   if (!removal) return kExitRefused;
@@ -136,21 +115,23 @@ int runRemove(const Arguments& parser) {
   const std::optional<Plan> plan = planOf(parser.operands().first());
   if (!plan) return kExitRefused;
   const PlannedRemoval planned = plannedRemoval(*plan);
-  if (!planned.groups.empty() && !plan->verified && !parser.isSet(kUnverifiedOption))
+  // A link compares every copy with the one it is linked to, whatever found the groups.
+  if (!planned.groups.empty() && !plan->verified && !parser.isSet(kUnverifiedOption) &&
+      removal->options.method != RemovalMethod::Link)
     return fail(QStringLiteral(
         "The plan's duplicate groups were not proven by their contents (duplicates --match 7), so their files may "
         "hold different data; nothing was removed. Give --unverified to remove them all the same."));
   if (const int refused = refusedWithoutSafeHarbor()) return refused;
-  if (parser.isSet(kDryRunOption)) return dryRun(planned.marked);
   MessagesToStderr messages;
   removal->groups = planned.groups;
+  removal->dryRun = dryRunAsked(parser);
   return removeFromCommandLine(planned.marked, *removal, parser);
 }
 
 CliCommand removeCommand() {
   return {{QStringLiteral("remove"),
-           QStringLiteral("(--delete | --trash | --zip --tag TAG --folder DIR [--comment TEXT]) [--dry-run] "
-                          "[--unverified] [--all-copies] PLAN.json"),
+           QStringLiteral("(--delete | --trash | --zip --tag TAG --folder DIR [--comment TEXT] | --link [--hard]) "
+                          "[--dry-run] [--unverified] [--all-copies] PLAN.json"),
            QStringLiteral("Removes the files marked in a plan written with --json."),
            QStringLiteral(
                "Every FILE of the plan with \"marked\": true goes through the program's one removal, only while it "
@@ -158,18 +139,27 @@ CliCommand removeCommand() {
                "the safe harbor does not protect it. A copy of a duplicate group goes only while a copy that stays "
                "(one not marked, still as listed) holds the same bytes, compared at that moment; a plan whose groups "
                "were not proven by their contents is refused unless --unverified is given, and a removal that would "
-               "leave a group without any file unless --all-copies is given. Each file left in place is named on "
+               "leave a group without any file unless --all-copies is given. With --link each marked copy stays "
+               "and becomes a clone of a copy of its group that stays, compared byte for byte just before (its name, "
+               "owner, mode, modification time and extended attributes kept), where the file system shares blocks "
+               "(btrfs, XFS, bcachefs); with --hard, elsewhere another name of that copy, so that the two are one "
+               "file, only for the same owner and mode on the same file system. A group whose every file is marked "
+               "keeps its first. Each file left in place is named on "
                "standard error; the exit status is 1 when any was. Refused before the safe harbor list is built "
                "(safe-harbor --build)."),
            {switchOption(kDeleteOption, QStringLiteral("Deletes the marked files.")),
             switchOption(kTrashOption, QStringLiteral("Moves the marked files to the trash.")),
             switchOption(kZipOption, QStringLiteral("Archives the marked files into the run's zip archive, then "
                                                     "deletes them.")),
+            switchOption(kLinkOption, QStringLiteral("Replaces each marked copy by a clone of a copy of its group "
+                                                     "that stays, sharing its blocks.")),
+            switchOption(kHardOption, QStringLiteral("With --link: where blocks cannot be shared, a hard link "
+                                                     "instead; the copies then become one file.")),
             valueOption(kTagOption, QStringLiteral("TAG"), QStringLiteral("With --zip: the archive name's tool part.")),
             valueOption(kFolderOption, QStringLiteral("DIR"), QStringLiteral("With --zip: the archive folder."),
                         Completion::Folder),
             valueOption(kCommentOption, QStringLiteral("TEXT"), QStringLiteral("With --zip: the archive's comment.")),
-            switchOption(kDryRunOption, QStringLiteral("Lists what would go and its bytes; touches nothing.")),
+            dryRunOption(),
             switchOption(kUnverifiedOption, QStringLiteral("Accepts duplicate groups not proven by their contents.")),
             switchOption(kAllCopiesOption, QStringLiteral("Removes every file of a duplicate group all the same."))},
            {QStringLiteral("PLAN.json"),

@@ -67,7 +67,10 @@ std::vector<Option> searchOptions(bool findDups) {
   table.push_back(valueOption(kPatternOption, QStringLiteral("P"),
                               QStringLiteral("Only files whose names fit the pattern (\"*.*\", every file, by "
                                              "default; ? stands for one character, * for any run).")));
-  if (!findDups) table.push_back(apparentOption());
+  if (!findDups) {
+    table.push_back(apparentOption());
+    table.push_back(noHiddenOption());
+  }
   for (Option& option : outputOptions(true)) table.push_back(std::move(option));
   table.push_back(quietOption());
   return table;
@@ -77,6 +80,11 @@ Option apparentOption() {
   return switchOption(kApparentOption, QStringLiteral("Lengths only: the last column, the bytes each file takes on the "
                                                       "disk (a file with several names once), is left out and "
                                                       "the files are ordered by their lengths."));
+}
+
+Option noHiddenOption() {
+  return switchOption(QStringLiteral("no-hidden"),
+                      QStringLiteral("Hidden folders are left out: this search never walks them anyway."));
 }
 
 bool lengthsAsked(const Arguments& parser) { return parser.isSet(kApparentOption); }

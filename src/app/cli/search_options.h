@@ -39,6 +39,9 @@ QString realFolderPath(const QString& argument);
 // --apparent: the files' lengths in place of the space they take on the disk; the listing then
 // has exactly the design's columns and order.
 Option apparentOption();
+// --no-hidden on the searches that never walk hidden folders: accepted and changes nothing, so
+// every listing takes the same switches.
+Option noHiddenOption();
 bool lengthsAsked(const Arguments& parser);
 // A file listing as printed: without its disk bytes where lengths alone are asked for.
 FileTable listedTable(FileTable table, const Arguments& parser);

@@ -34,6 +34,8 @@ RemovalTotals readRemovalTotals() {
   t.archivedFiles = store.readInteger(kSection, QStringLiteral("NZip"), -1);
   t.archivedBytes = store.readInteger(kSection, QStringLiteral("SizeZip"), -1);
   t.archiveStartDay = store.readInteger(kSection, QStringLiteral("ZipDate"), -1);
+  t.linkedFiles = store.readInteger(kSection, QStringLiteral("NLink"), -1);
+  t.linkedBytes = store.readInteger(kSection, QStringLiteral("SizeLink"), -1);
   t.freedBytes = store.readInteger(kSection, kFreedKey, -1);
   return t;
 }
@@ -56,13 +58,19 @@ void recordArchived(qint64 files, qint64 bytes, const QDate& today) {
   stampStartDay(store, QStringLiteral("ZipDate"), today);
 }
 
+void recordLinked(qint64 files, qint64 bytes) {
+  const IniView store = programSettings();
+  addToTotal(store, QStringLiteral("NLink"), files);
+  addToTotal(store, QStringLiteral("SizeLink"), bytes);
+}
+
 // An archive larger than what its run freed frees nothing; the total never goes below 0.
 void recordFreed(qint64 bytes) { addToTotal(programSettings(), kFreedKey, qMax<qint64>(bytes, 0)); }
 
 void resetRemovalTotals() {
   const IniView store = programSettings();
-  for (const char* key :
-       {"Ndelete", "SizeDelete", "NWaste", "SizeWaste", "DelDate", "NZip", "SizeZip", "ZipDate", "SizeFreed"})
+  for (const char* key : {"Ndelete", "SizeDelete", "NWaste", "SizeWaste", "DelDate", "NZip", "SizeZip", "ZipDate",
+                          "NLink", "SizeLink", "SizeFreed"})
     store.writeInteger(kSection, QString::fromLatin1(key), -1);
 }
 

@@ -17,6 +17,8 @@ struct RemovalTotals {
   qint64 deletionStartDay = -1;  // day number, see dayNumber()
   qint64 archivedFiles = -1, archivedBytes = -1;
   qint64 archiveStartDay = -1;
+  // Copies replaced by a clone of, or a link to, a copy that stays, and their bytes.
+  qint64 linkedFiles = -1, linkedBytes = -1;
   // The space the runs gave back to the disk, since the first run that measured it.
   qint64 freedBytes = -1;
 };
@@ -25,6 +27,7 @@ RemovalTotals readRemovalTotals();
 // Adds what one run removed; the first run also stamps the start day.
 void recordDeletions(RemovalKind kind, qint64 files, qint64 bytes, const QDate& today = QDate::currentDate());
 void recordArchived(qint64 files, qint64 bytes, const QDate& today = QDate::currentDate());
+void recordLinked(qint64 files, qint64 bytes);
 // Adds the space a run gave back to the disk.
 void recordFreed(qint64 bytes);
 // "Reset these numbers": every value back to -1.

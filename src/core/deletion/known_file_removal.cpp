@@ -3,14 +3,48 @@
 
 #include "core/deletion/known_file_removal.h"
 
+#include <QSet>
+#include <algorithm>
+
 #include "core/deletion/held_folders.h"
 #include "core/deletion/last_copy_guard.h"
 #include "platform/directory_reader.h"
 
 namespace tessaly {
+namespace {
 
-RemovalReport removeKnownFiles(const std::vector<KnownFile>& files, const std::vector<CopyGroup>& groups,
+// A link gives the copy the kept copy's bytes, so they are compared whatever found the group;
+// and a group whose every copy was handed over keeps its first one, which the others are
+// linked to.
+struct LinkPlan {
+  std::vector<KnownFile> copies;
+  std::vector<CopyGroup> groups;
+};
+
+LinkPlan linkPlan(const std::vector<KnownFile>& files, std::vector<CopyGroup> groups) {
+  QSet<QString> handed;
+  for (const KnownFile& file : files) handed.insert(file.path);
+  for (CopyGroup& group : groups) {
+    group.sameContents = true;
+    group.everyCopyMayGo = false;
+    const bool everyCopyHanded = std::all_of(group.copies.begin(), group.copies.end(),
+                                             [&](const KnownFile& copy) { return handed.contains(copy.path); });
+    if (everyCopyHanded && !group.copies.empty()) handed.remove(group.copies.front().path);
+  }
+  LinkPlan plan{{}, std::move(groups)};
+  for (const KnownFile& file : files)
+    if (handed.contains(file.path)) plan.copies.push_back(file);
+  return plan;
+}
+
+}  // namespace
+
+RemovalReport removeKnownFiles(const std::vector<KnownFile>& handed, const std::vector<CopyGroup>& handedGroups,
                                const RemovalOptions& options, Progress& progress) {
+  const bool linking = options.method == RemovalMethod::Link;
+  const LinkPlan plan = linking ? linkPlan(handed, handedGroups) : LinkPlan{};
+  const std::vector<KnownFile>& files = linking ? plan.copies : handed;
+  const std::vector<CopyGroup>& groups = linking ? plan.groups : handedGroups;
   RemovalReport report;
   RemovalRun run(options, progress, report);
   CopyGuard guard(groups, files);
@@ -34,7 +68,7 @@ RemovalReport removeKnownFiles(const std::vector<KnownFile>& files, const std::v
         report.changed.append(file.path);
       continue;
     }
-    const RemovalItem item{folder, parts.name, file.path, file.snapshot};
+    RemovalItem item{folder, parts.name, file.path, file.snapshot};
     if (!guard.mayRemove(item, progress)) {
       if (!progress.cancelled()) report.noMatchingCopy.append(file.path);
       continue;

@@ -18,7 +18,8 @@ namespace tessaly {
 // checked through it (see RemovalRun); a copy of a duplicate group goes only while the copy
 // guard lets it (see CopyGuard). The progress hears each file as its item, with the count done
 // and the total; cancelling it stops the run before the next file. The removal totals get what
-// was really removed.
+// was really removed. A link run links each copy to a twin of its group that stays; where every
+// copy of a group was handed over, the group's first copy stays as the one the others share.
 RemovalReport removeKnownFiles(const std::vector<KnownFile>& files, const std::vector<CopyGroup>& groups,
                                const RemovalOptions& options, Progress& progress);
 

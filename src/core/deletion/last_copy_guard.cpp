@@ -109,28 +109,35 @@ CopyGuard::CopyGuard(const std::vector<CopyGroup>& groups, const std::vector<Kno
   }
 }
 
-bool CopyGuard::mayRemove(const RemovalItem& copy, Progress& progress) {
+bool CopyGuard::mayRemove(RemovalItem& copy, Progress& progress) {
   const auto group = groupOf_.constFind(copy.path);
   if (group == groupOf_.cend() || everyCopyMayGo_[*group]) return true;
   // A copy that itself changed is the act's to find and report as such.
   if (!platform::entryIsListed(*copy.folder, copy.name.constData(), copy.snapshot)) return true;
-  return std::any_of(kept_[*group].begin(), kept_[*group].end(), [&](const KnownFile& kept) {
-    return keptCopyMatches(kept, copy, sameContents_[*group], progress);
-  });
+  for (const KnownFile& kept : kept_[*group]) {
+    copy.keptTwin = twinOf(kept, copy, sameContents_[*group], progress);
+    if (copy.keptTwin) return true;
+  }
+  return false;
 }
 
-bool CopyGuard::keptCopyMatches(const KnownFile& kept, const RemovalItem& copy, bool compareBytes, Progress& progress) {
+std::optional<KeptTwin> CopyGuard::twinOf(const KnownFile& kept, const RemovalItem& copy, bool compareBytes,
+                                          Progress& progress) {
   const PathParts parts = splitPath(kept.path);
-  const SharedFolder folder = keptFolders_.open(parts.folder, nullptr);
-  if (!folder) return false;
-  if (!compareBytes) return platform::entryIsListed(*folder, parts.name.constData(), kept.snapshot);
+  SharedFolder folder = keptFolders_.open(parts.folder, nullptr);
+  if (!folder) return std::nullopt;
+  KeptTwin twin{std::move(folder), parts.name, kept.snapshot};
+  if (!compareBytes)
+    return platform::entryIsListed(*twin.folder, twin.name.constData(), twin.snapshot) ? std::optional(twin)
+                                                                                       : std::nullopt;
   QFile keptFile, copyFile;
   platform::EntryStatus opened;
-  return platform::openListedFile(*folder, parts.name.constData(), kept.snapshot, &keptFile, &opened, nullptr) ==
-             platform::ActResult::Done &&
-         platform::openListedFile(*copy.folder, copy.name.constData(), copy.snapshot, &copyFile, &opened, nullptr) ==
-             platform::ActResult::Done &&
-         sameBytes(keptFile, copyFile, progress);
+  const bool same = platform::openListedFile(*twin.folder, twin.name.constData(), twin.snapshot, &keptFile, &opened,
+                                             nullptr) == platform::ActResult::Done &&
+                    platform::openListedFile(*copy.folder, copy.name.constData(), copy.snapshot, &copyFile, &opened,
+                                             nullptr) == platform::ActResult::Done &&
+                    sameBytes(keptFile, copyFile, progress);
+  return same ? std::optional(std::move(twin)) : std::nullopt;
 }
 
 }  // namespace tessaly

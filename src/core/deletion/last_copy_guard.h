@@ -34,17 +34,18 @@ std::vector<CopyGroup> withEveryCopyAccepted(std::vector<CopyGroup> groups, cons
 // contents", hold the very bytes of the copy, read now through both files' folders. So a copy
 // whose kept twin was edited or replaced since the listing stays, and no run removes the last
 // copy of any content, unless the user accepted that for the group (everyCopyMayGo). A file of
-// no group is never held back.
+// no group is never held back. The kept copy found is the copy's twin, which a link run links
+// the copy to.
 class CopyGuard {
  public:
   CopyGuard(const std::vector<CopyGroup>& groups, const std::vector<KnownFile>& removing);
 
-  // True when the copy may go now; the progress lets events run during a long comparison,
-  // and a cancelled one keeps the copy.
-  bool mayRemove(const RemovalItem& copy, Progress& progress);
+  // True when the copy may go now, its twin then set when one was looked for; the progress
+  // lets events run during a long comparison, and a cancelled one keeps the copy.
+  bool mayRemove(RemovalItem& copy, Progress& progress);
 
  private:
-  bool keptCopyMatches(const KnownFile& kept, const RemovalItem& copy, bool compareBytes, Progress& progress);
+  std::optional<KeptTwin> twinOf(const KnownFile& kept, const RemovalItem& copy, bool compareBytes, Progress& progress);
 
   // Per group, the copies that stay; per removed path, its group.
   std::vector<std::vector<KnownFile>> kept_;

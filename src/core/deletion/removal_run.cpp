@@ -9,6 +9,7 @@
 #include "core/common/removal_totals.h"
 #include "platform/directory_reader.h"
 #include "platform/host_path.h"
+#include "platform/listed_copy_link.h"
 #include "platform/listed_entry_acts.h"
 
 namespace tessaly {
@@ -19,6 +20,9 @@ using platform::ActResult;
 const char* const kCouldNotDelete = QT_TRANSLATE_NOOP("RemovalRun", "Couldn't delete file - ");
 const char* const kCouldNotZip = QT_TRANSLATE_NOOP("RemovalRun", "Couldn't zip up file - ");
 const char* const kCouldNotTrash = QT_TRANSLATE_NOOP("RemovalRun", "Couldn't send file to the trash - ");
+const char* const kCouldNotLink = QT_TRANSLATE_NOOP("RemovalRun", "Couldn't link file - ");
+const char* const kNoSharedBlocks = QT_TRANSLATE_NOOP(
+    "RemovalRun", "Its file system cannot share blocks between files, and hard links were not accepted.");
 const char* const kTrashRefused =
     QT_TRANSLATE_NOOP("RemovalRun", "An error occurred sending files to the trash.  The trash may be full.");
 
@@ -57,6 +61,7 @@ void RemovalRun::remove(const RemovalItem& item) {
     case RemovalMethod::Delete: deleteItem(item); break;
     case RemovalMethod::Trash: trashItem(item); break;
     case RemovalMethod::Zip: archiveItem(item); break;
+    case RemovalMethod::Link: linkItem(item); break;
   }
 }
 
@@ -77,6 +82,7 @@ void RemovalRun::finish() {
       break;
     case RemovalMethod::Trash: recordDeletions(RemovalKind::Trashed, report_.removedFiles, report_.removedBytes); break;
     case RemovalMethod::Zip: recordArchived(report_.removedFiles, report_.removedBytes); break;
+    case RemovalMethod::Link: recordLinked(report_.removedFiles, report_.removedBytes); break;
   }
 }
 
@@ -94,6 +100,7 @@ void RemovalRun::unreachable(const QString& path, const QString& reason) {
   const QString text =
       options_.method == RemovalMethod::Delete  ? QCoreApplication::translate("RemovalRun", kCouldNotDelete)
       : options_.method == RemovalMethod::Trash ? QCoreApplication::translate("RemovalRun", kCouldNotTrash)
+      : options_.method == RemovalMethod::Link  ? QCoreApplication::translate("RemovalRun", kCouldNotLink)
                                                 : QCoreApplication::translate("RemovalRun", kCouldNotZip);
   failed(text, RemovalItem{{}, {}, path, {}}, reason);
 }
@@ -151,6 +158,43 @@ void RemovalRun::archiveItem(const RemovalItem& item) {
   waiting_.insert(entryName, item);
   heldFolders_.insert(item.folder.get());
   if (writer_->batchFull() || heldFolders_.size() >= folderBudget_) saveBatch();
+}
+
+void RemovalRun::linkItem(const RemovalItem& item) {
+  // The guard finds no twin for a copy that changed, or one whose twins all did.
+  if (!item.keptTwin) {
+    if (platform::entryIsListed(*item.folder, item.name.constData(), item.snapshot))
+      report_.noMatchingCopy.append(item.path);
+    else
+      report_.changed.append(item.path);
+    return;
+  }
+  const KeptTwin& twin = *item.keptTwin;
+  QFile kept;
+  platform::EntryStatus keptStatus;
+  QString reason;
+  switch (platform::openListedFile(*twin.folder, twin.name.constData(), twin.snapshot, &kept, &keptStatus, &reason)) {
+    case ActResult::Done: break;
+    case ActResult::Changed: report_.noMatchingCopy.append(item.path); return;
+    case ActResult::Failed: failed(QCoreApplication::translate("RemovalRun", kCouldNotLink), item, reason); return;
+  }
+  platform::LinkKind kind = platform::LinkKind::SharedBlocks;
+  if (!platform::sharesBlocks(*item.folder)) {
+    if (!options_.hardLinks) {
+      failed(QCoreApplication::translate("RemovalRun", kCouldNotLink), item,
+             QCoreApplication::translate("RemovalRun", kNoSharedBlocks));
+      return;
+    }
+    kind = platform::LinkKind::HardLink;
+  }
+  platform::EntryStatus before;
+  const bool looked = item.folder->entryStatus(item.name.constData(), &before);
+  const ActResult result =
+      platform::replaceWithLink(kept, twin.snapshot, *item.folder, item.name.constData(), item.snapshot, kind, &reason);
+  // The copy's own blocks went with its name, unless it already was the kept file.
+  if (result == ActResult::Done && looked && before.inode != keptStatus.inode)
+    freed_.nameRemoved(before.device, before.inode, before.linkCount, before.allocatedBytes);
+  settle(result, item, QCoreApplication::translate("RemovalRun", kCouldNotLink), reason);
 }
 
 void RemovalRun::saveBatch() {

@@ -21,7 +21,9 @@ namespace tessaly {
 
 using SharedFolder = std::shared_ptr<const platform::OpenFolder>;
 
-enum class RemovalMethod : quint8 { Delete, Trash, Zip };
+// Link replaces each copy of a "Same contents" group by a clone of a copy that stays (or, where
+// the file system cannot share blocks and hard links were accepted, by another name of it).
+enum class RemovalMethod : quint8 { Delete, Trash, Zip, Link };
 
 struct ArchiveRunOptions {
   QString folder;  // the archive folder
@@ -36,10 +38,18 @@ struct RemovalOptions {
   ArchiveRunOptions archive;         // zip runs
   bool removeArchived = true;        // zip runs: false leaves the files in place once archived
   platform::Trash* trash = nullptr;  // trash runs: the desktop trash when null
+  bool hardLinks = false;            // link runs: hard links where blocks cannot be shared
 };
 
 // The archive a zip run of these options writes to.
 QString archivePathFor(const ArchiveRunOptions& options);
+
+// A copy that stays, found holding the same bytes as a copy on its way out.
+struct KeptTwin {
+  SharedFolder folder;
+  QByteArray name;
+  platform::FileSnapshot snapshot;
+};
 
 // One file on its way out: the folder that holds it, held open, its name there, and what the
 // listing saw of it.
@@ -48,6 +58,7 @@ struct RemovalItem {
   QByteArray name;
   QString path;  // named to the user and in the report; the archive's entry is named after it
   platform::FileSnapshot snapshot;
+  std::optional<KeptTwin> keptTwin = {};  // link runs: what the copy is linked to (see CopyGuard)
 };
 
 // The acts of every removal of the program, whoever asks: deleting, trashing and archiving
@@ -55,7 +66,9 @@ struct RemovalItem {
 // platform/listed_entry_acts.h). A file that changed stays and goes into the report; a file
 // the host refuses stays, goes into the report and is told to the progress as a failure.
 // Archived files are removed only once the archive holding them is saved and read back, and
-// only while their folder still holds them unchanged.
+// only while their folder still holds them unchanged. A link run replaces each copy in place by
+// a clone of (or a hard link to) the kept twin the copy guard found; the copy's blocks are what
+// it frees.
 class RemovalRun {
  public:
   RemovalRun(RemovalOptions options, Progress& progress, RemovalReport& report);
@@ -80,6 +93,7 @@ class RemovalRun {
   void deleteItem(const RemovalItem& item);
   void trashItem(const RemovalItem& item);
   void archiveItem(const RemovalItem& item);
+  void linkItem(const RemovalItem& item);
   void saveBatch();
   void removeArchived(const RemovalItem& item);
   void settle(platform::ActResult result, const RemovalItem& item, const QString& failureText, const QString& reason);

@@ -33,6 +33,7 @@ DeletedPageTexts deletedPageTexts(const RemovalTotals& totals) {
           groupTexts(totals.deletedFiles, totals.deletedBytes),
           groupTexts(totals.archivedFiles, totals.archivedBytes),
           groupTexts(totals.trashedFiles, totals.trashedBytes),
+          groupTexts(totals.linkedFiles, totals.linkedBytes),
           totals.freedBytes < 0 ? kNotAvailable
                                 : formatThousandsFloat(double(totals.freedBytes)) + QStringLiteral(" bytes")};
 }

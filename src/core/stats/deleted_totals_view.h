@@ -22,7 +22,8 @@ struct DeletedPageTexts {
   RemovalGroupTexts deleted;
   RemovalGroupTexts zipped;
   RemovalGroupTexts trashed;
-  QString freed;  // "5,000 bytes" given back to the disk, or "n/a" before a run measured it
+  RemovalGroupTexts linked;  // copies that now share a kept copy's data
+  QString freed;             // "5,000 bytes" given back to the disk, or "n/a" before a run measured it
 };
 
 // A group with a count of 0 or less shows "n/a" in both boxes: the count decides.

@@ -21,6 +21,7 @@
 #include "core/common/count_texts.h"
 #include "core/common/dialogs.h"
 #include "core/common/text_routines.h"
+#include "core/deletion/copy_linking.h"
 #include "core/deletion/known_file_removal.h"
 #include "core/deletion/last_copy_guard.h"
 #include "core/deletion/partition.h"
@@ -141,6 +142,12 @@ TfrmReallyDelete::TfrmReallyDelete(const DeletionRequest& request, const Deletio
   actions->addWidget(btZip);
   actions->addWidget(btDelete);
   actions->addWidget(btRecycle);
+  btLink = hintedButton(tr("&Link copies"),
+                        tr("Make each copy share the blocks of a copy that stays: every name keeps its "
+                           "file and the space is freed"),
+                        pnlButtons);
+  btLink->setVisible(everyFileIsAProvenCopy(deletePanel_, copyGroups_));
+  actions->addWidget(btLink);
   pnlProgress = new QWidget(bottom);
   auto* progress = new QVBoxLayout(pnlProgress);
   lblName = new QLabel(pnlProgress);
@@ -170,6 +177,7 @@ TfrmReallyDelete::TfrmReallyDelete(const DeletionRequest& request, const Deletio
   connect(btDelete, &QPushButton::clicked, this, &TfrmReallyDelete::btDeleteAllClick);
   connect(btRecycle, &QPushButton::clicked, this, &TfrmReallyDelete::btRecycleClick);
   connect(btZip, &QPushButton::clicked, this, &TfrmReallyDelete::btZipClick);
+  connect(btLink, &QPushButton::clicked, this, &TfrmReallyDelete::btLinkClick);
   connect(btClose, &QPushButton::clicked, this, &TfrmReallyDelete::btCloseClick);
   bottom->setCurrentWidget(pnlButtons);
   runZipOptions = [](TfrmZipOptions& dialog) { return dialog.exec() == QDialog::Accepted; };
@@ -349,6 +357,22 @@ void TfrmReallyDelete::btZipClick() {
   runAction(run);
 }
 
+// No copy is lost, so there is no last-copy question; hard links change what the files are, so
+// they are asked for.
+void TfrmReallyDelete::btLinkClick() {
+  if (NoFilesToDelete()) return;
+  RemovalOptions options;
+  options.method = RemovalMethod::Link;
+  options.hardLinks = linkingNeedsHardLinks(deletePanel_);
+  if (options.hardLinks && dialogs().ask(MessageStyle::Warning, windowTitle(), hardLinkQuestion(), AnswerSet::YesNo,
+                                         Answer::No) != Answer::Yes) {
+    showInfo(tr("Files not linked"));
+    return;
+  }
+  groupsForRun_ = copyGroups_;
+  runAction(options);
+}
+
 void TfrmReallyDelete::runAction(const RemovalOptions& options) {
   const bool zip = options.method == RemovalMethod::Zip;
   auto* bottom = static_cast<QStackedWidget*>(pnlButtons->parentWidget());
@@ -360,8 +384,9 @@ void TfrmReallyDelete::runAction(const RemovalOptions& options) {
     bar->show();
     Gauge1->setValue(0);
     Gauge1->setVisible(zip);
-    // Only an archive run can be cancelled, as designed; the others are quick per file.
-    btClose->setEnabled(zip);
+    // An archive run can be cancelled, as designed, and a link run, which reads every copy to
+    // compare it; the others are quick per file.
+    btClose->setEnabled(zip || options.method == RemovalMethod::Link);
     // The run works on its own copy of the panel: a move made now would not save the file.
     TabbedNotebook1->setEnabled(false);
     report_ = removeKnownFiles(deletePanel_, groupsForRun_, options, *this);

@@ -68,6 +68,7 @@ class TfrmReallyDelete : public QDialog, private Progress {
   QPushButton* btZip = nullptr;
   QPushButton* btDelete = nullptr;
   QPushButton* btRecycle = nullptr;
+  QPushButton* btLink = nullptr;  // shown when every file is a copy of a "Same contents" group
   QWidget* pnlProgress = nullptr;
   QLabel* lblName = nullptr;
   QProgressBar* bar = nullptr;
@@ -99,6 +100,7 @@ class TfrmReallyDelete : public QDialog, private Progress {
   void btDeleteAllClick();
   void btRecycleClick();
   void btZipClick();
+  void btLinkClick();
   void btCloseClick();
   bool NoFilesToDelete();
   // False when the user goes back rather than remove every file of a duplicate group; otherwise

@@ -30,9 +30,11 @@ DeletedPage::DeletedPage(QWidget* parent) : QWidget(parent) {
   edSzZip = box("edSzZip");
   edNWaste = box("edNWaste");
   edSzWaste = box("edSzWaste");
+  edNLink = box("edNLink");
+  edSzLink = box("edSzLink");
   edSzFreed = box("edSzFreed");
   edSzFreed->setToolTip(
-      tr("What deleting and zipping gave back to the disk: a file with another name "
+      tr("What deleting, zipping and linking gave back to the disk: a file with another name "
          "elsewhere frees nothing, the trash frees nothing until it is emptied, and "
          "an archive takes its own size"));
   Button1 = new QPushButton(tr("&Reset these numbers"), this);
@@ -55,6 +57,7 @@ DeletedPage::DeletedPage(QWidget* parent) : QWidget(parent) {
   group(tr("Deleted files"), lblSince1, edNdelete, edSzDelete);
   group(tr("Zipped files"), lblZipSince, edNZip, edSzZip);
   group(tr("Files sent to the trash"), nullptr, edNWaste, edSzWaste);
+  group(tr("Linked copies"), nullptr, edNLink, edSzLink);
   auto* freedCaption = new QLabel(tr("Space freed on the disk"), this);
   QFont bold = freedCaption->font();
   bold.setBold(true);
@@ -86,6 +89,8 @@ void DeletedPage::showFilesDeleted() {
   edSzZip->setText(texts.zipped.bytes);
   edNWaste->setText(texts.trashed.files);
   edSzWaste->setText(texts.trashed.bytes);
+  edNLink->setText(texts.linked.files);
+  edSzLink->setText(texts.linked.bytes);
   edSzFreed->setText(texts.freed);
 }
 

@@ -30,6 +30,8 @@ class DeletedPage final : public QWidget {
   QLineEdit* edSzZip;
   QLineEdit* edNWaste;
   QLineEdit* edSzWaste;
+  QLineEdit* edNLink;
+  QLineEdit* edSzLink;
   QLineEdit* edSzFreed;  // the space the runs gave back to the disk
   QPushButton* Button1;
 
