@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTranslator>
 
+#include "core/clean/linux_junk.h"
+#include "core/safeharbor/pattern_lines.h"
 #include "support/keyboard_checks.h"
 #include "ui/main/maker_details.h"
 #include "ui_desktop/existing_windows.h"
@@ -33,28 +36,51 @@ class WindowTranslation : public testkit::ExistingWindows {
   }
   void TearDown() override { QCoreApplication::removeTranslator(&pseudo); }
 
-  // What the user's own files and the machine put on the screen: paths, the fixture's names,
-  // numbers, dates and times, patterns, the maker's address. Everything else is the program's.
+  // What the user's own files and the machine put on the screen: paths, the fixture's names and
+  // typed texts, numbers, dates and times with the locale's day and month names, the file
+  // patterns the program matches, folder names indented in a tree, the maker's address.
+  // Everything else is the program's.
   bool isData(const QString& text) const {
     static const QRegularExpression numbersAndTimes(QStringLiteral(R"(^[\d\s,.:;%()+#-]*([AP]M)?[\d\s,.:%-]*$)"));
     if (!text.contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) return true;
     if (text.contains(u'/') || text.startsWith(QStringLiteral("*.")) || numbersAndTimes.match(text).hasMatch())
       return true;
-    const QStringList fixture = {QStringLiteral("system"),
-                                 QStringLiteral("STICK"),
-                                 maker::name(),
-                                 maker::webAddress(),
-                                 maker::postalAddress(),
-                                 QStringLiteral("Tessaly"),
-                                 QStringLiteral("Quornel Corporation")};
+    if (localeNames().contains(text) || QLocale().toDate(text, QLocale::LongFormat).isValid()) return true;
+    static const QRegularExpression indentedName(QStringLiteral(R"(^ +\S+$)"));
+    if (indentedName.match(text).hasMatch()) return true;
+    for (const QString& line : linuxJunkPatternLines())
+      if (text == patternOfLine(line)) return true;
+    const QStringList fixture = {QStringLiteral("system"),  QStringLiteral("someday"),
+                                 QStringLiteral("STICK"),   maker::name(),
+                                 maker::webAddress(),       maker::postalAddress(),
+                                 QStringLiteral("Tessaly"), QStringLiteral("Quornel Corporation")};
     for (const QString& data : fixture)
       if (text == data || text.startsWith(data + u' ')) return true;
-    static const QRegularExpression fileName(QStringLiteral(R"(^[\w.-]+\.\w{1,4}$)"));
+    static const QRegularExpression fileName(QStringLiteral(R"(^[\w.-]*\.\w{1,4}$)"));
     return fileName.match(text).hasMatch();
+  }
+
+  // The day and month names the locale gives a calendar.
+  static QStringList localeNames() {
+    const QLocale locale;
+    QStringList names;
+    for (const QLocale::FormatType format : {QLocale::LongFormat, QLocale::ShortFormat, QLocale::NarrowFormat}) {
+      for (int day = 1; day <= 7; ++day) names << locale.dayName(day, format) << locale.standaloneDayName(day, format);
+      for (int month = 1; month <= 12; ++month)
+        names << locale.monthName(month, format) << locale.standaloneMonthName(month, format);
+    }
+    return names;
   }
 
   PseudoTranslator pseudo;
 };
+
+// The test's stand-in for the system's print, page and font dialogs records them under names of
+// its own; the dialogs themselves are the toolkit's.
+bool isStandInRecord(const testkit::ScriptedDialogs::Shown& shown) {
+  return shown.caption == QStringLiteral("Print") || shown.caption == QStringLiteral("Page setup") ||
+         shown.caption == QStringLiteral("Font");
+}
 
 TEST_F(WindowTranslation, EveryTextOfEveryWindowAndItsMessagesGoesThroughTheTranslation) {
   for (const testkit::WindowCase& window : windows()) {
@@ -66,14 +92,16 @@ TEST_F(WindowTranslation, EveryTextOfEveryWindowAndItsMessagesGoesThroughTheTran
     const auto snapshot = [&] { texts += testkit::windowTexts(widget.get()); };
     if (window.use) window.use(*widget, dialogs, snapshot);
     snapshot();
-    for (const testkit::ScriptedDialogs::Shown& shown : dialogs.shown()) texts << shown.caption << shown.text;
+    for (const testkit::ScriptedDialogs::Shown& shown : dialogs.shown())
+      if (!isStandInRecord(shown)) texts << shown.caption << shown.text;
     texts.removeDuplicates();
     QStringList untranslated;
     for (const QString& text : texts)
       if (!text.contains(u'[') && !isData(text)) untranslated.append(text);
     EXPECT_EQ(untranslated, QStringList());
-    // The walk met the program's texts at all: the check cannot pass on an empty window.
-    EXPECT_GT(texts.size() - untranslated.size(), 3);
+    // The walk met the program's texts at all (the smallest windows have a title and one line):
+    // the check cannot pass on an empty window.
+    EXPECT_GE(texts.size() - untranslated.size(), 2);
   }
 }
 

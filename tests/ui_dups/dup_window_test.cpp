@@ -223,19 +223,21 @@ TEST_F(DupWindowTest, FileHogsSortFromTheMenuAndTheHeadingsWithDirectionsThatOut
 
 TEST_F(DupWindowTest, EachModeKeepsItsOwnPlacement) {
   open(true);
-  window->setGeometry(40, 50, 910, 610);
+  // Both placements fit the test screen's free area, so each comes back as stored.
+  ASSERT_TRUE(window->screen()->availableGeometry().contains(QRect(10, 50, 770, 600)));
+  window->setGeometry(10, 50, 770, 600);
   window->close();
   window.reset();
   EXPECT_FALSE(IniView(QStringLiteral("tessaly.ini")).readString("frmDups", "frmMods", QString()).isEmpty());
   EXPECT_TRUE(IniView(QStringLiteral("tessaly.ini")).readString("frmMods", "frmMods", QString()).isEmpty());
   open(false);
-  EXPECT_NE(window->size(), QSize(910, 610));
-  window->resize(820, 530);
+  EXPECT_NE(window->size(), QSize(770, 600));
+  window->resize(700, 520);
   window.reset();
   open(true);
-  EXPECT_EQ(window->size(), QSize(910, 610));
+  EXPECT_EQ(window->size(), QSize(770, 600));
   open(false);
-  EXPECT_EQ(window->size(), QSize(820, 530));
+  EXPECT_EQ(window->size(), QSize(700, 520));
 }
 
 TEST_F(DupWindowTest, ReportsOfAnEmptyGridAndThePrintTitle) {

@@ -18,11 +18,11 @@ std::vector<FileColumn> browseColumns() {
 
 const std::vector<BrowseSort>& browseSorts() {
   static const std::vector<BrowseSort> sorts{
-      {QStringLiteral("Name"), BrowseFilename, SortKey::Text},
-      {QStringLiteral("Modified &Date"), BrowseModified, SortKey::Date},
-      {QStringLiteral("&Access Date"), BrowseAccess, SortKey::Date},
-      {QStringLiteral("&Size"), BrowseSize, SortKey::Number},
-      {QStringLiteral("&Type"), BrowseType, SortKey::Text},
+      {QStringLiteral(QT_TRANSLATE_NOOP("SortCommand", "Name")), BrowseFilename, SortKey::Text},
+      {QStringLiteral(QT_TRANSLATE_NOOP("SortCommand", "Modified &Date")), BrowseModified, SortKey::Date},
+      {QStringLiteral(QT_TRANSLATE_NOOP("SortCommand", "&Access Date")), BrowseAccess, SortKey::Date},
+      {QStringLiteral(QT_TRANSLATE_NOOP("SortCommand", "&Size")), BrowseSize, SortKey::Number},
+      {QStringLiteral(QT_TRANSLATE_NOOP("SortCommand", "&Type")), BrowseType, SortKey::Text},
   };
   return sorts;
 }

@@ -30,14 +30,14 @@ std::vector<FileColumn> filesByDateColumns() {
 
 const std::vector<SortCommand>& filesByDateSorts() {
   static const std::vector<SortCommand> sorts = {
-      {QStringLiteral("&Name"), 0, SortKey::Text, false},
-      {QStringLiteral("Access &Date"), 1, SortKey::Date, true},
-      {QStringLiteral("&Creation Date"), 2, SortKey::Date, true},
-      {QStringLiteral("&Modification Date"), 3, SortKey::Date, true},
-      {QStringLiteral("&Size"), 4, SortKey::Number, false},
-      {QStringLiteral("&Folder"), 5, SortKey::Text, false},
-      {QStringLiteral("&Type"), 6, SortKey::Text, false},
-      {QStringLiteral("&On disk"), 7, SortKey::Number, true},
+      {QStringLiteral(QT_TRANSLATE_NOOP("SortCommand", "&Name")), 0, SortKey::Text, false},
+      {QStringLiteral(QT_TRANSLATE_NOOP("SortCommand", "Access &Date")), 1, SortKey::Date, true},
+      {QStringLiteral(QT_TRANSLATE_NOOP("SortCommand", "&Creation Date")), 2, SortKey::Date, true},
+      {QStringLiteral(QT_TRANSLATE_NOOP("SortCommand", "&Modification Date")), 3, SortKey::Date, true},
+      {QStringLiteral(QT_TRANSLATE_NOOP("SortCommand", "&Size")), 4, SortKey::Number, false},
+      {QStringLiteral(QT_TRANSLATE_NOOP("SortCommand", "&Folder")), 5, SortKey::Text, false},
+      {QStringLiteral(QT_TRANSLATE_NOOP("SortCommand", "&Type")), 6, SortKey::Text, false},
+      {QStringLiteral(QT_TRANSLATE_NOOP("SortCommand", "&On disk")), 7, SortKey::Number, true},
   };
   return sorts;
 }

@@ -42,11 +42,13 @@ QString folderCountText(int folders) {
 
 const std::vector<SortCommand>& folderHogsSorts() {
   static const std::vector<SortCommand> sorts = {
-      {QStringLiteral("Sort by &Size"), FolderSizeColumn, SortKey::Number, true},
-      {QStringLiteral("Sort by # &Files"), FolderFilesColumn, SortKey::Number, true},
-      {QStringLiteral("Sort by # Sub-f&olders"), FolderSubFoldersColumn, SortKey::Number, true},
-      {QStringLiteral("Sort by &Access Date"), FolderAccessColumn, SortKey::Date, true},
-      {QStringLiteral("Sort by &Name"), FolderNameColumn, SortKey::Text, false},
+      {QStringLiteral(QT_TRANSLATE_NOOP("SortCommand", "Sort by &Size")), FolderSizeColumn, SortKey::Number, true},
+      {QStringLiteral(QT_TRANSLATE_NOOP("SortCommand", "Sort by # &Files")), FolderFilesColumn, SortKey::Number, true},
+      {QStringLiteral(QT_TRANSLATE_NOOP("SortCommand", "Sort by # Sub-f&olders")), FolderSubFoldersColumn,
+       SortKey::Number, true},
+      {QStringLiteral(QT_TRANSLATE_NOOP("SortCommand", "Sort by &Access Date")), FolderAccessColumn, SortKey::Date,
+       true},
+      {QStringLiteral(QT_TRANSLATE_NOOP("SortCommand", "Sort by &Name")), FolderNameColumn, SortKey::Text, false},
   };
   return sorts;
 }

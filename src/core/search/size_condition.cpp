@@ -23,7 +23,7 @@ qint64 bytesPerUnit(SizeUnit unit) {
 }
 
 QStringList sizeUnitTexts() {
-  return {QStringLiteral("bytes"), QCoreApplication::translate("SizeCondition", "KB"),
+  return {QCoreApplication::translate("SizeCondition", "bytes"), QCoreApplication::translate("SizeCondition", "KB"),
           QCoreApplication::translate("SizeCondition", "MB"), QCoreApplication::translate("SizeCondition", "GB")};
 }
 

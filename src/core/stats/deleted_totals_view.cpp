@@ -12,10 +12,10 @@
 namespace tessaly {
 namespace {
 
-const QString kNotAvailable = QStringLiteral("n/a");
+QString notAvailableText() { return QCoreApplication::translate("DeletedTotalsView", "n/a"); }
 
 RemovalGroupTexts groupTexts(qint64 files, qint64 bytes) {
-  if (files <= 0) return {kNotAvailable, kNotAvailable};
+  if (files <= 0) return {notAvailableText(), notAvailableText()};
   return {fileCountText(files), byteCountText(bytes)};
 }
 
@@ -34,8 +34,9 @@ DeletedPageTexts deletedPageTexts(const RemovalTotals& totals) {
           groupTexts(totals.archivedFiles, totals.archivedBytes),
           groupTexts(totals.trashedFiles, totals.trashedBytes),
           groupTexts(totals.linkedFiles, totals.linkedBytes),
-          totals.freedBytes < 0 ? kNotAvailable
-                                : formatThousandsFloat(double(totals.freedBytes)) + QStringLiteral(" bytes")};
+          totals.freedBytes < 0 ? notAvailableText()
+                                : QCoreApplication::translate("DeletedTotalsView", "%1 bytes")
+                                      .arg(formatThousandsFloat(double(totals.freedBytes)))};
 }
 
 }  // namespace tessaly

@@ -55,7 +55,7 @@ ChartSeries ageSeries(const AgeArrays& ages, bool bySize, const QString& title, 
   ChartSeries series{title, oneColour.value_or(chartColour(1)), {}};
   for (int ageClass = 0; ageClass < kAgeClassCount; ++ageClass) {
     const size_t i = size_t(ageClass);
-    series.points.push_back({ageClassLabel(ageClass), chartValue(ages.count[i], ages.bytes[i], bySize),
+    series.points.push_back({shownAgeClassLabel(ageClass), chartValue(ages.count[i], ages.bytes[i], bySize),
                              oneColour.value_or(chartColour(ageClass + 1))});
   }
   return series;
@@ -70,15 +70,21 @@ struct DateNames {
 
 DateNames namesOf(DateKind kind) {
   switch (kind) {
-    case DateKind::Accessed: return {"Accessed Date", "Access Date", "Accessed"};
-    case DateKind::Created: return {"Created Date", "Created Date", "Created"};
+    case DateKind::Accessed:
+      return {QT_TRANSLATE_NOOP("RecordViews", "Accessed Date"), QT_TRANSLATE_NOOP("RecordViews", "Access Date"),
+              QT_TRANSLATE_NOOP("RecordViews", "Accessed")};
+    case DateKind::Created:
+      return {QT_TRANSLATE_NOOP("RecordViews", "Created Date"), QT_TRANSLATE_NOOP("RecordViews", "Created Date"),
+              QT_TRANSLATE_NOOP("RecordViews", "Created")};
     case DateKind::Modified: break;
   }
-  return {"Modified Date", "Modified Date", "Modified"};
+  return {QT_TRANSLATE_NOOP("RecordViews", "Modified Date"), QT_TRANSLATE_NOOP("RecordViews", "Modified Date"),
+          QT_TRANSLATE_NOOP("RecordViews", "Modified")};
 }
 
 ChartSeries combinedSeries(const StatisticsRecord& record, DateKind kind, bool bySize, Rgb colour) {
-  return ageSeries(ageArrays(record, kind), bySize, QString::fromLatin1(namesOf(kind).series), colour);
+  return ageSeries(ageArrays(record, kind), bySize, QCoreApplication::translate("RecordViews", namesOf(kind).series),
+                   colour);
 }
 
 using AttributeValues = std::array<qint64, kAttributeRows>;
@@ -108,7 +114,7 @@ ResultTable sizesGrid(const StatisticsRecord& record) {
   for (int sizeClass = kSizeClassCount; sizeClass >= 1; --sizeClass) {
     const size_t i = size_t(sizeClass);
     table.rows.push_back(
-        {{sizeClassLabel(sizeClass), bytesText(record.sizeBytes[i]), formatThousands(record.sizeCount[i])}});
+        {{shownSizeClassLabel(sizeClass), bytesText(record.sizeBytes[i]), formatThousands(record.sizeCount[i])}});
   }
   return table;
 }
@@ -120,14 +126,14 @@ ChartData sizesChart(const StatisticsRecord& record, bool bySize) {
   ChartSeries series{chart.title, chartColour(1), {}};
   for (int sizeClass = 1; sizeClass <= kSizeClassCount; ++sizeClass) {
     const size_t i = size_t(sizeClass);
-    series.points.push_back({sizeClassLabel(sizeClass), chartValue(record.sizeCount[i], record.sizeBytes[i], bySize),
-                             chartColour(sizeClass)});
+    series.points.push_back({shownSizeClassLabel(sizeClass),
+                             chartValue(record.sizeCount[i], record.sizeBytes[i], bySize), chartColour(sizeClass)});
   }
   chart.series.push_back(std::move(series));
   return chart;
 }
 
-QString dateGridTitle(DateKind kind) { return QString::fromLatin1(namesOf(kind).grid); }
+QString dateGridTitle(DateKind kind) { return QCoreApplication::translate("RecordViews", namesOf(kind).grid); }
 
 ResultTable dateGrid(const StatisticsRecord& record, DateKind kind) {
   ResultTable table = listingGrid({dateGridTitle(kind), QCoreApplication::translate("RecordViews", "Total file size"),
@@ -136,13 +142,13 @@ ResultTable dateGrid(const StatisticsRecord& record, DateKind kind) {
   const AgeArrays ages = ageArrays(record, kind);
   for (int ageClass = kAgeClassCount - 1; ageClass >= 0; --ageClass) {
     const size_t i = size_t(ageClass);
-    table.rows.push_back({{ageClassLabel(ageClass), bytesText(ages.bytes[i]), formatThousands(ages.count[i])}});
+    table.rows.push_back({{shownAgeClassLabel(ageClass), bytesText(ages.bytes[i]), formatThousands(ages.count[i])}});
   }
   return table;
 }
 
 ChartData dateChart(const StatisticsRecord& record, DateKind kind, bool bySize) {
-  const QString title = QString::fromLatin1(namesOf(kind).chart) +
+  const QString title = QCoreApplication::translate("RecordViews", namesOf(kind).chart) +
                         (bySize ? QCoreApplication::translate("RecordViews", " (file sizes in MB)")
                                 : QCoreApplication::translate("RecordViews", " (Number of files)"));
   return {title, {ageSeries(ageArrays(record, kind), bySize, title, std::nullopt)}};
@@ -158,7 +164,7 @@ ResultTable combinedGrid(const StatisticsRecord& record) {
                                    QCoreApplication::translate("RecordViews", "Modify # files")},
                                   kCombinedColumnWidths);
   for (int ageClass = kAgeClassCount - 1; ageClass >= 0; --ageClass) {
-    QStringList cells{ageClassLabel(ageClass)};
+    QStringList cells{shownAgeClassLabel(ageClass)};
     for (DateKind kind : kDateKinds) {
       const AgeArrays ages = ageArrays(record, kind);
       cells << bytesText(ages.bytes[size_t(ageClass)]) << formatThousands(ages.count[size_t(ageClass)]);

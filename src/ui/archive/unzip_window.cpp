@@ -25,6 +25,7 @@
 #include "ui/archive/archive_help.h"
 #include "ui/archive/folder_picker.h"
 #include "ui/archive/zip_directory_window.h"
+#include "ui/common/accessible_names.h"
 #include "ui/common/event_pump.h"
 #include "ui/common/help_topic.h"
 #include "ui/common/wait_cursor.h"
@@ -93,6 +94,7 @@ class TfrmUnZipIt::Feedback final : public Progress {
 
 TfrmUnZipIt::TfrmUnZipIt(const QString& defaultZipPath, QWidget* parent)
     : QDialog(parent), defaultZipPath_(defaultZipPath) {
+  nameControlsFromCaptions(this);
   setObjectName(QStringLiteral("frmUnZipIt"));
   setWindowTitle(tr("Unzip Tessaly Archive Zip Files"));
   auto* layout = new QGridLayout(this);

@@ -24,6 +24,7 @@
 #include "platform/drive_table.h"
 #include "platform/host_path.h"
 #include "ui/browse/folder_list_box.h"
+#include "ui/common/accessible_names.h"
 #include "ui/common/dialog_widgets.h"
 #include "ui/common/help_topic.h"
 #include "ui/common/wait_cursor.h"
@@ -87,6 +88,7 @@ TfrmBrowse::TfrmBrowse(const QString& folder, QWidget* parent)
       columns_(fittedBrowseColumns(fontMetrics())),
       folder_(folder),
       placement_(*this, {QStringLiteral("tessaly.ini"), QString(), QStringLiteral("frmBrowse")}) {
+  nameControlsFromCaptions(this);
   setObjectName(QStringLiteral("frmBrowse"));
   setWindowTitle(tr("Browse through folders"));
   setHelpTopic(this, QStringLiteral("browse.html"));
@@ -154,7 +156,7 @@ TfrmBrowse::TfrmBrowse(const QString& folder, QWidget* parent)
   QMenu* sortMenu = PopupMenu1->addMenu(tr("Sort"));
   auto* sortGroup = new QActionGroup(this);
   for (int item = 0; item < int(browseSorts().size()); ++item) {
-    QAction* action = sortMenu->addAction(browseSorts()[size_t(item)].caption);
+    QAction* action = sortMenu->addAction(shownSortCaption(browseSorts()[size_t(item)].caption));
     action->setCheckable(true);
     sortGroup->addAction(action);
     sortItems.append(action);

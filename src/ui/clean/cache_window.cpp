@@ -74,7 +74,7 @@ TfrmCache::TfrmCache(QWidget* parent) : QDialog(parent) {
   auto* ageRow = new QHBoxLayout;
   ageRow->addWidget(ageLabel);
   ageRow->addWidget(nDays);
-  ageRow->addWidget(new QLabel(QStringLiteral("days"), this));
+  ageRow->addWidget(new QLabel(tr("days"), this));
   ageRow->addStretch();
 
   auto* bottom = new QHBoxLayout;

@@ -17,6 +17,7 @@
 #include "core/common/text_routines.h"
 #include "platform/host_path.h"
 #include "ui/browse/browse_window.h"
+#include "ui/common/accessible_names.h"
 #include "ui/common/dialog_widgets.h"
 #include "ui/common/help_topic.h"
 #include "ui/common/panel_scroll_area.h"
@@ -78,6 +79,7 @@ QPushButton* panelButton(const char* name, const char* caption, const char* hint
 
 TfrmClean::TfrmClean(QWidget* parent)
     : QDialog(parent), placement_(*this, {QStringLiteral("tessaly.ini"), QString(), QStringLiteral("frmMods")}) {
+  nameControlsFromCaptions(this);
   setWindowTitle(QCoreApplication::translate("TfrmClean", kCaption));
   pnlTop = new QWidget(this);
   panelArea_ = new PanelScrollArea(pnlTop, this);

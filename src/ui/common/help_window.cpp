@@ -16,6 +16,7 @@
 #include "core/common/text_routines.h"
 #include "platform/file_url.h"
 #include "platform/xdg_paths.h"
+#include "ui/common/accessible_names.h"
 
 namespace tessaly {
 namespace {
@@ -27,9 +28,11 @@ constexpr double kLargestScreenShare = 0.9;
 }  // namespace
 
 TfrmHelp::TfrmHelp(QWidget* owner) : QWidget(owner, Qt::Window), manualFolder_(platform::manualFolder()) {
+  nameControlsFromCaptions(this);
   setWindowTitle(tr("Tessaly 99 Help"));
 
   browser_ = new QTextBrowser(this);
+  browser_->setAccessibleName(tr("Help page"));
   browser_->setOpenExternalLinks(true);
   btContents = new QPushButton(tr("&Contents"), this);
   btBack = new QPushButton(tr("&Back"), this);

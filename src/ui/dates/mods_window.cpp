@@ -21,6 +21,7 @@
 #include "core/dates/files_by_date.h"
 #include "platform/host_path.h"
 #include "ui/browse/browse_window.h"
+#include "ui/common/accessible_names.h"
 #include "ui/common/dialog_widgets.h"
 #include "ui/common/help_topic.h"
 #include "ui/common/panel_scroll_area.h"
@@ -78,6 +79,7 @@ TfrmMods::TfrmMods(QWidget* parent)
       PopupMenu1(new QMenu(this)),
       sortGroup_(new QActionGroup(this)),
       place_(*this, {QStringLiteral("tessaly98"), {}, QStringLiteral("frmMods")}) {
+  nameControlsFromCaptions(this);
   setObjectName(QStringLiteral("frmMods"));
   setWindowTitle(tr("Files in a range of dates"));
   setHelpTopic(this, QStringLiteral("files-accessed.html"));
@@ -157,6 +159,7 @@ void TfrmMods::buildPanel() {
   rbOnOrAfter = new QRadioButton(tr("On or Af&ter"), rgWhen);
   dtStart = new DateBox(rgWhen);
   dtStart->setObjectName(QStringLiteral("dtStart"));
+  dtStart->setAccessibleName(tr("First date"));
   lblAnd = new QLabel(tr("a&nd"), rgWhen);
   dtEnd = new DateBox(rgWhen);
   dtEnd->setObjectName(QStringLiteral("dtEnd"));
@@ -229,7 +232,7 @@ void TfrmMods::buildMenu() {
   QMenu* sort = PopupMenu1->addMenu(tr("Sort"));
   const std::vector<SortCommand>& sorts = filesByDateSorts();
   for (int command = 0; command < int(sorts.size()); ++command) {
-    QAction* item = sort->addAction(sorts[size_t(command)].caption);
+    QAction* item = sort->addAction(shownSortCaption(sorts[size_t(command)].caption));
     item->setCheckable(true);
     sortGroup_->addAction(item);
     connect(item, &QAction::triggered, this, [this, command] { sortBy(command); });

@@ -29,6 +29,7 @@
 #include "core/safeharbor/safe_harbor.h"
 #include "platform/host_path.h"
 #include "ui/archive/zip_options_window.h"
+#include "ui/common/accessible_names.h"
 #include "ui/common/dialog_widgets.h"
 #include "ui/common/help_topic.h"
 #include "ui/common/standby_window.h"
@@ -56,6 +57,7 @@ TfrmReallyDelete::TfrmReallyDelete(const DeletionRequest& request, const Deletio
       archiveTag_(request.archiveTag),
       copyGroups_(request.copyGroups),
       deletePanel_(request.files) {
+  nameControlsFromCaptions(this);
   setObjectName(QStringLiteral("frmReallyDelete"));
   setWindowTitle(tr("Clean up the following files"));
   setHelpTopic(this, QStringLiteral("deletion.html"));

@@ -28,6 +28,7 @@
 #include "core/safeharbor/safe_harbor.h"
 #include "platform/file_url.h"
 #include "platform/host_path.h"
+#include "ui/common/accessible_names.h"
 #include "ui/common/dialog_widgets.h"
 #include "ui/common/glyph_icon.h"
 #include "ui/common/help_topic.h"
@@ -86,14 +87,21 @@ TfrmDupCompare& dupCompareWindow(QWidget* home) {
 TfrmDupCompare::TfrmDupCompare(QWidget* home)
     : QDialog(home, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       home_(home) {
+  nameControlsFromCaptions(this);
   setObjectName(QStringLiteral("frmDupCompare"));
   setWindowTitle(tr("Compare file pairs"));
   setModal(false);
   openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
   viewFile = [this](const QString& path) { TfrmView(path, this).exec(); };
   browseFolder = [this](const BrowseRequest& request) { openBrowseWindow(this, request); };
-  sides_[LeftSide] = std::make_unique<PairSideView>(PairSideCaptions{"&Browse", "&Mark", "&Open", "&View"}, this);
-  sides_[RightSide] = std::make_unique<PairSideView>(PairSideCaptions{"Bro&wse", "M&ark", "Ope&n", "Vi&ew"}, this);
+  sides_[LeftSide] = std::make_unique<PairSideView>(
+      PairSideCaptions{QT_TRANSLATE_NOOP("PairSideView", "&Browse"), QT_TRANSLATE_NOOP("PairSideView", "&Mark"),
+                       QT_TRANSLATE_NOOP("PairSideView", "&Open"), QT_TRANSLATE_NOOP("PairSideView", "&View")},
+      this);
+  sides_[RightSide] = std::make_unique<PairSideView>(
+      PairSideCaptions{QT_TRANSLATE_NOOP("PairSideView", "Bro&wse"), QT_TRANSLATE_NOOP("PairSideView", "M&ark"),
+                       QT_TRANSLATE_NOOP("PairSideView", "Ope&n"), QT_TRANSLATE_NOOP("PairSideView", "Vi&ew")},
+      this);
 
   views = new QStackedWidget(this);
   views->setMinimumWidth(kClientWidth - 2 * kEdge);

@@ -263,7 +263,7 @@ void TfrmDup::buildMenu() {
   Sort1 = sorts->menuAction();
   auto* sortGroup = new QActionGroup(this);
   for (int sort = 0; sort < kHogSortCount; ++sort) {
-    QAction* item = sorts->addAction(QString::fromUtf8(hogSortItems()[size_t(sort)].caption));
+    QAction* item = sorts->addAction(shownSortCaption(QString::fromUtf8(hogSortItems()[size_t(sort)].caption)));
     item->setCheckable(true);
     sortGroup->addAction(item);
     connect(item, &QAction::triggered, this, [this, sort] { sortBy(sort); });
@@ -278,13 +278,12 @@ void TfrmDup::buildMenu() {
   QMenu* keepOne = marks->addMenu(tr("Mark all &but one in each group"));
   KeepOne1 = keepOne->menuAction();
   KeepOne1->setVisible(findDups_);
-  const std::pair<const char*, KeepRule> keepItems[] = {{"Keep the &first listed", KeepRule::FirstListed},
-                                                        {"Keep the &newest", KeepRule::Newest},
-                                                        {"Keep the &oldest", KeepRule::Oldest},
-                                                        {"Keep the one in a f&older...", KeepRule::InFolder}};
+  const std::pair<QString, KeepRule> keepItems[] = {{tr("Keep the &first listed"), KeepRule::FirstListed},
+                                                    {tr("Keep the &newest"), KeepRule::Newest},
+                                                    {tr("Keep the &oldest"), KeepRule::Oldest},
+                                                    {tr("Keep the one in a f&older..."), KeepRule::InFolder}};
   for (const auto& [caption, rule] : keepItems)
-    connect(keepOne->addAction(QString::fromUtf8(caption)), &QAction::triggered, this,
-            [this, rule = rule] { markAllButOne(rule); });
+    connect(keepOne->addAction(caption), &QAction::triggered, this, [this, rule = rule] { markAllButOne(rule); });
   QMenu* resize = PopupMenu1->addMenu(tr("Resize"));
   resize->addAction(grid->topPanel()->shrinkAction());
   resize->addAction(grid->topPanel()->restoreAction());

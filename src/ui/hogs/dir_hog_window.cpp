@@ -200,7 +200,7 @@ void TfrmDirHog::buildMenu() {
   PopupMenu1->addSeparator();
   const std::vector<SortCommand>& sorts = folderHogsSorts();
   for (size_t command = 0; command < sorts.size(); ++command) {
-    QAction* item = PopupMenu1->addAction(sorts[command].caption);
+    QAction* item = PopupMenu1->addAction(shownSortCaption(sorts[command].caption));
     item->setCheckable(true);
     sortGroup_->addAction(item);
     connect(item, &QAction::triggered, this, [this, command] { sortBy(FolderHogsSort(command)); });

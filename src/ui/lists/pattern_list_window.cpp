@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/safeharbor/pattern_lines.h"
+#include "ui/common/accessible_names.h"
 #include "ui/common/dialog_widgets.h"
 #include "ui/common/help_topic.h"
 #include "ui/lists/pattern_list_view.h"
@@ -56,6 +57,7 @@ const PatternListKind& keepFilesKind() {
 }
 
 TfrmPatternList::TfrmPatternList(QWidget* parent, const PatternListKind& kind) : QDialog(parent), kind_(kind) {
+  nameControlsFromCaptions(this);
   setWindowTitle(kind.caption);
   setHelpTopic(this, kind.helpPage);
   auto* heading = new QLabel(kind.heading, this);

@@ -11,12 +11,14 @@
 #include <QVBoxLayout>
 
 #include "core/safeharbor/pattern_lines.h"
+#include "ui/common/accessible_names.h"
 #include "ui/common/dialog_widgets.h"
 #include "ui/common/help_topic.h"
 #include "ui/lists/pattern_list_view.h"
 
 namespace tessaly {
 TfrmStatList::TfrmStatList(QWidget* parent, const QString& section) : QDialog(parent), section_(section) {
+  nameControlsFromCaptions(this);
   setWindowTitle(tr("File types"));
   setHelpTopic(this, QStringLiteral("file-types.html"));
   setFixedSize(367, 348);

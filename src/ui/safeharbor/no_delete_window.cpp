@@ -25,6 +25,7 @@
 #include "core/safeharbor/folder_list_build.h"
 #include "core/safeharbor/folders_file.h"
 #include "core/safeharbor/pattern_lines.h"
+#include "ui/common/accessible_names.h"
 #include "ui/common/dialog_widgets.h"
 #include "ui/common/help_topic.h"
 #include "ui/common/wait_cursor.h"
@@ -41,6 +42,7 @@ const char* const folderBrowserTitle = QT_TRANSLATE_NOOP("TfrmNoDelete", "Select
 }  // namespace
 
 TfrmNoDelete::TfrmNoDelete(QWidget* parent) : QDialog(parent), folders_(new FolderEntriesModel(this)) {
+  nameControlsFromCaptions(this);
   const WaitCursor wait;
   setWindowTitle(tr("Safe Harbor - List of folders that should not be deleted"));
   setHelpTopic(this, QStringLiteral("safe-harbor.html"));

@@ -12,11 +12,13 @@
 
 #include "core/common/dialogs.h"
 #include "core/walk/drive_list.h"
+#include "ui/common/accessible_names.h"
 #include "ui/common/help_topic.h"
 
 namespace tessaly {
 
 TfrmAddNewFolder::TfrmAddNewFolder(QWidget* parent) : QDialog(parent) {
+  nameControlsFromCaptions(this);
   setWindowTitle(tr("Add new folders"));
   setHelpTopic(this, QStringLiteral("add-folders.html"));
   auto* title = new QLabel(tr("Add new folders to drives"), this);

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "core/safeharbor/pattern_lines.h"
+#include "ui/common/accessible_names.h"
 #include "ui/common/help_topic.h"
 #include "ui/lists/stat_list_window.h"
 #include "ui/scan/add_new_folder_window.h"
@@ -48,6 +49,7 @@ void openStatList(QWidget* parent, const QString& section) {
 
 TfrmWhichDrive::TfrmWhichDrive(QWidget* parent, TypeListEditor editTypeList)
     : QDialog(parent), editTypeList_(editTypeList ? std::move(editTypeList) : openStatList) {
+  nameControlsFromCaptions(this);
   setWindowTitle(tr("Which drives and file types?"));
   setHelpTopic(this, QStringLiteral("which-drives.html"));
   pages_ = new QStackedWidget(this);

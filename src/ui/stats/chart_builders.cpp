@@ -55,9 +55,8 @@ void useSmallLabels(QAbstractAxis* axis) {
 
 QColor colourOf(Rgb rgb) { return QColor::fromRgb(QRgb(rgb)); }
 
-// Qt Charts reads every title, label and legend entry as rich text, where "<= 7 days" would be
-// the start of a tag: each text goes in escaped, so it shows as written.
-QString plain(const QString& text) { return text.toHtmlEscaped(); }
+// Each text goes in as rich text that shows as written.
+QString plain(const QString& text) { return chartRichText(text); }
 
 QChart* newChart(const QString& title) {
   auto* chart = new QChart;

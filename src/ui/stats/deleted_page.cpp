@@ -52,6 +52,8 @@ DeletedPage::DeletedPage(QWidget* parent) : QWidget(parent) {
     ++row;
     groups->addWidget(files, row, 0);
     groups->addWidget(bytes, row, 1);
+    files->setAccessibleName(tr("%1: files").arg(caption));
+    bytes->setAccessibleName(tr("%1: bytes").arg(caption));
     ++row;
   };
   group(tr("Deleted files"), lblSince1, edNdelete, edSzDelete);
@@ -64,6 +66,7 @@ DeletedPage::DeletedPage(QWidget* parent) : QWidget(parent) {
   freedCaption->setFont(bold);
   groups->addWidget(freedCaption, row, 0);
   groups->addWidget(edSzFreed, row, 1);
+  edSzFreed->setAccessibleName(freedCaption->text());
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(heading);

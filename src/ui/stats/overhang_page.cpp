@@ -95,10 +95,12 @@ OverhangPage::OverhangPage(QWidget* parent) : QWidget(parent) {
   const char* const headings[] = {QT_TR_NOOP("FAT Partion size"), QT_TR_NOOP("FAT 32 Size"),
                                   QT_TR_NOOP("Cluster size"),     "",
                                   QT_TR_NOOP("Percent wasted"),   QT_TR_NOOP("Wasted space")};
-  const char* const partitions[] = {"255 MB", "256 MB - 511 MB", "512 MB - 1023 MB", "1 GB - 2 GB", "2 GB - 4 GB"};
+  const char* const partitions[] = {QT_TR_NOOP("255 MB"), QT_TR_NOOP("256 MB - 511 MB"), QT_TR_NOOP("512 MB - 1023 MB"),
+                                    QT_TR_NOOP("1 GB - 2 GB"), QT_TR_NOOP("2 GB - 4 GB")};
   const char* const fat32[] = {QT_TR_NOOP("Less than 8GB"), QT_TR_NOOP("Less than 16GB"), QT_TR_NOOP("Less than 32GB"),
                                QT_TR_NOOP("32GB or more"), ""};
-  const char* const clusters[] = {"4K", "8K", "16K", "32K", "64K"};
+  const char* const clusters[] = {QT_TR_NOOP("4K"), QT_TR_NOOP("8K"), QT_TR_NOOP("16K"), QT_TR_NOOP("32K"),
+                                  QT_TR_NOOP("64K")};
   auto* table = new QGridLayout;
   table_ = table;
   table->setVerticalSpacing(kRowGap);
@@ -111,9 +113,9 @@ OverhangPage::OverhangPage(QWidget* parent) : QWidget(parent) {
   }
   for (size_t row = 0; row < lblOver.size(); ++row) {
     const int gridRow = int(row) + 1;
-    table->addWidget(new QLabel(QString::fromLatin1(partitions[row]), this), gridRow, 0);
+    table->addWidget(new QLabel(tr(partitions[row]), this), gridRow, 0);
     table->addWidget(new QLabel(tr(fat32[row]), this), gridRow, 1);
-    table->addWidget(new QLabel(QString::fromLatin1(clusters[row]), this), gridRow, kClusterColumn);
+    table->addWidget(new QLabel(tr(clusters[row]), this), gridRow, kClusterColumn);
     lblOver[row] = new QLabel(this);
     lblOver[row]->setObjectName(QStringLiteral("lblOver%1").arg(row + 1));
     lblOver[row]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -107,26 +107,38 @@ void printGridPages(QPrinter& printer, const ResultTable& grid, const QFont& fon
   const qreal rowHeight = QFontMetricsF(font, &printer).height() * kLineSpacing;
   const qreal cellInset = rowHeight * kCellInset;
   const QFontMetricsF metrics(font, &printer);
-  // A number column holds its longest value whole; the text columns give way when the table is
-  // wider than the page, and their texts lose their middles instead of being cut.
+  QFont headingFont = font;
+  headingFont.setBold(true);
+  const QFontMetricsF headingMetrics(headingFont, &printer);
+  // Every heading shows whole. A number column also holds its longest value whole; the text
+  // columns give way, down to their headings, when the table is wider than the page, and their
+  // texts lose their middles instead of being cut.
   std::vector<qreal> widths;
+  std::vector<qreal> least;
   qreal numberWidth = 0;
   qreal textWidth = 0;
+  qreal textLeast = 0;
   for (int column = 0; column < grid.columnCount(); ++column) {
-    qreal width = grid.widthOf(column) * toPrinter;
+    const qreal heading = headingMetrics.horizontalAdvance(grid.headings.value(column)) + 2 * cellInset;
+    qreal width = qMax(grid.widthOf(column) * toPrinter, heading);
     if (grid.alignmentOf(column) == CellAlignment::Right) {
       const qsizetype longest = grid.longestCellRow(column);
       if (longest >= 0) width = qMax(width, metrics.horizontalAdvance(grid.cellText(longest, column)) + 2 * cellInset);
       numberWidth += width;
     } else {
       textWidth += width;
+      textLeast += heading;
     }
     widths.push_back(width);
+    least.push_back(heading);
   }
-  if (numberWidth + textWidth > page.width() && textWidth > 0) {
-    const qreal textScale = qMax(qreal(0), page.width() - numberWidth) / textWidth;
+  if (numberWidth + textWidth > page.width() && textWidth > textLeast) {
+    // Each text column gives up the same share of what it has beyond its heading.
+    const qreal textScale = qMax(qreal(0), page.width() - numberWidth - textLeast) / (textWidth - textLeast);
     for (int column = 0; column < grid.columnCount(); ++column) {
-      if (grid.alignmentOf(column) != CellAlignment::Right) widths[size_t(column)] *= textScale;
+      const size_t at = size_t(column);
+      if (grid.alignmentOf(column) != CellAlignment::Right && textScale < 1)
+        widths[at] = least[at] + (widths[at] - least[at]) * textScale;
     }
   }
   const qreal tableWidth = std::accumulate(widths.begin(), widths.end(), qreal(0));
@@ -152,9 +164,7 @@ void printGridPages(QPrinter& printer, const ResultTable& grid, const QFont& fon
     const qreal left = body.left() + (body.width() - tableWidth) / 2;
     qreal top = body.top();
     if (pages[p].withHeadings) {
-      QFont bold = font;
-      bold.setBold(true);
-      painter.setFont(bold);
+      painter.setFont(headingFont);
       drawRow(grid.headings, left, top, Qt::AlignLeft | Qt::AlignVCenter);
       top += rowHeight;
     }

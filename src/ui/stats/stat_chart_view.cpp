@@ -38,6 +38,14 @@ QPolygonF face(const QPointF& a, const QPointF& b, const QPointF& depth) {
 
 }  // namespace
 
+QString chartRichText(const QString& text) {
+  QString rich = text.toHtmlEscaped();
+  for (qsizetype i = rich.indexOf(QStringLiteral("  ")); i >= 0; i = rich.indexOf(QStringLiteral("  "), i)) {
+    rich.replace(i + 1, 1, QStringLiteral("&nbsp;"));
+  }
+  return rich;
+}
+
 StatChartView::StatChartView(QWidget* parent) : QChartView(parent) {
   setRenderHint(QPainter::Antialiasing);
   setFrameShape(QFrame::NoFrame);
@@ -106,7 +114,7 @@ void StatChartView::fitTitle() {
   QFont font = titleFont_;
   const auto fits = [&font, room](const QString& line) { return QFontMetrics(font).horizontalAdvance(line) <= room; };
   while (!fits(title_) && font.pointSize() > kLeastTitlePoints) font.setPointSize(font.pointSize() - 1);
-  QString shown = title_.toHtmlEscaped();
+  QString shown = chartRichText(title_);
   bool whole = fits(title_);
   if (!whole) {
     // Two lines, broken at the blank nearest the middle.
@@ -117,7 +125,7 @@ void StatChartView::fitTitle() {
     if (cut > 0) {
       const QString first = title_.left(cut).trimmed();
       const QString second = title_.mid(cut).trimmed();
-      shown = first.toHtmlEscaped() + QStringLiteral("<br>") + second.toHtmlEscaped();
+      shown = chartRichText(first) + QStringLiteral("<br>") + chartRichText(second);
       whole = fits(first) && fits(second);
     }
   }

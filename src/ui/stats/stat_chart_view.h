@@ -10,6 +10,11 @@
 
 namespace tessaly {
 
+// A text for Qt Charts, which reads every title, label and legend entry as rich text: escaped, so
+// "<= 7 days" shows as written, and with each blank after a blank kept, where rich text would fold
+// a run of blanks into one.
+QString chartRichText(const QString& text);
+
 // A value mark beside a bar: its text and where it stands, in the series' values.
 struct BarMark {
   QPointF at;  // the bar's end (value, category) or a segment's middle

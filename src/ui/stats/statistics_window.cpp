@@ -17,6 +17,7 @@
 #include "core/common/dialogs.h"
 #include "core/common/space_settings.h"
 #include "core/stats/record_views.h"
+#include "ui/common/accessible_names.h"
 #include "ui/common/help_topic.h"
 #include "ui/common/wait_cursor.h"
 #include "ui/grid/grid_view.h"
@@ -86,6 +87,7 @@ TfrmStatistics::TfrmStatistics(QWidget* parent, StatisticsPicker picker, ChartPr
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       picker_(picker ? std::move(picker) : pickDrivesAndTypes),
       previewer_(previewer ? std::move(previewer) : openChartPreview) {
+  nameControlsFromCaptions(this);
   setObjectName(QStringLiteral("frmStatistics"));
   setWindowTitle(tr("File Statistics Not Yet Collected"));
   // The design's size, or larger where the desktop's font needs more room (the layout's least).
