@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTranslator>
 
 #include "core/clean/linux_junk.h"
@@ -38,7 +41,7 @@ class WindowTranslation : public testkit::ExistingWindows {
 
   // What the user's own files and the machine put on the screen: paths, the fixture's names and
   // typed texts, numbers, dates and times with the locale's day and month names, the file
-  // patterns the program matches, folder names indented in a tree, the maker's address.
+  // patterns the program matches, the machine's folder names indented in a tree, the maker's address.
   // Everything else is the program's.
   bool isData(const QString& text) const {
     static const QRegularExpression numbersAndTimes(QStringLiteral(R"(^[\d\s,.:;%()+#-]*([AP]M)?[\d\s,.:%-]*$)"));
@@ -46,8 +49,7 @@ class WindowTranslation : public testkit::ExistingWindows {
     if (text.contains(u'/') || text.startsWith(QStringLiteral("*.")) || numbersAndTimes.match(text).hasMatch())
       return true;
     if (localeNames().contains(text) || QLocale().toDate(text, QLocale::LongFormat).isValid()) return true;
-    static const QRegularExpression indentedName(QStringLiteral(R"(^ +\S+$)"));
-    if (indentedName.match(text).hasMatch()) return true;
+    if (text.startsWith(u' ') && folderNames().contains(text.trimmed())) return true;
     for (const QString& line : linuxJunkPatternLines())
       if (text == patternOfLine(line)) return true;
     const QStringList fixture = {QStringLiteral("system"),  QStringLiteral("someday"),
@@ -58,6 +60,20 @@ class WindowTranslation : public testkit::ExistingWindows {
       if (text == data || text.startsWith(data + u' ')) return true;
     static const QRegularExpression fileName(QStringLiteral(R"(^[\w.-]*\.\w{1,4}$)"));
     return fileName.match(text).hasMatch();
+  }
+
+  // The names of the machine's folders a folder tree shows indented: two levels below the root
+  // and below the temporary folder that holds the fixture's tree.
+  static QSet<QString> folderNames() {
+    QSet<QString> names;
+    for (const QString& top : {QDir::rootPath(), QDir::tempPath()}) {
+      for (const QFileInfo& first : QDir(top).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        names.insert(first.fileName());
+        for (const QFileInfo& second : QDir(first.filePath()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+          names.insert(second.fileName());
+      }
+    }
+    return names;
   }
 
   // The day and month names the locale gives a calendar.
