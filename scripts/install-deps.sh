@@ -12,6 +12,7 @@ set -euo pipefail
 build_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libxkbcommon-dev libgl-dev
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libzip-dev zlib1g-dev libglib2.0-dev libxxhash-dev
   qt6-qpa-plugins libqt6svg6 fonts-dejavu-core fonts-liberation
 )

@@ -3,8 +3,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Pictures one window on a virtual X display: scripts/screenshot.sh [NAME [OUTPUT]].
 # NAME is a window's scenario (scripts/screenshot.sh --list names them; "main" by default),
-# OUTPUT the PNG file (docs/screenshots/NAME.png by default). Set QT_SCALE_FACTOR=1.5 to see
-# the window scaled. Builds first when the program is not there yet.
+# OUTPUT the PNG file (docs/screenshots/NAME.png by default). Builds first when the program is
+# not there yet. The desktop it shows on is set by the environment:
+#   QT_SCALE_FACTOR=1.5          the window scaled
+#   SCREEN=1366x768              the screen's size (1920x1200 by default)
+#   PALETTE=dark                 a dark theme's colours
+#   FONT_POINTS=11               the desktop font's size
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${BUILD_DIR:-build}
@@ -27,5 +31,6 @@ trap 'rm -rf "$session"' EXIT
 export XDG_CONFIG_HOME="$session/config" XDG_DATA_HOME="$session/data" XDG_CACHE_HOME="$session/cache"
 
 mkdir -p "$(dirname "$output")"
-xvfb-run --auto-servernum --server-args="-screen 0 1920x1200x24 -dpi 96" \
+export TESSALY_SHOTS_PALETTE=${PALETTE:-} TESSALY_SHOTS_FONT_POINTS=${FONT_POINTS:-}
+xvfb-run --auto-servernum --server-args="-screen 0 ${SCREEN:-1920x1200}x24 -dpi 96" \
   "$program" "$name" "$output" -platform xcb

@@ -40,4 +40,10 @@ QString manualFolder() {
   return QDir::cleanPath(appDir + QStringLiteral("/../share/tessaly/manual"));
 }
 
+QString translationsFolder() {
+  const QString installed =
+      QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/tessaly/translations"));
+  return QFileInfo::exists(installed) ? installed : QStringLiteral(TESSALY_BUILD_TRANSLATIONS);
+}
+
 }  // namespace tessaly::platform

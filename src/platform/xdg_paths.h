@@ -26,5 +26,8 @@ QString foldersListPath();
 
 // The folder holding the shipped HTML manual.
 QString manualFolder();
+// The program's translations (tessaly_de.qm and the like): share/tessaly/translations beside the
+// installed program, else the build tree's.
+QString translationsFolder();
 
 }  // namespace tessaly::platform

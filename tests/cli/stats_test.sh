@@ -18,7 +18,8 @@ out=$("$cli" stats "$tree")
 check "exit code" 0 $?
 check "files processed" 4 "$(cell Summary 'Files processed' 2)"
 check ".HTML line" "4097 1" "$(cell Types .HTML 3) $(cell Types .HTML 4)"
-check "no extension line" "8192" "$(cell Types '' 3)"
+# A name that only begins with a dot has no extension: .hidden joins README.
+check "no extension line" "24577" "$(cell Types '' 3)"
 check "7-character extension has no line" "" "$(cell Types .BACKUP 3)"
 check "16,385 bytes are in the second size class" 1 "$(cell Sizes '16K - 32K' 3)"
 check "hidden file" "1 16385" "$(cell Attributes Hidden 2) $(cell Attributes Hidden 3)"

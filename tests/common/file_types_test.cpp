@@ -18,6 +18,7 @@ TEST(FileTypeDescription, UsesTheHostThenTheFallbacks) {
   EXPECT_EQ(fileTypeDescription(QStringLiteral(".abc")), QStringLiteral("text/vnd.abc"));
   EXPECT_EQ(fileTypeDescription(QStringLiteral(".xyz")), QStringLiteral("XYZ File"));
   EXPECT_EQ(fileTypeDescription(QStringLiteral("*.")), QStringLiteral("No extension"));
+  EXPECT_EQ(fileTypeDescription(QStringLiteral(".")), QStringLiteral("No extension"));
   EXPECT_EQ(fileTypeDescription(QString()), QString());
   EXPECT_EQ(fileTypeDescription(QStringLiteral("*.x*")), QString());
 }
@@ -68,8 +69,11 @@ TEST(DiskQueries, AskTheDriveTable) {
   EXPECT_EQ(platform::driveHolding(QStringLiteral("/media/usb/a")).label, QStringLiteral("STICK"));
 }
 
-TEST(ExtensionOf, TakesTheLastDotOfTheName) {
-  EXPECT_EQ(extensionOf(QStringLiteral("/a/b.c/file.TXT")), QStringLiteral(".TXT"));
-  EXPECT_EQ(extensionOf(QStringLiteral("/a/b.c/file")), QString());
-  EXPECT_EQ(extensionOf(QStringLiteral("archive.tar.gz")), QStringLiteral(".gz"));
+TEST(ExtensionOf, TakesTheLastDotOfTheNameButNotTheDotOfAHiddenName) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/a/b.c/file.TXT", ".TXT"}, {"/a/b.c/file", ""},          {"archive.tar.gz", ".gz"},    {".profile", ""},
+      {"/home/me/.bashrc", ""},    {"/a/.config/x.txt", ".txt"}, {"/a/.hidden.conf", ".conf"}, {"name.", "."},
+  };
+  for (const auto& [name, extension] : cases)
+    EXPECT_EQ(extensionOf(QString::fromLatin1(name)), QString::fromLatin1(extension)) << name;
 }

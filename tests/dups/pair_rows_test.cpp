@@ -109,16 +109,16 @@ TEST(PairChecksums, TheVerdictComparesContentsAndAGoneSideStaysEmpty) {
   const QString sum = crcText(fileCRC(first));
 
   const ChecksumTexts identical = computeCRCValues(first, same);
-  EXPECT_EQ(identical.left, sum + kContentsIdentical);
-  EXPECT_EQ(identical.right, sum + kContentsIdentical);
+  EXPECT_EQ(identical.left, sum + contentsIdenticalText());
+  EXPECT_EQ(identical.right, sum + contentsIdenticalText());
 
   const ChecksumTexts differ = computeCRCValues(first, other);
-  EXPECT_EQ(differ.left, sum + kContentsDiffer);
-  EXPECT_EQ(differ.right, crcText(fileCRC(other)) + kContentsDiffer);
+  EXPECT_EQ(differ.left, sum + contentsDifferText());
+  EXPECT_EQ(differ.right, crcText(fileCRC(other)) + contentsDifferText());
 
   const ChecksumTexts reordered = computeCRCValues(first, swapped);
-  EXPECT_EQ(reordered.left, sum + kContentsDiffer);
-  EXPECT_EQ(reordered.right, sum + kContentsDiffer);
+  EXPECT_EQ(reordered.left, sum + contentsDifferText());
+  EXPECT_EQ(reordered.right, sum + contentsDifferText());
 
   const ChecksumTexts gone = computeCRCValues(first, std::nullopt);
   EXPECT_EQ(gone.left, sum);

@@ -26,10 +26,10 @@ TEST(CleanedSizeLabel, SaysTheFolderIsGoneOnlyWhenItIs) {
   } cases[] = {
       {"deleted whole", report(RemovalMethod::Delete, true, true, 3), "DELETED"},
       {"an empty folder removed", report(RemovalMethod::Delete, true, true, 0), "DELETED"},
-      {"trashed whole", report(RemovalMethod::Trash, true, true, 3), "RECYCLED"},
+      {"trashed whole", report(RemovalMethod::Trash, true, true, 3), "TRASHED"},
       {"zipped and deleted whole", report(RemovalMethod::Zip, true, true, 3), "DELETED"},
       {"deleted, some kept", report(RemovalMethod::Delete, true, false, 2), "PARTLY DELETED"},
-      {"trashed, some kept", report(RemovalMethod::Trash, true, false, 2), "PARTLY RECYCLED"},
+      {"trashed, some kept", report(RemovalMethod::Trash, true, false, 2), "PARTLY TRASHED"},
       {"zipped and deleted, some kept", report(RemovalMethod::Zip, true, false, 2), "PARTLY DELETED"},
       {"zipped, files kept", report(RemovalMethod::Zip, false, false, 3), "ZIPPED"},
       {"nothing removed", report(RemovalMethod::Delete, true, false, 0), std::nullopt},

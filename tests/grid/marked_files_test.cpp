@@ -108,12 +108,15 @@ TEST(MarkedFilesTest, EachMarkKeepsWhatTheListingSawOfItsFileInTheOrderOfMarking
   EXPECT_EQ(files[1].snapshot, a.snapshot);
 }
 
-TEST(MarkedFilesTest, TheCounterTextTakesTheCountAndTheBytesWithSeparators) {
+TEST(MarkedFilesTest, TheCounterTextTakesTheCountAndTheBytesInTheirPluralFormsWithSeparators) {
   MarkedFiles marks;
-  EXPECT_EQ(markedCounterText(QStringLiteral("%d files %s bytes"), marks), QStringLiteral("0 files 0 bytes"));
+  EXPECT_EQ(markedCounterText(QString(), marks), QStringLiteral("0 files 0 bytes"));
+  marks.toggle({QStringLiteral("/one")}, 1);
+  EXPECT_EQ(markedCounterText(QString(), marks), QStringLiteral("1 file 1 byte"));
+  marks.toggle({QStringLiteral("/one")}, 1);
   marks.toggle({QStringLiteral("/a")}, 1234567);
   marks.toggle({QStringLiteral("/b")}, kFiveGigabytes);
-  EXPECT_EQ(markedCounterText(QStringLiteral("Marked for deletion: %d files %s bytes"), marks),
+  EXPECT_EQ(markedCounterText(QStringLiteral("Marked for deletion: "), marks),
             QStringLiteral("Marked for deletion: 2 files 5,369,943,687 bytes"));
 }
 

@@ -18,13 +18,23 @@ ResultTable twoColumnGrid(int firstWidth, int secondWidth) {
   return grid;
 }
 
-TEST(GridReportLinesTest, EachCellTakesItsColumnWidthOverSixCharactersAndABlank) {
+TEST(GridReportLinesTest, EachCellTakesItsColumnWidthOverSixCharactersAndABlankAndLosesItsMiddleWhenLonger) {
   ResultTable grid = twoColumnGrid(59, 5);
   grid.rows.push_back({{QStringLiteral("abcdefghijKLMN"), QStringLiteral("123")}});
   grid.rows.push_back({{QStringLiteral("short"), QString()}});
   const QStringList lines = gridReportLines(grid);
   // 59 pixels give 9 characters; 5 pixels none, so only the blank.
-  EXPECT_EQ(lines, (QStringList{"Name       ", "abcdefghi  ", "short      "}));
+  EXPECT_EQ(lines, (QStringList{"Name       ", QString::fromUtf16(u"abcd\u2026KLMN  "), "short      "}));
+}
+
+TEST(GridReportLinesTest, ANumberColumnWidensToItsLongestValueAndNeverCutsOne) {
+  ResultTable grid = twoColumnGrid(59, 30);
+  grid.alignment = {CellAlignment::Left, CellAlignment::Right};
+  grid.rows.push_back({{QStringLiteral("big"), QStringLiteral("3,221,225,472")}});
+  grid.rows.push_back({{QStringLiteral("small"), QStringLiteral("12")}});
+  const QStringList lines = gridReportLines(grid);
+  // 30 pixels give 5 characters; the column takes the 13 of its longest value instead.
+  EXPECT_EQ(lines, (QStringList{"Name      Size          ", "big       3,221,225,472 ", "small     12            "}));
 }
 
 TEST(GridReportLinesTest, AHeaderOnlyGridGivesOneLineAndUnsizedColumnsTakeTheDefaultWidth) {
@@ -33,7 +43,8 @@ TEST(GridReportLinesTest, AHeaderOnlyGridGivesOneLineAndUnsizedColumnsTakeTheDef
   grid.columnWidths = {30};
   const QStringList lines = gridReportLines(grid);
   ASSERT_EQ(lines.size(), 1);
-  EXPECT_EQ(lines[0], QStringLiteral("Folde ") + QStringLiteral("Files").leftJustified(10) + u' ');
+  // The heading wider than its column loses its middle, as a text cell does.
+  EXPECT_EQ(lines[0], QStringLiteral("Fo\u2026er ") + QStringLiteral("Files").leftJustified(10) + u' ');
 }
 
 TEST(ReportHeadingTest, TitleThenPrintedDateAndTimeThenTwoEmptyLines) {

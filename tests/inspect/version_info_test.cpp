@@ -75,13 +75,15 @@ TEST_F(VersionInfo, EntriesTheFileLacksGiveEmptyValuesAndTheTableIsFoundInAnyCas
   EXPECT_EQ(lines.last(), "Special build info: \t");
 }
 
-TEST_F(VersionInfo, AStringTableOfAnotherTranslationLeavesEveryValueEmpty) {
-  PeRequest request;
-  request.strings = kAllStrings;
-  request.tableName = QStringLiteral("040704E4");
-  const QStringList lines = linesOf(buildPe(request).bytes);
-  ASSERT_EQ(lines.size(), 11);
-  for (const QString& line : lines) EXPECT_TRUE(line.endsWith(u'\t')) << line.toStdString();
+TEST_F(VersionInfo, WithoutTheDeclaredTranslationsTableTheFirstStringTableIsShown) {
+  // Declared 040904b0 (U.S. English, Unicode), strings kept under 080904b0 (British English) or
+  // another language altogether: the values are shown all the same.
+  for (const char* table : {"080904b0", "040704E4"}) {
+    PeRequest request;
+    request.strings = kAllStrings;
+    request.tableName = QString::fromLatin1(table);
+    EXPECT_EQ(linesOf(buildPe(request).bytes), kAllLinesWithTabs) << table;
+  }
 }
 
 TEST_F(VersionInfo, FilesWithoutVersionInformationGiveNoLines) {

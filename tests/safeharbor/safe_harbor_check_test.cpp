@@ -148,7 +148,7 @@ TEST(SafeHarborReasons, HaveTheirTextsAndUnknownCodesHaveNone) {
   EXPECT_EQ(exceptionReasonText(NotProtected), "");
   EXPECT_EQ(exceptionReasonText(SystemFolderReason), "in a system folder");
   EXPECT_EQ(exceptionReasonText(SearchPathReason), "in the search path");
-  EXPECT_EQ(exceptionReasonText(InstalledSoftwareReason), "referenced by installed software");
+  EXPECT_EQ(exceptionReasonText(InstalledSoftwareReason), "on your list of safe harbor folders");
   EXPECT_EQ(exceptionReasonText(ProtectedTypeReason), "included in the protected file extensions");
   EXPECT_EQ(exceptionReasonText(5), "");
   EXPECT_EQ(exceptionReasonText(-1), "");

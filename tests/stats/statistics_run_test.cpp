@@ -27,7 +27,7 @@ TEST(StatisticsRunWalk, CountsHiddenFilesAndEachFileOnceAcrossOverlappingEntries
   EXPECT_EQ(record.filesSelected, 1);
   EXPECT_FALSE(run.overhangEnabled());
   EXPECT_EQ(record.waste4K, 0);
-  EXPECT_EQ(run.statusText(), QStringLiteral("Finished - 3 files processed 1 files found"));
+  EXPECT_EQ(run.statusText(), QStringLiteral("Finished - 3 files processed 1 file found"));
   EXPECT_EQ(run.caption(), QStringLiteral("Stats done for first second "));
 }
 

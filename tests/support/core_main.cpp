@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include "core/common/translations.h"
 #include "support/temp_tree.h"
 
 // Core tests run with a fixed locale and with the XDG folders in a temporary place, so no
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   tessaly::testkit::TempXdg xdg;
   QCoreApplication app(argc, argv);
+  tessaly::installTranslations(QLocale());
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "core/common/translations.h"
 #include "support/temp_tree.h"
 
 // Widget tests: offscreen platform, fixed locale, XDG folders in a temporary place.
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   tessaly::testkit::TempXdg xdg;
   QApplication app(argc, argv);
+  tessaly::installTranslations(QLocale());
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

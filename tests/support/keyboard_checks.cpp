@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -175,6 +176,16 @@ void expectKeyboardComplete(QWidget* window) {
   EXPECT_TRUE(report.clashingMnemonics.isEmpty())
       << "Letters used twice: " << report.clashingMnemonics.join(u"; ").toStdString();
   EXPECT_TRUE(report.withoutMnemonic.isEmpty()) << "No letter: " << report.withoutMnemonic.join(u"; ").toStdString();
+}
+
+QStringList controlsWithoutAccessibleName(QWidget* window) {
+  QStringList unnamed;
+  for (QWidget* control : shownControls(window)) {
+    if (!(control->focusPolicy() & Qt::TabFocus)) continue;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    if (!accessible || accessible->text(QAccessible::Name).trimmed().isEmpty()) unnamed.append(describe(control));
+  }
+  return unnamed;
 }
 
 void expectEscapeCloses(QDialog* dialog) {

@@ -21,6 +21,9 @@ struct KeyboardReport {
 KeyboardReport keyboardReport(QWidget* window);
 // Expects the report to be empty, naming what is wrong.
 void expectKeyboardComplete(QWidget* window);
+// The shown controls that take the focus but have no accessible name, so that a screen reader
+// could only say what kind of control it is.
+QStringList controlsWithoutAccessibleName(QWidget* window);
 // Expects Escape to close the shown dialog.
 void expectEscapeCloses(QDialog* dialog);
 

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "core/browse/browse_sorts.h"
@@ -113,6 +114,23 @@ TEST_F(BrowseTest, TheFolderListShowsTheWayDownAndTheSubFoldersAndADoubleClickEn
   window->setFolder(tree.path("d/y/removed"));
   EXPECT_EQ(window->currentFolder(), tree.path("d/y"));
   EXPECT_EQ(FolderListBox::folderOf(window->DirectoryListBox1->currentItem()), tree.path("d/y"));
+}
+
+TEST_F(BrowseTest, EnterOnTheFolderListOpensTheFolderAndNothingElse) {
+  tree.file("d/x/inner.txt", "i");
+  auto window = open(tree.path("d"));
+  bool menuShown = false;
+  QObject::connect(window->PopupMenu1, &QMenu::aboutToShow, window->PopupMenu1, [&] {
+    menuShown = true;
+    QTimer::singleShot(0, window->PopupMenu1, &QMenu::close);
+  });
+  FolderListBox* folders = window->DirectoryListBox1;
+  folders->setFocus();
+  folders->setCurrentRow(folders->count() - 1);
+  QTest::keyClick(folders, Qt::Key_Return);
+  EXPECT_EQ(window->currentFolder(), tree.path("d/x"));
+  EXPECT_FALSE(menuShown);
+  EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(BrowseTest, ALinkToAFolderIsNeitherListedNorEnteredSoItsTargetsFilesAreNeverHandedOn) {

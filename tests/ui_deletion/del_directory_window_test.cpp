@@ -115,6 +115,21 @@ TEST_F(DelDirectoryTest, DeleteFolderReportsTheRunAndCloses) {
   EXPECT_EQ(readRemovalTotals().deletedFiles, 3);
 }
 
+TEST_F(DelDirectoryTest, ALongPathNeitherWidensTheWindowWhenItOpensNorDuringTheRun) {
+  tree.folder("short");
+  const int usualWidth = open("short")->width();
+  QString deep = QStringLiteral("long");
+  for (int level = 0; level < 6; ++level)
+    deep += QStringLiteral("/a-folder-name-of-forty-characters-long-%1").arg(level);
+  threeFiles(deep);
+  auto window = open(deep);
+  EXPECT_EQ(window->width(), usualWidth);
+  EXPECT_EQ(window->lblDirectory->text(), tree.path(deep));  // whole, though shown elided
+  window->btDelete->click();
+  EXPECT_EQ(window->width(), usualWidth);
+  EXPECT_FALSE(QFileInfo::exists(tree.path(deep)));
+}
+
 TEST_F(DelDirectoryTest, SendingToTheTrashAsksFirstAndSetsRecycleMode) {
   threeFiles("d");
   auto window = open("d");

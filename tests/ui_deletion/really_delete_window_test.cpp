@@ -141,6 +141,22 @@ TEST_F(ReallyDeleteTest, AllProtectedShowsTheWarningAfterHalfASecondAndTheSafeHa
   EXPECT_TRUE(QFileInfo::exists(a));
 }
 
+TEST_F(ReallyDeleteTest, ThePotentialSavingsFollowTheFilesOnTheDeletionPanel) {
+  const QString kept = tree.file("keep.so", 2000, 'k');
+  const QString gone = tree.file("gone.txt", 345, 'g');
+  const QString alsoGone = tree.file("also.txt", 1, 'a');
+  check.protect(kept, SystemFolderReason);
+  auto window = open({kept, gone, alsoGone});
+  // The request's savings less what the safe harbor panel holds.
+  EXPECT_EQ(window->lblSavings->text(), "1,232,567 bytes");
+  select(window->lb2, {kept});
+  window->btMoveLeft->click();
+  EXPECT_EQ(window->lblSavings->text(), "1,234,567 bytes");
+  select(window->lb1, {kept, gone});
+  window->btToAgainst->click();
+  EXPECT_EQ(window->lblSavings->text(), "1,232,222 bytes");
+}
+
 TEST_F(ReallyDeleteTest, MovingTheLastEntryEitherWaySwitchesThePageAndTheReasonSaysTheUserMovedIt) {
   const QString a = tree.file("a.txt", "x");
   auto window = open({a});

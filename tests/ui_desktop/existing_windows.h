@@ -25,6 +25,7 @@
 #include "support/temp_tree.h"
 #include "ui/archive/archive_help.h"
 #include "ui/archive/folder_name_window.h"
+#include "ui/archive/unzip_window.h"
 #include "ui/archive/zip_directory_window.h"
 #include "ui/archive/zip_options_window.h"
 #include "ui/browse/browse_window.h"
@@ -37,6 +38,8 @@
 #include "ui/dates/mods_window.h"
 #include "ui/deletion/del_directory_window.h"
 #include "ui/deletion/really_delete_window.h"
+#include "ui/dups/dup_compare_window.h"
+#include "ui/dups/dup_window.h"
 #include "ui/grid/marked_grid.h"
 #include "ui/hogs/dir_hog_window.h"
 #include "ui/inspect/details_window.h"
@@ -55,6 +58,7 @@
 #include "ui/scan/select_extension_window.h"
 #include "ui/scan/which_drive_window.h"
 #include "ui/scan/wild_card_window.h"
+#include "ui/stats/statistics_window.h"
 
 namespace tessaly::testkit {
 
@@ -324,6 +328,35 @@ class ExistingWindows : public ::testing::Test {
            mods.dtStart->setText(QStringLiteral("someday"));
            mods.btOK->click();
          }},
+        {"duplicates", [this] { return std::make_unique<TfrmDup>(true, &pairs()); }, QStringLiteral("duplicates.html"),
+         true,
+         [this](QWidget& window, auto&, auto&) {
+           auto& dups = as<TfrmDup>(window);
+           tree.file("music/a/song.mp3", "x");
+           tree.file("music/b/song.mp3", "x");
+           tickOnly(*dups.pckDrive, tree.path("music"));
+           dups.btScan->click();
+         }},
+        {"file hogs", [] { return std::make_unique<TfrmDup>(false, nullptr); }, QStringLiteral("file-hogs.html"), true,
+         [this](QWidget& window, auto&, auto&) {
+           auto& hogs = as<TfrmDup>(window);
+           tickOnly(*hogs.pckDrive, tree.path("photos"));
+           hogs.btScan->click();
+         }},
+        {"pair comparison", [this] { return std::make_unique<TfrmDupCompare>(&pairsHome); },
+         QStringLiteral("pairs.html")},
+        {"unzip", [this] { return std::make_unique<TfrmUnZipIt>(zipPath); }, kUnzipHelpPage},
+        {"statistics",
+         [this] {
+           tree.file("photos/beach.jpg", "x");
+           auto statistics = std::make_unique<TfrmStatistics>(nullptr, [this](QWidget*) {
+             return std::optional<StatisticsChoice>(
+                 StatisticsChoice{{{tree.path("photos"), QStringLiteral("photos")}}, {}});
+           });
+           statistics->btOKClick();
+           return statistics;
+         },
+         QStringLiteral("statistics.html")},
         {"folder hogs", [] { return std::make_unique<TfrmDirHog>(); }, QStringLiteral("folder-hogs.html"), true,
          [this](QWidget& window, auto&, const std::function<void()>& snapshot) {
            auto& hogs = as<TfrmDirHog>(window);
@@ -336,8 +369,11 @@ class ExistingWindows : public ::testing::Test {
     };
   }
 
+  TfrmDupCompare& pairs() { return dupCompareWindow(&pairsHome); }
+
   TempXdg xdg;
   TempHome home;  // no browsers: the cache window finds none
+  QWidget pairsHome;
   TempTree tree;
   FakeDriveTable drives;
   FakeFileTypes types;

@@ -63,6 +63,15 @@ TEST_F(WindowKeys, EveryControlOnEveryPageIsReachedWithTabAndHasALetterOfItsOwn)
   }
 }
 
+TEST_F(WindowKeys, EveryControlOnEveryPageThatTakesTheFocusHasAnAccessibleName) {
+  for (const testkit::WindowCase& window : windows()) {
+    SCOPED_TRACE(window.name);
+    const std::unique_ptr<QWidget> widget = window.make();
+    showActive(widget.get());
+    onEveryPage(widget.get(), [&] { EXPECT_EQ(testkit::controlsWithoutAccessibleName(widget.get()), QStringList()); });
+  }
+}
+
 TEST_F(WindowKeys, EscapeClosesEveryDialog) {
   for (const testkit::WindowCase& window : windows()) {
     if (!window.escapeCloses) continue;

@@ -88,15 +88,15 @@ TEST_F(DupCompareTest, TheChecksumVerdictTellsEqualFromDifferentContents) {
   EXPECT_TRUE(pairs->side(LeftSide).lblCRC->text().isEmpty());
   pairs->btCompute->click();
   const QString sum = crcText(fileCRC(tree.path("a/one.txt")));
-  EXPECT_EQ(pairs->side(LeftSide).lblCRC->text(), sum + kContentsIdentical);
-  EXPECT_EQ(pairs->side(RightSide).lblCRC->text(), sum + kContentsIdentical);
+  EXPECT_EQ(pairs->side(LeftSide).lblCRC->text(), sum + contentsIdenticalText());
+  EXPECT_EQ(pairs->side(RightSide).lblCRC->text(), sum + contentsIdenticalText());
 
   // Equal sizes: "Auto compare CRC" works out the sums of each pair shown.
   pairs->cbAutoCRC->setChecked(true);
   pairs->sbR1->click();
   pairs->sbR1->click();
-  EXPECT_EQ(pairs->side(LeftSide).lblCRC->text(), crcText(fileCRC(tree.path("a/two.txt"))) + kContentsDiffer);
-  EXPECT_EQ(pairs->side(RightSide).lblCRC->text(), crcText(fileCRC(tree.path("b/two.txt"))) + kContentsDiffer);
+  EXPECT_EQ(pairs->side(LeftSide).lblCRC->text(), crcText(fileCRC(tree.path("a/two.txt"))) + contentsDifferText());
+  EXPECT_EQ(pairs->side(RightSide).lblCRC->text(), crcText(fileCRC(tree.path("b/two.txt"))) + contentsDifferText());
 }
 
 TEST_F(DupCompareTest, AutoCompareLeavesFilesOfDifferentSizesAlone) {
@@ -141,7 +141,7 @@ TEST_F(DupCompareTest, MarkingEitherSideTogglesItsRowInTheDuplicatesWindow) {
   showPairs(1);
   pairs->side(RightSide).btMark->click();
   EXPECT_TRUE(window->grid->marks().contains(tree.path("c/one.txt")));
-  EXPECT_EQ(window->pnlSel->text(), "1 files 10 bytes");
+  EXPECT_EQ(window->pnlSel->text(), "1 file 10 bytes");
   EXPECT_TRUE(window->btDelete->isEnabled());
   pairs->side(LeftSide).btMark->click();
   pairs->side(RightSide).btMark->click();

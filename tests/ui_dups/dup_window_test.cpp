@@ -20,6 +20,7 @@
 #include "core/common/settings_store.h"
 #include "dup_window_fixture.h"
 #include "platform/xdg_paths.h"
+#include "support/grid_checks.h"
 #include "support/keyboard_checks.h"
 #include "ui/browse/browse_window.h"
 #include "ui/common/help_topic.h"
@@ -48,7 +49,7 @@ void clickHeading(MarkedGrid& grid, int column) {
 
 bool shaded(const MarkedGrid& grid, int row) {
   return grid.model()->index(row, 0).data(Qt::BackgroundRole).value<QColor>() ==
-         QColor(GridTableModel::kShadedBackground);
+         GridTableModel::shadedBackground(QGuiApplication::palette());
 }
 
 TEST_F(DupWindowTest, NeighbouringGroupsAreShadedInTurnAndHeadingsDoNotSortThem) {
@@ -84,6 +85,21 @@ TEST_F(DupWindowTest, NeighbouringGroupsAreShadedInTurnAndHeadingsDoNotSortThem)
   EXPECT_TRUE(shaded(*window->grid, 0));
 }
 
+TEST_F(DupWindowTest, AFileOfFiveBillionBytesShowsItsWholeSizeBesideSmallOnes) {
+  ASSERT_FALSE(tree.sparseFile("huge.img", 5'000'000'000).isEmpty());
+  tree.file("small.txt", "12");
+  open(false);
+  search();
+  const int row = rowOf("huge.img");
+  ASSERT_GE(row, 0);
+  const int sizeColumn = 0;
+  EXPECT_EQ(window->grid->model()->index(row, sizeColumn).data().toString(), QStringLiteral("5,000,000,000"));
+  EXPECT_TRUE(testkit::cellShownWhole(*window->grid, row, sizeColumn));
+  // However narrow the window, the number stays whole; the path gives way.
+  window->resize(300, window->height());
+  EXPECT_TRUE(testkit::cellShownWhole(*window->grid, row, sizeColumn));
+}
+
 TEST_F(DupWindowTest, ButtonsFollowTheSearchAndTheMarks) {
   tree.file("a/x.bin", "12345");
   tree.file("b/x.bin", "12345");
@@ -105,7 +121,7 @@ TEST_F(DupWindowTest, ButtonsFollowTheSearchAndTheMarks) {
   EXPECT_FALSE(window->btDelete->isEnabled());
   window->MarkThisFile(1);
   EXPECT_TRUE(window->btDelete->isEnabled());
-  EXPECT_EQ(window->pnlSel->text(), "1 files 5 bytes");
+  EXPECT_EQ(window->pnlSel->text(), "1 file 5 bytes");
   window->MarkThisFile(1);
   EXPECT_FALSE(window->btDelete->isEnabled());
 }
@@ -207,19 +223,21 @@ TEST_F(DupWindowTest, FileHogsSortFromTheMenuAndTheHeadingsWithDirectionsThatOut
 
 TEST_F(DupWindowTest, EachModeKeepsItsOwnPlacement) {
   open(true);
-  window->setGeometry(40, 50, 910, 610);
+  // Both placements fit the test screen's free area, so each comes back as stored.
+  ASSERT_TRUE(window->screen()->availableGeometry().contains(QRect(10, 50, 770, 600)));
+  window->setGeometry(10, 50, 770, 600);
   window->close();
   window.reset();
   EXPECT_FALSE(IniView(QStringLiteral("tessaly.ini")).readString("frmDups", "frmMods", QString()).isEmpty());
   EXPECT_TRUE(IniView(QStringLiteral("tessaly.ini")).readString("frmMods", "frmMods", QString()).isEmpty());
   open(false);
-  EXPECT_NE(window->size(), QSize(910, 610));
-  window->resize(820, 530);
+  EXPECT_NE(window->size(), QSize(770, 600));
+  window->resize(700, 520);
   window.reset();
   open(true);
-  EXPECT_EQ(window->size(), QSize(910, 610));
+  EXPECT_EQ(window->size(), QSize(770, 600));
   open(false);
-  EXPECT_EQ(window->size(), QSize(820, 530));
+  EXPECT_EQ(window->size(), QSize(700, 520));
 }
 
 TEST_F(DupWindowTest, ReportsOfAnEmptyGridAndThePrintTitle) {

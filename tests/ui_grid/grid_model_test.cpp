@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QSignalSpy>
@@ -65,6 +66,16 @@ TEST(GridModelTest, RolesCarryAlignmentShadingColourMarkAndBold) {
 
   EXPECT_EQ(model.data(model.index(2, 0), Qt::BackgroundRole).value<QColor>(), QColor(223, 223, 223));
   EXPECT_FALSE(model.data(model.index(3, 0), Qt::BackgroundRole).isValid());
+  {
+    // On a dark desktop the shading is a dark grey under the light text, not the light grey.
+    const QPalette light = QGuiApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    QGuiApplication::setPalette(dark);
+    EXPECT_EQ(model.data(model.index(2, 0), Qt::BackgroundRole).value<QColor>(), QColor(55, 55, 55));
+    QGuiApplication::setPalette(light);
+  }
   model.setShadingShown(false);
   EXPECT_FALSE(model.data(model.index(2, 0), Qt::BackgroundRole).isValid());
 

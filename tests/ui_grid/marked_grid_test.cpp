@@ -114,7 +114,7 @@ TEST_F(MarkedGridTest, AFileDeletedOutsideTheProgramIsMarkedButNotCounted) {
   // Marked while it was there, deleted afterwards: unmarking takes back what marking added.
   const int one = rowOf("a/one.txt");
   grid->toggleRow(one);
-  EXPECT_EQ(lastCounter(), QStringLiteral("1 files 100 bytes"));
+  EXPECT_EQ(lastCounter(), QStringLiteral("1 file 100 bytes"));
   ASSERT_TRUE(QFile::remove(tree.path("a/one.txt")));
   grid->toggleRow(one);
   EXPECT_EQ(lastCounter(), QStringLiteral("0 files 0 bytes"));
@@ -153,7 +153,7 @@ TEST_F(MarkedGridTest, MarkTogglesTheCurrentRowAndMovesOnExceptFromTheLastRow) {
   grid->markCurrentAndAdvance();
   EXPECT_FALSE(shownMarked(2));
   EXPECT_EQ(grid->currentIndex().row(), 2);
-  EXPECT_EQ(lastCounter(), QStringLiteral("1 files 100 bytes"));
+  EXPECT_EQ(lastCounter(), QStringLiteral("1 file 100 bytes"));
   EXPECT_TRUE(grid->cleanEnabled());
 }
 
@@ -413,7 +413,7 @@ TEST_F(MarkedGridTest, ANameThatIsNotUtf8IsMarkedOpenedAndHandedOverAsItselfAndS
   const int row = rowOf("a/caf\xE9.txt");
   EXPECT_EQ(model().data(model().index(row, Filename)).toString(), QStringLiteral("caf\\xE9.txt"));
   grid->toggleRow(row);
-  EXPECT_EQ(lastCounter(), QStringLiteral("1 files 40 bytes"));
+  EXPECT_EQ(lastCounter(), QStringLiteral("1 file 40 bytes"));
 
   QByteArray openedUrl;
   grid->openUrl = [&](const QUrl& url) {

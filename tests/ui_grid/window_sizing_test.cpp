@@ -48,9 +48,10 @@ TEST(WindowSizingTest, AFontWithWiderDigitsWidensTheColumnsAndTheRestShrinksByAs
 }
 
 TEST(WindowSizingTest, TheLeastSizeIsThePanelsRightEdgePlusThreeAndTwiceItsBottomCappedByTheScreen) {
-  EXPECT_EQ(minimumWindowSize(497, 120, 96, 1920), QSize(500, 240));
-  EXPECT_EQ(minimumWindowSize(497, 120, 144, 1920), QSize(750, 360));
-  EXPECT_EQ(minimumWindowSize(797, 120, 144, 1000), QSize(990, 360));
+  EXPECT_EQ(minimumWindowSize(497, 120, 96, {1920, 1200}), QSize(500, 240));
+  EXPECT_EQ(minimumWindowSize(497, 120, 144, {1920, 1200}), QSize(750, 360));
+  EXPECT_EQ(minimumWindowSize(797, 120, 144, {1000, 1200}), QSize(990, 360));
+  EXPECT_EQ(minimumWindowSize(497, 250, 96, {683, 384}), QSize(500, 374));
 }
 
 TEST(WindowSizingTest, ShrinkHidesTheTopPanelAndRestoreBringsItBack) {

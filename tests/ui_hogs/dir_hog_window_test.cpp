@@ -307,9 +307,9 @@ TEST_F(DirHogTest, ACleanedRowSaysWhatTheRunDidAndIsNotCleanedTwice) {
     QString label;  // empty: the row keeps its size
   } cases[] = {
       {RemovalMethod::Delete, true, 3, "DELETED"},
-      {RemovalMethod::Trash, true, 3, "RECYCLED"},
+      {RemovalMethod::Trash, true, 3, "TRASHED"},
       {RemovalMethod::Delete, false, 2, "PARTLY DELETED"},
-      {RemovalMethod::Trash, false, 2, "PARTLY RECYCLED"},
+      {RemovalMethod::Trash, false, 2, "PARTLY TRASHED"},
       {RemovalMethod::Delete, false, 0, ""},
   };
   for (const auto& c : cases) {
@@ -335,7 +335,7 @@ TEST_F(DirHogTest, ACleanedRowSaysWhatTheRunDidAndIsNotCleanedTwice) {
   hogs.btDelete->click();
   dialogs.clear();
   hogs.btDelete->click();
-  EXPECT_EQ(dialogs.texts(MessageStyle::Error), QStringList{"Folder already deleted/recycled"});
+  EXPECT_EQ(dialogs.texts(MessageStyle::Error), QStringList{"Folder already deleted or sent to the trash"});
 }
 
 TEST_F(DirHogTest, CleanHandsTheFolderToTheFolderDeletionWindowWhichRemovesIt) {

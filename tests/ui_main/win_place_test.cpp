@@ -61,6 +61,42 @@ TEST_F(WinPlaceTest, AStoredPlacementPutsTheWindowBackWhereItWas) {
   EXPECT_TRUE(maximised.isMaximized());
 }
 
+TEST_F(WinPlaceTest, APlacementOrAStartSizeLargerThanTheScreenIsShrunkAndMovedOntoIt) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  // Stored at a smaller scale: one and a half times the screen, reaching past its right edge.
+  const QRect stored(area.left() + 100, area.top() + 80, area.width() * 3 / 2, area.height() * 3 / 2);
+  store(formatPlacement({0, 1, -1, -1, -1, -1, stored.left(), stored.top(), stored.right() + 1, stored.bottom() + 1}));
+  QWidget window;
+  TWinPlace place(window, kKey);
+  place.restore();
+  EXPECT_TRUE(area.contains(window.geometry())) << window.geometry().width() << 'x' << window.geometry().height();
+  EXPECT_GT(window.width(), area.width() / 2);
+
+  store(QString());
+  QWidget wide;
+  wide.resize(area.width() * 2, area.height() / 2);
+  TWinPlace widePlace(wide, kKey);
+  widePlace.restore();
+  EXPECT_TRUE(area.contains(wide.geometry()));
+  EXPECT_EQ(wide.height(), area.height() / 2);
+}
+
+TEST(FittedIntoTest, AWindowKeepsItsSizeWhereItFitsAndMovesByTheLeastDistance) {
+  const QRect area(0, 0, 1000, 800);
+  const QMargins frame(4, 30, 4, 4);
+  struct Case {
+    QRect window, expected;
+  };
+  for (const Case& c : {
+           Case{QRect(100, 100, 400, 300), QRect(100, 100, 400, 300)},  // inside: untouched
+           Case{QRect(800, 600, 400, 300), QRect(596, 496, 400, 300)},  // past the bottom right
+           Case{QRect(-50, 0, 400, 300), QRect(4, 30, 400, 300)},       // past the top left
+           Case{QRect(10, 40, 1500, 1200), QRect(4, 30, 992, 766)},     // larger than the area
+       }) {
+    EXPECT_EQ(fittedInto(c.window, area, frame), c.expected) << c.window.x() << ',' << c.window.y();
+  }
+}
+
 TEST_F(WinPlaceTest, TheWindowSavesItsPlacementWhenItGoesAway) {
   {
     QWidget window;

@@ -142,7 +142,7 @@ TEST_F(SafeHarborWindow, DeleteWantsASelectionAsksOnceAndDeletingEveryFolderDele
     dialogs.answer(Answer::Ok);
     window.btDel->click();
     EXPECT_EQ(window.folderEntries(), QStringList{"/srv/b/"});
-    EXPECT_EQ(window.lblCount->text(), "1 folders");
+    EXPECT_EQ(window.lblCount->text(), "1 folder");
 
     select(window.ListBox1, {0});
     dialogs.answer(Answer::Ok);

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 
 #include "core/common/settings_store.h"
@@ -270,6 +271,25 @@ TEST(AddFolderWindow, KeepsOneEntryPerFolderAndAsksBeforeDeletingSeveral) {
   EXPECT_TRUE(readAddedFolders().isEmpty());  // nothing stored before Close
   window.btCloseClick();
   EXPECT_EQ(readAddedFolders(), QStringList{QStringLiteral("/data/Photos")});
+}
+
+TEST(AddFolderWindow, EscapeAndTheTitleBarKeepWhatWasAdded) {
+  testkit::TempXdg xdg;
+  testkit::ScriptedDialogs dialogs;
+  for (const bool byEscape : {true, false}) {
+    writeAddedFolders({QStringLiteral("/data/old")});
+    TfrmAddNewFolder window;
+    window.show();
+    dialogs.chooseText(QStringLiteral("/data/new"));
+    window.btAddClick();
+    if (byEscape) {
+      QTest::keyClick(&window, Qt::Key_Escape);
+    } else {
+      window.close();
+    }
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(readAddedFolders(), (QStringList{QStringLiteral("/data/new"), QStringLiteral("/data/old")})) << byEscape;
+  }
 }
 
 }  // namespace

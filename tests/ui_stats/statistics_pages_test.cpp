@@ -18,7 +18,9 @@
 #include <QTabWidget>
 
 #include "stats_window_fixture.h"
+#include "support/grid_checks.h"
 #include "ui/grid/grid_model.h"
+#include "ui/grid/grid_view.h"
 #include "ui/scan/drive_check_list.h"
 #include "ui/stats/attribute_page.h"
 #include "ui/stats/listing_chart_page.h"
@@ -131,8 +133,8 @@ TEST_F(SpacePageTest, TwelveReadyDrivesGetElevenPiesThatTurnOnlyTheTotalOne) {
     EXPECT_EQ(pie->slices()[0]->color(), QColor(0, 0, 255));
     EXPECT_EQ(pie->slices()[1]->color(), QColor(255, 0, 255));
   }
-  EXPECT_EQ(space().pies[10]->chart()->title(), QStringLiteral("/d11  11.0% free"));
-  EXPECT_EQ(space().pieTotal->chart()->title(), QStringLiteral("TOTAL 6.0% free"));  // 66 of 1,100 GB
+  EXPECT_EQ(space().pies[10]->title(), QStringLiteral("/d11  11.0% free"));
+  EXPECT_EQ(space().pieTotal->title(), QStringLiteral("TOTAL 6.0% free"));  // 66 of 1,100 GB
   const PieAngles before = space().pieAngles();
   space().Timer1Timer();
   EXPECT_EQ(space().pieAngles().drives, before.drives);
@@ -146,7 +148,7 @@ TEST_F(SpacePageTest, WithFewDrivesEveryPieTurnsTogetherAndAClickStopsThem) {
   window.show();
   listDrives({{QStringLiteral("/"), true}, {QStringLiteral("/data"), false}, {QStringLiteral("/zero"), false}});
   space().rgSpace1->click();
-  EXPECT_EQ(space().pies[2]->chart()->title(), QStringLiteral("/zero  0.0% free"));
+  EXPECT_EQ(space().pies[2]->title(), QStringLiteral("/zero  0.0% free"));
   EXPECT_TRUE(space().Timer1.isActive());
   space().Timer1Timer();
   space().Timer1Timer();
@@ -198,6 +200,30 @@ TEST_F(StatsWindowTest, TheTypesPieShowsTheTwelveLargestExtensionsWithTheirShare
   EXPECT_EQ(window.typesPage->table().rows.back().cells.value(1), QStringLiteral("Totals"));
 }
 
+TEST_F(StatsWindowTest, TheTypesListingShowsAFiveBillionByteFileAndItsAverageWhole) {
+  ASSERT_FALSE(tree.sparseFile(QStringLiteral("disk.img"), 5'000'000'000).isEmpty());
+  tree.file(QStringLiteral("note.txt"), 10, 'n');
+  collect({root(QString(), QStringLiteral("tree"))});
+  window.typesPage->rgTypes[0]->click();
+  window.show();
+  showPage(kTypesPage);
+  GridView& grid = *window.typesPage->gridTypes;
+  const ResultTable& table = window.typesPage->table();
+  int imageRow = -1;
+  for (int row = 0; row < int(table.rows.size()); ++row) {
+    if (table.rows[size_t(row)].cells.value(0).compare(QStringLiteral(".img"), Qt::CaseInsensitive) == 0)
+      imageRow = row;
+  }
+  ASSERT_GE(imageRow, 0);
+  for (int column : {2, 4}) {  // "Size" and "Avg File Size"
+    EXPECT_EQ(grid.model()->index(imageRow, column).data().toString(), QStringLiteral("5,000,000,000")) << column;
+    EXPECT_TRUE(testkit::cellShownWhole(grid, imageRow, column)) << column;
+  }
+  const int totals = int(table.rows.size()) - 1;
+  EXPECT_EQ(grid.model()->index(totals, 2).data().toString(), QStringLiteral("5,000,000,010"));
+  EXPECT_TRUE(testkit::cellShownWhole(grid, totals, 2));
+}
+
 TEST_F(StatsWindowTest, DateChartsDrawTheirTenBarsInThePaletteAfterTheListing) {
   tree.file(QStringLiteral("a"), 10, 'a');
   collect({root(QString(), QStringLiteral("tree"))});
@@ -206,7 +232,7 @@ TEST_F(StatsWindowTest, DateChartsDrawTheirTenBarsInThePaletteAfterTheListing) {
   EXPECT_TRUE(access.listingShown());
   EXPECT_EQ(access.model->table().headings.value(0), QStringLiteral("Accessed Date"));
   access.rbByCount->click();
-  EXPECT_EQ(access.chart->chart()->title(), QStringLiteral("Access Date (Number of files)"));
+  EXPECT_EQ(access.chart->title(), QStringLiteral("Access Date (Number of files)"));
   std::vector<QColor> colours;
   for (QAbstractSeries* series : access.chart->chart()->series()) {
     for (QBarSet* set : qobject_cast<QAbstractBarSeries*>(series)->barSets()) colours.push_back(set->color());

@@ -96,7 +96,7 @@ TEST_F(StatsWindowTest, ARunOverOneFolderFillsThePagesAndTheCaption) {
   // Sorted by extension after the run, whatever the pie's order was.
   // ".hidden" is a name without an extension short enough for a line.
   EXPECT_EQ(column(*window.typesPage->model, 0), (QStringList{"", ".DOC", ".TXT", ""}));
-  EXPECT_EQ(window.typesPage->model->table().rows.back().cells.value(3), QStringLiteral("4"));
+  EXPECT_EQ(window.typesPage->model->table().rows.back().cells.value(3), QStringLiteral("5"));
 
   EXPECT_TRUE(window.OvcNotebook1->isTabEnabled(kOverhangPage));
   EXPECT_TRUE(window.overhangPage->arrowShown());
@@ -113,7 +113,7 @@ TEST_F(StatsWindowTest, HiddenFoldersAreWalkedUnlessUntickedAndTheChoiceIsStored
   EXPECT_EQ(window.StatusBar1->text(), QStringLiteral("Finished - 2 files processed"));
   window.cbHidden->setChecked(false);
   collect({root(QString(), QStringLiteral("tree"))});
-  EXPECT_EQ(window.StatusBar1->text(), QStringLiteral("Finished - 1 files processed"));
+  EXPECT_EQ(window.StatusBar1->text(), QStringLiteral("Finished - 1 file processed"));
   EXPECT_FALSE(storedIncludeHidden());
 }
 
@@ -146,7 +146,7 @@ TEST_F(StatsWindowTest, TwoEntriesDisableTheOverhangPageAndAddUp) {
   collect({root(QStringLiteral("one"), QStringLiteral("one")), root(QStringLiteral("two"), QStringLiteral("two"))});
   EXPECT_EQ(dialogs.texts(MessageStyle::Information).value(0),
             QStringLiteral("Since you selected more than one drive to analyze, the Cluster Overhang tab will be "
-                           "disabled.  You may quit the analysis at any time by clicking CANCEL or by pressing ESC."));
+                           "disabled.  You may quit the analysis at any time by clicking Abort or by pressing ESC."));
   EXPECT_FALSE(window.OvcNotebook1->isTabEnabled(kOverhangPage));
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Stats done for one two "));
   EXPECT_EQ(window.StatusBar1->text(), QStringLiteral("Finished - 3 files processed"));

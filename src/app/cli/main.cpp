@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "app/cli/cli_command.h"
+#include "core/common/translations.h"
 #include "core/options/help_text.h"
 #include "platform/host_path.h"
 
@@ -33,6 +34,8 @@ int runProgramOptions(const QStringList& arguments) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  // What scripts read stays English, whatever the desktop's language; the plural forms are its own.
+  tessaly::installTranslations(QLocale(QLocale::English));
   // Decoded without loss, so a file name that is not UTF-8 reaches the file it names.
   QStringList arguments;
   for (int i = 1; i < argc; ++i) arguments.append(tessaly::platform::decodePath(argv[i], qsizetype(qstrlen(argv[i]))));

@@ -60,7 +60,7 @@ int runQuickClean(const Arguments& parser) {
   scan.run(*roots);
   if (progress.failed()) return kExitIncomplete;
   const FileTable table = listedTable(scan.table(), parser);
-  if (table.rowCount() == 0) printError(kNoFilesFound);
+  if (table.rowCount() == 0) printError(noFilesFoundText());
   printFileListing(QStringLiteral("quick-clean"), table, *output);
   return kExitDone;
 }

@@ -194,7 +194,7 @@ std::optional<int> runSearch(DuplicateSearch& search, const QStringList& folders
   if (progress.failed()) return std::nullopt;
   const QStringList unreadable = search.unreadableFiles();
   for (const QString& path : unreadable) printError(QStringLiteral("Could not read ") + platform::displayPath(path));
-  if (search.table().rows.empty()) printError(kNoFilesFound);
+  if (search.table().rows.empty()) printError(noFilesFoundText());
   return unreadable.isEmpty() ? kExitDone : kExitIncomplete;
 }
 

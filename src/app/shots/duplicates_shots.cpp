@@ -66,6 +66,8 @@ void writeSampleFiles(const QString& root) {
   QFile::rename(program, root + QStringLiteral("/Downloads/sample.exe"));
 }
 
+constexpr qint64 kDiskImageBytes = 3'221'225'472;
+
 // The window after a search of the sample folder alone, every size counted.
 TfrmDup* searchedWindow(ShotContext& context, bool findDups, TfrmDupCompare* pairs) {
   const QString root = context.workFolder() + QStringLiteral("/home");
@@ -92,6 +94,12 @@ const bool registered =
                   }}) &&
     registerShot({QStringLiteral("file-hogs"), QStringLiteral("The largest files of a folder, largest first."),
                   [](ShotContext& context) -> std::vector<QWidget*> {
+                    // A disk image of three gigabytes, which takes no room: a file without data.
+                    const QString videos = context.workFolder() + QStringLiteral("/home/Videos");
+                    QDir().mkpath(videos);
+                    QFile image(videos + QStringLiteral("/backup-disk.img"));
+                    if (image.open(QIODevice::WriteOnly)) image.resize(kDiskImageBytes);
+                    image.close();
                     TfrmDup* window = searchedWindow(context, false, nullptr);
                     window->setCurrentRow(0);
                     return {window};

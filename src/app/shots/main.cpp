@@ -8,7 +8,9 @@
 #include <QCommandLineParser>
 #include <QLocale>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <algorithm>
@@ -19,6 +21,7 @@
 #include "app/shots/shot_scenario.h"
 #include "core/common/date_texts.h"
 #include "core/common/dialogs.h"
+#include "core/common/translations.h"
 
 namespace {
 
@@ -67,6 +70,20 @@ int takeShot(const Shot& shot, const QString& output) {
   }
   for (QWidget* window : windows) window->show();
   context.settle(kPaintMilliseconds);
+  // A window that does not fit its screen is a fault the picture alone would hide.
+  for (QWidget* window : windows) {
+    const QRect area = window->screen()->availableGeometry();
+    if (!area.contains(window->frameGeometry()))
+      std::fputs(qPrintable(QStringLiteral("%1 reaches beyond the screen: %2x%3 at %4,%5 on %6x%7\n")
+                                .arg(window->windowTitle())
+                                .arg(window->frameGeometry().width())
+                                .arg(window->frameGeometry().height())
+                                .arg(window->frameGeometry().x())
+                                .arg(window->frameGeometry().y())
+                                .arg(area.width())
+                                .arg(area.height())),
+                 stderr);
+  }
   const bool saved = pictureOf(windows).save(output, "PNG");
   for (auto it = windows.rbegin(); it != windows.rend(); ++it) delete *it;
   if (!saved) {
@@ -77,11 +94,44 @@ int takeShot(const Shot& shot, const QString& output) {
   return 0;
 }
 
+// A desktop as the environment asks for: TESSALY_SHOTS_PALETTE=dark gives a dark theme's
+// colours, TESSALY_SHOTS_FONT_POINTS the desktop font's size (9 to 12 are usual).
+void dressTheDesktop() {
+  if (qEnvironmentVariable("TESSALY_SHOTS_PALETTE") == QStringLiteral("dark")) {
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    const QColor face(49, 54, 59), base(35, 38, 41), text(239, 240, 241), dim(127, 140, 141);
+    QPalette dark(face);
+    dark.setColor(QPalette::Window, face);
+    dark.setColor(QPalette::Button, face);
+    dark.setColor(QPalette::AlternateBase, face);
+    dark.setColor(QPalette::ToolTipBase, face);
+    dark.setColor(QPalette::Base, base);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText,
+                                     QPalette::HighlightedText, QPalette::BrightText})
+      dark.setColor(role, text);
+    dark.setColor(QPalette::Highlight, QColor(61, 174, 233));
+    dark.setColor(QPalette::Link, QColor(41, 128, 185));
+    dark.setColor(QPalette::PlaceholderText, dim);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+      dark.setColor(QPalette::Disabled, role, dim);
+    QApplication::setPalette(dark);
+  }
+  bool ok = false;
+  const int points = qEnvironmentVariableIntValue("TESSALY_SHOTS_FONT_POINTS", &ok);
+  if (ok && points > 0) {
+    QFont font = QApplication::font();
+    font.setPointSize(points);
+    QApplication::setFont(font);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationDisplayName(QStringLiteral("Tessaly 99"));
+  tessaly::installTranslations(QLocale(QLocale::English, QLocale::UnitedStates));
+  dressTheDesktop();
   // Nothing may wait for a person: every box is refused.
   tessaly::RefusingDialogs dialogs;
   tessaly::setDialogs(&dialogs);

@@ -3,9 +3,11 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QTimer>
 
 #include "app/tessaly/gui_program.h"
+#include "core/common/translations.h"
 #include "platform/host_path.h"
 #include "ui/common/qt_dialogs.h"
 #include "ui/lists/extension_picker.h"
@@ -29,6 +31,7 @@ int main(int argc, char** argv) {
   if (const std::optional<int> answered = tessaly::app::answerOnTerminal(argumentsOf(argc, argv))) return *answered;
   // The application takes the toolkit's own options out of argv; the rest are the program's.
   QApplication app(argc, argv);
+  tessaly::installTranslations(QLocale::system());
   const std::optional<QString> folder = tessaly::app::folderToOpen(argumentsOf(argc, argv));
   if (!folder) return kExitRefused;
   QApplication::setApplicationDisplayName(QStringLiteral("Tessaly 99"));

@@ -5,6 +5,7 @@
 
 #include <zip.h>
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include "core/archive/entry_attributes.h"
@@ -22,7 +23,7 @@ constexpr qint64 kCopyChunk = 1 << 16;
 // A file from an archive that records no mode gets what a new file gets.
 constexpr quint32 kDefaultPermissions = 0644;
 
-const QString kLinkEntry = QStringLiteral("The entry is a link, and links are not restored.");
+const char* const kLinkEntry = QT_TRANSLATE_NOOP("ZipReader", "The entry is a link, and links are not restored.");
 
 QString countOf(int count) { return QString::number(count); }
 
@@ -93,7 +94,8 @@ zip_file_t* EntryExtraction::openData() {
 RestoreFailure EntryExtraction::run(const RestoreFolder& destination) {
   QStringList parts = extractionParts(name_);
   if (parts.isEmpty())
-    return fail(RestoreFailure::Refused, QStringLiteral("The path leads out of the destination folder."));
+    return fail(RestoreFailure::Refused,
+                QCoreApplication::translate("ZipReader", "The path leads out of the destination folder."));
   RestoreFailure failure = RestoreFailure::None;
   QString reason;
   if (name_.endsWith(u'/')) {
@@ -101,7 +103,8 @@ RestoreFailure EntryExtraction::run(const RestoreFolder& destination) {
     return failure == RestoreFailure::None ? failure : fail(failure, reason);
   }
   const std::optional<quint32> mode = storedMode();
-  if (mode && (*mode & kFileTypeMask) == kLinkType) return fail(RestoreFailure::Refused, kLinkEntry);
+  if (mode && (*mode & kFileTypeMask) == kLinkType)
+    return fail(RestoreFailure::Refused, QCoreApplication::translate("ZipReader", kLinkEntry));
   const QString fileName = parts.takeLast();
   const platform::OpenFolder folder = destination.enter(parts, &failure, &reason);
   if (failure != RestoreFailure::None) return fail(failure, reason);
@@ -117,7 +120,8 @@ RestoreFailure EntryExtraction::run(const RestoreFolder& destination) {
   if (failure != RestoreFailure::None) {
     zip_fclose(data);
     return fail(failure, failure == RestoreFailure::Exists
-                             ? QStringLiteral("A file of that name is there already, and it is never replaced.")
+                             ? QCoreApplication::translate(
+                                   "ZipReader", "A file of that name is there already, and it is never replaced.")
                              : reason);
   }
   QByteArray buffer(kCopyChunk, Qt::Uninitialized);
@@ -143,26 +147,31 @@ RestoreFailure EntryExtraction::run(const RestoreFolder& destination) {
 }  // namespace
 
 QString extractionSummaryText(const ExtractionSummary& summary) {
-  if (summary.complete()) return QStringLiteral("Files were unzipped");
+  if (summary.complete()) return QCoreApplication::translate("ZipReader", "Files were unzipped");
   QString text =
-      QStringLiteral("%1 of %2 files were unzipped; %3 were not.")
+      QCoreApplication::translate("ZipReader", "%1 of %2 files were unzipped; %3 were not.")
           .arg(countOf(summary.extracted), countOf(summary.entries), countOf(summary.entries - summary.extracted));
   if (summary.existing > 0)
-    text += QStringLiteral("\n%1 already there: an existing file is never replaced.").arg(summary.existing);
+    text += QCoreApplication::translate("ZipReader", "\n%1 already there: an existing file is never replaced.")
+                .arg(summary.existing);
   if (summary.refused > 0)
     text +=
-        QStringLiteral(
+        QCoreApplication::translate(
+            "ZipReader",
             "\n%1 refused: the path leaves the destination folder, passes a link that is not followed, or is a link.")
             .arg(summary.refused);
-  if (summary.failed > 0) text += QStringLiteral("\n%1 could not be written or read.").arg(summary.failed);
+  if (summary.failed > 0)
+    text += QCoreApplication::translate("ZipReader", "\n%1 could not be written or read.").arg(summary.failed);
   if (summary.notReached > 0)
-    text += QStringLiteral("\n%1 not reached: the extraction was stopped.").arg(summary.notReached);
+    text += QCoreApplication::translate("ZipReader", "\n%1 not reached: the extraction was stopped.")
+                .arg(summary.notReached);
   return text;
 }
 
 QStringList entryFailureTexts(const QString& archiveName, const EntryFailure& failure) {
-  QString text = QStringLiteral("Cannot extract ") + platform::displayPath(failure.entryName) +
-                 QStringLiteral(" from ") + platform::displayPath(archiveName);
+  QString text = QCoreApplication::translate("ZipReader", "Cannot extract ") +
+                 platform::displayPath(failure.entryName) + QCoreApplication::translate("ZipReader", " from ") +
+                 platform::displayPath(archiveName);
   if (!failure.reason.isEmpty()) text += u'\n' + failure.reason;
   QStringList texts{text};
   if (!failure.engineText.isEmpty()) texts.append(failure.engineText);

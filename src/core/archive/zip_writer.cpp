@@ -6,6 +6,7 @@
 #include <zip.h>
 #include <zlib.h>
 
+#include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
 
@@ -46,7 +47,7 @@ constexpr int kRawDeflateWindow = -15;
 constexpr int kDeflateMemoryLevel = 8;
 constexpr double kSaveProgressStep = 0.01;
 constexpr int kFullPercent = 100;
-const QString kChangedWhileRead = QStringLiteral("The file changed while it was archived.");
+const char* const kChangedWhileRead = QT_TRANSLATE_NOOP("ZipWriter", "The file changed while it was archived.");
 
 quint32 emptyCrc() { return quint32(crc32(0, nullptr, 0)); }
 
@@ -85,7 +86,7 @@ zip_int64_t pendingSource(void* state, void* data, zip_uint64_t length, zip_sour
       // A stored file is read a second time; it must still be what was queued.
       if ((got == 0 && (entry->served != entry->size || entry->servedCrc != entry->crc)) ||
           entry->served > entry->size) {
-        entry->readFailure = kChangedWhileRead;
+        entry->readFailure = QCoreApplication::translate("ZipWriter", kChangedWhileRead);
         return -1;
       }
       return got;
@@ -218,7 +219,7 @@ ReadResult readAndDeflate(ZipWriter::Pending& entry, QFile& file, QFile& spool, 
   entry.crc = crc;
   entry.spool = &spool;
   if (total != entry.size) {
-    *reason = kChangedWhileRead;
+    *reason = QCoreApplication::translate("ZipWriter", kChangedWhileRead);
     return ReadResult::Failed;
   }
   fileProgress.report(total);
@@ -315,7 +316,7 @@ bool ZipWriter::openSpool(QString* reason) {
 AddResult ZipWriter::add(std::unique_ptr<QFile> file, const platform::EntryStatus& status, const QString& entryName,
                          QString* reason, Progress* progress) {
   if (status.kind != platform::EntryStatus::File) {
-    *reason = QStringLiteral("It is not a regular file.");
+    *reason = QCoreApplication::translate("ZipWriter", "It is not a regular file.");
     return AddResult::Refused;
   }
   if (!openSpool(reason)) return AddResult::Refused;
@@ -411,7 +412,8 @@ ZipWriter::SaveStatus ZipWriter::saveOnce(std::vector<Pending*>& entries, Progre
       QString refusal;
       // An entry of the same name holds an earlier file that may exist nowhere else.
       if (names.contains(entry->entryBytes)) {
-        result.failed.append({entry->entryName, QStringLiteral("The archive already holds a file of that name.")});
+        result.failed.append({entry->entryName, QCoreApplication::translate(
+                                                    "ZipWriter", "The archive already holds a file of that name.")});
       } else if (!addEntry(archive, entry, &refusal)) {
         result.failed.append({entry->entryName, refusal});
       } else {
@@ -450,7 +452,8 @@ void ZipWriter::checkSaved(const std::vector<Pending*>& entries, CommitResult& r
   if (entries.empty()) return;
   if (!platform::syncToDisk(archivePath_)) {
     for (Pending* entry : entries)
-      result.failed.append({entry->entryName, QStringLiteral("The archive could not be written to disk.")});
+      result.failed.append(
+          {entry->entryName, QCoreApplication::translate("ZipWriter", "The archive could not be written to disk.")});
     return;
   }
   int openError = 0;
@@ -458,7 +461,8 @@ void ZipWriter::checkSaved(const std::vector<Pending*>& entries, CommitResult& r
   if (!saved) {
     for (Pending* entry : entries)
       result.failed.append(
-          {entry->entryName, QStringLiteral("The saved archive cannot be read: ") + zipErrorText(openError)});
+          {entry->entryName,
+           QCoreApplication::translate("ZipWriter", "The saved archive cannot be read: ") + zipErrorText(openError)});
     return;
   }
   const QHash<QByteArray, zip_int64_t> names = entriesByRawName(saved);
@@ -466,7 +470,8 @@ void ZipWriter::checkSaved(const std::vector<Pending*>& entries, CommitResult& r
     if (readsBackAs(saved, names.value(entry->entryBytes, -1), *entry))
       result.archived.append(entry->entryName);
     else
-      result.failed.append({entry->entryName, QStringLiteral("The saved entry does not match the file.")});
+      result.failed.append(
+          {entry->entryName, QCoreApplication::translate("ZipWriter", "The saved entry does not match the file.")});
   }
   zip_discard(saved);
 }

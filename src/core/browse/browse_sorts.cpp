@@ -3,21 +3,26 @@
 
 #include "core/browse/browse_sorts.h"
 
+#include <QCoreApplication>
+
 namespace tessaly {
 
 std::vector<FileColumn> browseColumns() {
-  return {{QStringLiteral("Modified"), FileValue::Modified, 69}, {QStringLiteral("Time"), FileValue::Time, 66},
-          {QStringLiteral("Access"), FileValue::Accessed, 66},   {QStringLiteral("Size"), FileValue::Size, 61},
-          {QStringLiteral("Filename"), FileValue::Name},         {QStringLiteral("Type"), FileValue::Type}};
+  return {{QCoreApplication::translate("TfrmBrowse", "Modified"), FileValue::Modified, 69},
+          {QCoreApplication::translate("TfrmBrowse", "Time"), FileValue::Time, 66},
+          {QCoreApplication::translate("TfrmBrowse", "Access"), FileValue::Accessed, 66},
+          {QCoreApplication::translate("TfrmBrowse", "Size"), FileValue::Size, 61},
+          {QCoreApplication::translate("TfrmBrowse", "Filename"), FileValue::Name},
+          {QCoreApplication::translate("TfrmBrowse", "Type"), FileValue::Type}};
 }
 
 const std::vector<BrowseSort>& browseSorts() {
   static const std::vector<BrowseSort> sorts{
-      {QStringLiteral("Name"), BrowseFilename, SortKey::Text},
-      {QStringLiteral("Modified &Date"), BrowseModified, SortKey::Date},
-      {QStringLiteral("&Access Date"), BrowseAccess, SortKey::Date},
-      {QStringLiteral("&Size"), BrowseSize, SortKey::Number},
-      {QStringLiteral("&Type"), BrowseType, SortKey::Text},
+      {QStringLiteral(QT_TRANSLATE_NOOP("SortCommand", "Name")), BrowseFilename, SortKey::Text},
+      {QStringLiteral(QT_TRANSLATE_NOOP("SortCommand", "Modified &Date")), BrowseModified, SortKey::Date},
+      {QStringLiteral(QT_TRANSLATE_NOOP("SortCommand", "&Access Date")), BrowseAccess, SortKey::Date},
+      {QStringLiteral(QT_TRANSLATE_NOOP("SortCommand", "&Size")), BrowseSize, SortKey::Number},
+      {QStringLiteral(QT_TRANSLATE_NOOP("SortCommand", "&Type")), BrowseType, SortKey::Text},
   };
   return sorts;
 }

@@ -3,6 +3,7 @@
 
 #include "core/clean/linux_junk.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <array>
 
@@ -29,15 +30,21 @@ QString joined(const QString& folder, const QString& name) {
 
 }  // namespace
 
-const QStringList& linuxJunkPatternLines() {
-  static const QStringList lines{
-      QStringLiteral("*~\tEditor backup"),        QStringLiteral(".*.swp\tVim swap file"),
-      QStringLiteral(".*.swo\tVim swap file"),    QStringLiteral(".~lock.*#\tOffice lock file"),
-      kCoreName + QStringLiteral("\tCore dump"),  kNumberedCoreName + QStringLiteral("\tCore dump"),
-      QStringLiteral("*.part\tPartial download"), QStringLiteral("*.crdownload\tPartial download"),
-      QStringLiteral("*.tmp\tTemporary file"),
+QStringList linuxJunkPatternLines() {
+  const auto line = [](const QString& pattern, const char* description) {
+    return pattern + u'\t' + QCoreApplication::translate("LinuxJunk", description);
   };
-  return lines;
+  return {
+      line(QStringLiteral("*~"), QT_TRANSLATE_NOOP("LinuxJunk", "Editor backup")),
+      line(QStringLiteral(".*.swp"), QT_TRANSLATE_NOOP("LinuxJunk", "Vim swap file")),
+      line(QStringLiteral(".*.swo"), QT_TRANSLATE_NOOP("LinuxJunk", "Vim swap file")),
+      line(QStringLiteral(".~lock.*#"), QT_TRANSLATE_NOOP("LinuxJunk", "Office lock file")),
+      line(kCoreName, QT_TRANSLATE_NOOP("LinuxJunk", "Core dump")),
+      line(kNumberedCoreName, QT_TRANSLATE_NOOP("LinuxJunk", "Core dump")),
+      line(QStringLiteral("*.part"), QT_TRANSLATE_NOOP("LinuxJunk", "Partial download")),
+      line(QStringLiteral("*.crdownload"), QT_TRANSLATE_NOOP("LinuxJunk", "Partial download")),
+      line(QStringLiteral("*.tmp"), QT_TRANSLATE_NOOP("LinuxJunk", "Temporary file")),
+  };
 }
 
 LinuxJunkMatcher::LinuxJunkMatcher(const QStringList& selectedLines) {
@@ -75,8 +82,8 @@ bool isCoreDump(const QString& path) {
 QStringList junkFolderLines() {
   return {QStringLiteral("~/.cache/thumbnails/\t") + junkFolderDescription(JunkFolderKind::Thumbnails),
           QStringLiteral("~/.local/share/Trash/\t") + junkFolderDescription(JunkFolderKind::Trash),
-          QStringLiteral("~/.cache/*/\t") + junkFolderDescription(JunkFolderKind::ApplicationCache) +
-              QStringLiteral("s, each on its own")};
+          QStringLiteral("~/.cache/*/\t") +
+              QCoreApplication::translate("LinuxJunk", "Application caches, each on its own")};
 }
 
 std::optional<JunkFolderKind> junkFolderKindOf(const QString& line) {
@@ -87,11 +94,11 @@ std::optional<JunkFolderKind> junkFolderKindOf(const QString& line) {
 
 QString junkFolderDescription(JunkFolderKind kind) {
   switch (kind) {
-    case JunkFolderKind::Thumbnails: return QStringLiteral("Thumbnail cache");
-    case JunkFolderKind::Trash: return QStringLiteral("Trash");
+    case JunkFolderKind::Thumbnails: return QCoreApplication::translate("LinuxJunk", "Thumbnail cache");
+    case JunkFolderKind::Trash: return QCoreApplication::translate("LinuxJunk", "Trash");
     case JunkFolderKind::ApplicationCache: break;
   }
-  return QStringLiteral("Application cache");
+  return QCoreApplication::translate("LinuxJunk", "Application cache");
 }
 
 std::vector<JunkFolder> userJunkFolders(const QList<JunkFolderKind>& kinds) {

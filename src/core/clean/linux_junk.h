@@ -17,7 +17,7 @@ namespace tessaly {
 // junk a Linux desktop leaves behind (editor backups and swap files, office lock files, core
 // dumps, partial downloads), and the user's junk folders. Each line is the pattern, a tab and
 // what it finds.
-const QStringList& linuxJunkPatternLines();
+QStringList linuxJunkPatternLines();
 
 // Tells the files one of the chosen whole-name patterns finds ("*" and "?" and classes such as
 // "[0-9]", without regard to a-z case; "*" also takes a leading dot, so ".*.swp" finds hidden

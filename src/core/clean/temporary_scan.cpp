@@ -3,6 +3,8 @@
 
 #include "core/clean/temporary_scan.h"
 
+#include <QCoreApplication>
+
 #include "platform/directory_reader.h"
 
 namespace tessaly {
@@ -46,12 +48,12 @@ class FolderMeasure final : public WalkVisitor {
 }  // namespace
 
 std::vector<FileColumn> quickCleanColumns() {
-  return {{QStringLiteral("Size"), FileValue::Size, kSizeColumnWidth},
-          {QStringLiteral("Modified"), FileValue::Modified, kDateColumnWidth},
-          {QStringLiteral("Time"), FileValue::Time, kTimeColumnWidth},
-          {QStringLiteral("Access"), FileValue::Accessed, kDateColumnWidth},
-          {QStringLiteral("FileName"), FileValue::Path, kFileNameColumnWidth},
-          {QStringLiteral("Type"), FileValue::Type},
+  return {{QCoreApplication::translate("TemporaryScan", "Size"), FileValue::Size, kSizeColumnWidth},
+          {QCoreApplication::translate("TemporaryScan", "Modified"), FileValue::Modified, kDateColumnWidth},
+          {QCoreApplication::translate("TemporaryScan", "Time"), FileValue::Time, kTimeColumnWidth},
+          {QCoreApplication::translate("TemporaryScan", "Access"), FileValue::Accessed, kDateColumnWidth},
+          {QCoreApplication::translate("TemporaryScan", "FileName"), FileValue::Path, kFileNameColumnWidth},
+          {QCoreApplication::translate("TemporaryScan", "Type"), FileValue::Type},
           onDiskColumn()};
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/common/date_texts.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include "core/common/text_routines.h"
@@ -60,28 +61,32 @@ QString relativeDateBetween(const QDateTime& reference, const QDateTime& date) {
   const QDate d = date.date();
   const bool future = d > r;
   const qint64 days = qAbs(r.daysTo(d));
-  if (days == 0) return QStringLiteral("Today");
-  if (days == 1) return future ? QStringLiteral("Tomorrow") : QStringLiteral("Yesterday");
+  if (days == 0) return QCoreApplication::translate("DateTexts", "Today");
+  if (days == 1)
+    return future ? QCoreApplication::translate("DateTexts", "Tomorrow")
+                  : QCoreApplication::translate("DateTexts", "Yesterday");
 
   qint64 weeks = 0;
   if (future) {
-    if (7 - sundayBasedDayOfWeek(r) >= days) return QStringLiteral("This week");
+    if (7 - sundayBasedDayOfWeek(r) >= days) return QCoreApplication::translate("DateTexts", "This week");
     weeks = (days + sundayBasedDayOfWeek(r) - 1) / 7;
-    if (weeks < 2) return QStringLiteral("Next week");
+    if (weeks < 2) return QCoreApplication::translate("DateTexts", "Next week");
   } else {
     weeks = (days + sundayBasedDayOfWeek(d) - 1) / 7;
-    if (weeks == 0) return QStringLiteral("This week");
-    if (weeks == 1) return QStringLiteral("Last week");
+    if (weeks == 0) return QCoreApplication::translate("DateTexts", "This week");
+    if (weeks == 1) return QCoreApplication::translate("DateTexts", "Last week");
   }
 
   const QDate later = future ? d : r;
   const QDate earlier = future ? r : d;
   const qint64 months = (later.year() * 12 + later.month()) - (earlier.year() * 12 + earlier.month());
   const qint64 yearSpan = later.year() - earlier.year();
-  if (months < 3) return QString::number(weeks) + (future ? QStringLiteral(" wks") : QStringLiteral(" wks ago"));
+  if (months < 3)
+    return QString::number(weeks) + (future ? QCoreApplication::translate("DateTexts", " wks")
+                                            : QCoreApplication::translate("DateTexts", " wks ago"));
   if (yearSpan <= 2) {
-    return QString::number(months) + QStringLiteral(" mon") + plural(months) +
-           (future ? QString() : QStringLiteral(" ago"));
+    return QString::number(months) + QCoreApplication::translate("DateTexts", " mon") + plural(months) +
+           (future ? QString() : QCoreApplication::translate("DateTexts", " ago"));
   }
   qint64 years = yearSpan - 1;
   qint64 restMonths = months - 12 * (yearSpan - 1);
@@ -90,12 +95,15 @@ QString relativeDateBetween(const QDateTime& reference, const QDateTime& date) {
     restMonths %= 12;
   }
   if (future) {
-    QString text = QString::number(years) + QStringLiteral(" yrs");
-    if (restMonths > 0) text += u' ' + QString::number(restMonths) + QStringLiteral(" mon") + plural(restMonths);
+    QString text = QString::number(years) + QCoreApplication::translate("DateTexts", " yrs");
+    if (restMonths > 0)
+      text +=
+          u' ' + QString::number(restMonths) + QCoreApplication::translate("DateTexts", " mon") + plural(restMonths);
     return text;
   }
-  QString text = QString::number(years) + QStringLiteral(" yrs ");
-  if (restMonths > 0) text += QString::number(restMonths) + QStringLiteral(" mon") + plural(restMonths) + u' ';
+  QString text = QString::number(years) + QCoreApplication::translate("DateTexts", " yrs ");
+  if (restMonths > 0)
+    text += QString::number(restMonths) + QCoreApplication::translate("DateTexts", " mon") + plural(restMonths) + u' ';
   return text + QStringLiteral("ago");
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/common/extract_strings.h"
 
+#include <QCoreApplication>
 #include <limits>
 
 #include "core/common/dialogs.h"
@@ -23,12 +24,13 @@ bool StringsExtraction::start(const QString& sourceFile, const QString& outputFi
   minimumLength_ = minimumLength;
   maximumLength_ = maximumLength;
   if (!platform::openForReading(sourceFile, &source_, nullptr)) {
-    showError(QStringLiteral("Could not open file ") + platform::displayPath(sourceFile));
+    showError(QCoreApplication::translate("StringsExtraction", "Could not open file ") +
+              platform::displayPath(sourceFile));
     return false;
   }
   output_.setFileName(outputFile);
   if (!output_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    showError(QStringLiteral("Could not open file ") + outputFile);
+    showError(QCoreApplication::translate("StringsExtraction", "Could not open file ") + outputFile);
     return false;
   }
   size_ = source_.size();
@@ -54,7 +56,7 @@ bool StringsExtraction::step(qint64 budget) {
     // A full disk must not pass for a file without strings.
     if (output_.error() != QFileDevice::NoError) {
       failed_ = true;
-      showError(QStringLiteral("Could not write file ") + output_.fileName());
+      showError(QCoreApplication::translate("StringsExtraction", "Could not write file ") + output_.fileName());
     }
   }
   return finished_;

@@ -3,6 +3,7 @@
 
 #include "core/common/file_kinds.h"
 
+#include <QCoreApplication>
 #include <initializer_list>
 
 #include "platform/file_type_source.h"
@@ -22,15 +23,15 @@ bool containsAny(const QString& typeName, std::initializer_list<const char*> wor
 
 QString fileKindName(FileKind kind) {
   switch (kind) {
-    case FileKind::Pictures: return QStringLiteral("Pictures");
-    case FileKind::Music: return QStringLiteral("Music");
-    case FileKind::Videos: return QStringLiteral("Videos");
-    case FileKind::Documents: return QStringLiteral("Documents");
-    case FileKind::Archives: return QStringLiteral("Archives");
-    case FileKind::Programs: return QStringLiteral("Programs");
+    case FileKind::Pictures: return QCoreApplication::translate("FileKinds", "Pictures");
+    case FileKind::Music: return QCoreApplication::translate("FileKinds", "Music");
+    case FileKind::Videos: return QCoreApplication::translate("FileKinds", "Videos");
+    case FileKind::Documents: return QCoreApplication::translate("FileKinds", "Documents");
+    case FileKind::Archives: return QCoreApplication::translate("FileKinds", "Archives");
+    case FileKind::Programs: return QCoreApplication::translate("FileKinds", "Programs");
     case FileKind::OtherFiles: break;
   }
-  return QStringLiteral("Other files");
+  return QCoreApplication::translate("FileKinds", "Other files");
 }
 
 FileKind fileKindOfType(const QString& typeName) {

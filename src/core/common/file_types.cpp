@@ -3,6 +3,7 @@
 
 #include "core/common/file_types.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "platform/file_type_source.h"
@@ -15,7 +16,9 @@ constexpr qsizetype kLongestExtension = 5;  // the dot and up to four characters
 }  // namespace
 
 QString fileTypeDescription(const QString& ext) {
-  if (ext == QStringLiteral("*.")) return QStringLiteral("No extension");
+  // "*." the pattern, "." the end of a name that ends with a dot.
+  if (ext == QStringLiteral("*.") || ext == QStringLiteral("."))
+    return QCoreApplication::translate("FileTypes", "No extension");
   if (ext.isEmpty()) return {};
   const platform::FileTypeEntry entry = platform::fileTypeSource().lookup(ext);
   QString result = entry.description.isEmpty() ? entry.className : entry.description;
@@ -24,7 +27,7 @@ QString fileTypeDescription(const QString& ext) {
     for (QChar& c : upper) {
       if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - 32);
     }
-    result = upper + QStringLiteral(" File");
+    result = upper + QCoreApplication::translate("FileTypes", " File");
   }
   return result;
 }
@@ -55,7 +58,8 @@ bool pathDriveReady(const QString& path) { return platform::driveTable().ready(p
 QString extensionOf(const QString& fileName) {
   const qsizetype slash = fileName.lastIndexOf(u'/');
   const qsizetype dot = fileName.lastIndexOf(u'.');
-  if (dot <= slash) return {};
+  // The dot that begins a name makes the file hidden; it starts no extension (".profile").
+  if (dot <= slash + 1) return {};
   return fileName.mid(dot);
 }
 

@@ -40,6 +40,16 @@ void writePlacement(const PlacementKey& key, const WindowPlacement& placement) {
   IniView(key.iniFileName).writeString(key.section, key.identifier, formatPlacement(placement));
 }
 
+QRect fittedInto(const QRect& window, const QRect& area, const QMargins& frame) {
+  const QRect room = area.marginsRemoved(frame);
+  QRect fitted(window.topLeft(), window.size().boundedTo(room.size()));
+  if (fitted.right() > room.right()) fitted.moveRight(room.right());
+  if (fitted.bottom() > room.bottom()) fitted.moveBottom(room.bottom());
+  if (fitted.left() < room.left()) fitted.moveLeft(room.left());
+  if (fitted.top() < room.top()) fitted.moveTop(room.top());
+  return fitted;
+}
+
 QString programFileName() {
   const QString path = QCoreApplication::applicationFilePath();
   return path.isEmpty() ? QStringLiteral("tessaly") : QFileInfo(path).fileName();

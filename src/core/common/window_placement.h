@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QMargins>
+#include <QRect>
 #include <QString>
 
 namespace tessaly {
@@ -33,6 +35,11 @@ QString formatPlacement(const WindowPlacement& placement);
 
 WindowPlacement readPlacement(const PlacementKey& key);
 void writePlacement(const PlacementKey& key, const WindowPlacement& placement);
+
+// The window's rectangle made to fit the area: no larger than the area once the frame around it
+// is added, and moved inside it by the least distance (a placement stored at another scale, or a
+// window designed wider than a small screen, still opens whole and on the screen).
+QRect fittedInto(const QRect& window, const QRect& area, const QMargins& frame = {});
 
 // The section used when a window does not name one.
 QString programFileName();

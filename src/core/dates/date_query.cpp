@@ -3,6 +3,7 @@
 
 #include "core/dates/date_query.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include "core/common/date_texts.h"
@@ -40,9 +41,9 @@ bool DateQuery::inRange(DosStamp stamp) const {
 
 QString dateKindTitle(DateKind kind) {
   switch (kind) {
-    case DateKind::Accessed: return QStringLiteral("Last accessed");
-    case DateKind::Created: return QStringLiteral("Created");
-    case DateKind::Modified: return QStringLiteral("Modified");
+    case DateKind::Accessed: return QCoreApplication::translate("DateQuery", "Last accessed");
+    case DateKind::Created: return QCoreApplication::translate("DateQuery", "Created");
+    case DateKind::Modified: return QCoreApplication::translate("DateQuery", "Modified");
   }
   return {};
 }
@@ -50,14 +51,18 @@ QString dateKindTitle(DateKind kind) {
 QString dateQueryTitle(const DateQuery& query) {
   QString range;
   switch (query.range) {
-    case DateRange::OnOrBefore: range = QStringLiteral("before ") + shortDateText(query.start); break;
-    case DateRange::InBetween:
-      range =
-          QStringLiteral("between ") + shortDateText(query.start) + QStringLiteral(" and ") + shortDateText(query.end);
+    case DateRange::OnOrBefore:
+      range = QCoreApplication::translate("DateQuery", "before ") + shortDateText(query.start);
       break;
-    case DateRange::OnOrAfter: range = QStringLiteral("after ") + shortDateText(query.start); break;
+    case DateRange::InBetween:
+      range = QCoreApplication::translate("DateQuery", "between ") + shortDateText(query.start) +
+              QCoreApplication::translate("DateQuery", " and ") + shortDateText(query.end);
+      break;
+    case DateRange::OnOrAfter:
+      range = QCoreApplication::translate("DateQuery", "after ") + shortDateText(query.start);
+      break;
   }
-  return QStringLiteral("Files ") + dateKindTitle(query.kind) + u' ' + range;
+  return QCoreApplication::translate("DateQuery", "Files ") + dateKindTitle(query.kind) + u' ' + range;
 }
 
 QDate readTypedDate(const QString& text) {

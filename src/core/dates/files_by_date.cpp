@@ -3,6 +3,8 @@
 
 #include "core/dates/files_by_date.h"
 
+#include <QCoreApplication>
+
 namespace tessaly {
 namespace {
 
@@ -16,22 +18,26 @@ WalkRequest requestFor(const QString& pattern) {
 }  // namespace
 
 std::vector<FileColumn> filesByDateColumns() {
-  return {{QStringLiteral("Filename"), FileValue::Name, 110},  {QStringLiteral("Accessed"), FileValue::Accessed, 68},
-          {QStringLiteral("Created"), FileValue::Created, 68}, {QStringLiteral("Modified"), FileValue::Modified, 68},
-          {QStringLiteral("Size"), FileValue::Size, 65},       {QStringLiteral("Folder"), FileValue::Folder, 189},
-          {QStringLiteral("Type"), FileValue::Type},           onDiskColumn()};
+  return {{QCoreApplication::translate("FilesByDate", "Filename"), FileValue::Name, 110},
+          {QCoreApplication::translate("FilesByDate", "Accessed"), FileValue::Accessed, 68},
+          {QCoreApplication::translate("FilesByDate", "Created"), FileValue::Created, 68},
+          {QCoreApplication::translate("FilesByDate", "Modified"), FileValue::Modified, 68},
+          {QCoreApplication::translate("FilesByDate", "Size"), FileValue::Size, 65},
+          {QCoreApplication::translate("FilesByDate", "Folder"), FileValue::Folder, 189},
+          {QCoreApplication::translate("FilesByDate", "Type"), FileValue::Type},
+          onDiskColumn()};
 }
 
 const std::vector<SortCommand>& filesByDateSorts() {
   static const std::vector<SortCommand> sorts = {
-      {QStringLiteral("&Name"), 0, SortKey::Text, false},
-      {QStringLiteral("Access &Date"), 1, SortKey::Date, true},
-      {QStringLiteral("&Creation Date"), 2, SortKey::Date, true},
-      {QStringLiteral("&Modification Date"), 3, SortKey::Date, true},
-      {QStringLiteral("&Size"), 4, SortKey::Number, false},
-      {QStringLiteral("&Folder"), 5, SortKey::Text, false},
-      {QStringLiteral("&Type"), 6, SortKey::Text, false},
-      {QStringLiteral("&On disk"), 7, SortKey::Number, true},
+      {QStringLiteral(QT_TRANSLATE_NOOP("SortCommand", "&Name")), 0, SortKey::Text, false},
+      {QStringLiteral(QT_TRANSLATE_NOOP("SortCommand", "Access &Date")), 1, SortKey::Date, true},
+      {QStringLiteral(QT_TRANSLATE_NOOP("SortCommand", "&Creation Date")), 2, SortKey::Date, true},
+      {QStringLiteral(QT_TRANSLATE_NOOP("SortCommand", "&Modification Date")), 3, SortKey::Date, true},
+      {QStringLiteral(QT_TRANSLATE_NOOP("SortCommand", "&Size")), 4, SortKey::Number, false},
+      {QStringLiteral(QT_TRANSLATE_NOOP("SortCommand", "&Folder")), 5, SortKey::Text, false},
+      {QStringLiteral(QT_TRANSLATE_NOOP("SortCommand", "&Type")), 6, SortKey::Text, false},
+      {QStringLiteral(QT_TRANSLATE_NOOP("SortCommand", "&On disk")), 7, SortKey::Number, true},
   };
   return sorts;
 }
@@ -41,7 +47,9 @@ SortDirections& filesByDateSortDirections() {
   return directions;
 }
 
-QString foundCountText(qint64 found) { return QStringLiteral("Found : ") + QString::number(found); }
+QString foundCountText(qint64 found) {
+  return QCoreApplication::translate("FilesByDate", "Found : ") + QString::number(found);
+}
 
 FilesByDateSearch::FilesByDateSearch(const DateQuery& query, const QString& pattern, Progress& progress)
     : query_(query),

@@ -3,6 +3,7 @@
 
 #include "core/deletion/copy_linking.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <algorithm>
 
@@ -31,7 +32,8 @@ bool linkingNeedsHardLinks(const std::vector<KnownFile>& files) {
 }
 
 QString hardLinkQuestion() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "CopyLinking",
       "Some of these files are on a file system that cannot share blocks between files, so each copy there can only "
       "become a hard link: another name of the copy that stays. The copies then become one file, and a change to "
       "one is a change to all of them.\n\nLink them anyway?");

@@ -3,6 +3,7 @@
 
 #include "core/deletion/folder_refusals.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "platform/drive_table.h"
@@ -47,11 +48,14 @@ FolderRefusal folderRefusal(const QString& folder) {
 QString folderRefusalText(FolderRefusal refusal) {
   switch (refusal) {
     case FolderRefusal::RootFolder:
-      return QStringLiteral(
+      return QCoreApplication::translate(
+          "FolderRefusals",
           "Cannot delete the root folder! To delete a folder including all files and sub-folders double click on the "
           "desired folder shown in the left panel.");
-    case FolderRefusal::SystemFolder: return QStringLiteral("You cannot delete a system folder using Tessaly 99");
-    case FolderRefusal::HomeFolder: return QStringLiteral("You cannot delete your home folder using Tessaly 99");
+    case FolderRefusal::SystemFolder:
+      return QCoreApplication::translate("FolderRefusals", "You cannot delete a system folder using Tessaly 99");
+    case FolderRefusal::HomeFolder:
+      return QCoreApplication::translate("FolderRefusals", "You cannot delete your home folder using Tessaly 99");
     case FolderRefusal::None: break;
   }
   return {};

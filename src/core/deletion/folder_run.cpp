@@ -3,6 +3,8 @@
 
 #include "core/deletion/folder_run.h"
 
+#include <QCoreApplication>
+
 #include "core/common/dialogs.h"
 #include "core/common/removal_totals.h"
 #include "core/common/text_routines.h"
@@ -21,8 +23,8 @@ using platform::RemovalResult;
 // The warning names at most this many protected entries; the rest are counted.
 constexpr qsizetype kNamedEntries = 12;
 
-const QString kCouldNotRemoveFolder = QStringLiteral("Couldn't remove folder - ");
-const QString kCouldNotOpenFolder = QStringLiteral("Couldn't open folder - ");
+const char* const kCouldNotRemoveFolder = QT_TRANSLATE_NOOP("FolderRun", "Couldn't remove folder - ");
+const char* const kCouldNotOpenFolder = QT_TRANSLATE_NOOP("FolderRun", "Couldn't open folder - ");
 
 QString withReason(const QString& text, const QString& reason) {
   return reason.isEmpty() ? text : text + u'\n' + reason;
@@ -80,7 +82,7 @@ class FileStep final : public FolderWalkVisitor {
 
   void folderNotOpened(const QString& path, const QString& reason) override {
     ++report_.foldersNotOpened;
-    progress_.failure(pathFailure(kCouldNotOpenFolder, path, reason));
+    progress_.failure(pathFailure(QCoreApplication::translate("FolderRun", kCouldNotOpenFolder), path, reason));
   }
 
   // What waits for the archive is saved, unless the run was stopped: then it simply stays.
@@ -99,14 +101,16 @@ class FileStep final : public FolderWalkVisitor {
   // answer but Yes stops the run and leaves the entry alone.
   static bool attributesAllowed(const ReachedEntry& entry) {
     QStringList attributes;
-    if (!entry.status.ownerWritable) attributes.append(QStringLiteral(" is read-only, "));
-    if (entry.name[0] == '.') attributes.append(QStringLiteral(" is hidden, "));
-    if (entry.status.kind == EntryStatus::Other) attributes.append(QStringLiteral(" is a system file, "));
+    if (!entry.status.ownerWritable) attributes.append(QCoreApplication::translate("FolderRun", " is read-only, "));
+    if (entry.name[0] == '.') attributes.append(QCoreApplication::translate("FolderRun", " is hidden, "));
+    if (entry.status.kind == EntryStatus::Other)
+      attributes.append(QCoreApplication::translate("FolderRun", " is a system file, "));
     for (const QString& attribute : std::as_const(attributes)) {
-      const QString question = platform::displayPath(entry.path) + attribute +
-                               QStringLiteral("Delete this file and continue deleting the remaining files? ");
-      if (dialogs().ask(MessageStyle::Question, kFolderDeletionCaption, question, AnswerSet::YesNoCancel, Answer::No) !=
-          Answer::Yes)
+      const QString question =
+          platform::displayPath(entry.path) + attribute +
+          QCoreApplication::translate("FolderRun", "Delete this file and continue deleting the remaining files? ");
+      if (dialogs().ask(MessageStyle::Question, folderDeletionCaption(), question, AnswerSet::YesNoCancel,
+                        Answer::No) != Answer::Yes)
         return false;
     }
     return true;
@@ -150,7 +154,7 @@ class FolderStep final : public FolderWalkVisitor {
     }
     if (result != RemovalResult::Failed) return;
     ++report_.failed;
-    progress_.failure(pathFailure(kCouldNotRemoveFolder, path, reason));
+    progress_.failure(pathFailure(QCoreApplication::translate("FolderRun", kCouldNotRemoveFolder), path, reason));
   }
 
  private:
@@ -170,19 +174,23 @@ QString protectedFolderWarning(int reason, const QList<InnerEntry>& inside) {
   if (reason == NotProtected && inside.isEmpty()) return {};
   const int shown = reason != NotProtected ? reason : inside.first().reason;
   const QString warning =
-      QStringLiteral(
+      QCoreApplication::translate(
+          "FolderRun",
           "Warning: the folder or a sub-folder of the one to delete is marked NOT to be deleted because it is ") +
-      exceptionReasonText(shown) + QStringLiteral(".  You may not want to delete it at this time.");
-  const QString question = QStringLiteral("Really delete?");
+      exceptionReasonText(shown) +
+      QCoreApplication::translate("FolderRun", ".  You may not want to delete it at this time.");
+  const QString question = QCoreApplication::translate("FolderRun", "Really delete?");
   if (inside.isEmpty()) return warning + QStringLiteral("  ") + question;
   QString text =
       warning +
-      QStringLiteral(
+      QCoreApplication::translate(
+          "FolderRun",
           "\n\nThese folders inside it are on the Safe Harbor List and are kept in place, with what they protect:");
   for (qsizetype i = 0; i < std::min(inside.size(), kNamedEntries); ++i)
     text += u'\n' + platform::displayPath(inside[i].entry) + QStringLiteral(" (") +
             exceptionReasonText(inside[i].reason) + u')';
-  if (inside.size() > kNamedEntries) text += QStringLiteral("\nand %1 more").arg(inside.size() - kNamedEntries);
+  if (inside.size() > kNamedEntries)
+    text += QCoreApplication::translate("FolderRun", "\nand %1 more").arg(inside.size() - kNamedEntries);
   return text + QStringLiteral("\n\n") + question;
 }
 
@@ -209,7 +217,7 @@ class RunFolder {
     EntryStatus now;
     if (!folder->isOpen() || !folder->status(&now)) return {};
     if (isOpen() && (now.device != status_.device || now.inode != status_.inode)) {
-      if (reason) *reason = QStringLiteral("it changed during the run");
+      if (reason) *reason = QCoreApplication::translate("FolderRun", "it changed during the run");
       return {};
     }
     return folder;
@@ -227,7 +235,7 @@ void removeEmptiedFolders(const RunFolder& folder, FolderStep& folders, Progress
   const SharedFolder top = folder.open(&why);
   if (!top) {
     ++report.failed;
-    progress.failure(pathFailure(kCouldNotOpenFolder, report.folder, why));
+    progress.failure(pathFailure(QCoreApplication::translate("FolderRun", kCouldNotOpenFolder), report.folder, why));
     return;
   }
   FolderWalk(
@@ -251,14 +259,15 @@ FolderRunReport runFolderDeletion(const FolderRunRequest& request, FolderRunServ
   int reason = NotProtected;
   services.protection->isInExceptionList(request.folder, false, &reason);
   const QString warning = protectedFolderWarning(reason, harbor.entriesInside());
-  if (!warning.isEmpty() && dialogs().ask(MessageStyle::Warning, kFolderDeletionCaption, warning, AnswerSet::YesNo,
+  if (!warning.isEmpty() && dialogs().ask(MessageStyle::Warning, folderDeletionCaption(), warning, AnswerSet::YesNo,
                                           Answer::No) != Answer::Yes)
     return report;
 
   QString why;
   const RunFolder folder(request.folder, &why);
   if (!folder.isOpen()) {
-    progress.failure(pathFailure(QStringLiteral("Cannot open the folder "), request.folder, why));
+    progress.failure(
+        pathFailure(QCoreApplication::translate("FolderRun", "Cannot open the folder "), request.folder, why));
     return report;
   }
   report.started = true;
@@ -287,15 +296,17 @@ QString folderRunReportText(const FolderRunReport& report) {
   if (!report.started) return {};
   QStringList lines;
   if (report.kept > 0)
-    lines.append(
-        QStringLiteral("%1 files on the Safe Harbor List were kept in place.").arg(formatThousands(report.kept)));
+    lines.append(QCoreApplication::translate("FolderRun", "%1 files on the Safe Harbor List were kept in place.")
+                     .arg(formatThousands(report.kept)));
   if (report.failed > 0)
     lines.append((report.removesFiles()
-                      ? QStringLiteral("%1 files or folders could not be removed and were left in place.")
-                      : QStringLiteral("%1 files could not be zipped up."))
+                      ? QCoreApplication::translate("FolderRun",
+                                                    "%1 files or folders could not be removed and were left in place.")
+                      : QCoreApplication::translate("FolderRun", "%1 files could not be zipped up."))
                      .arg(formatThousands(report.failed)));
   if (report.notArchived > 0)
-    lines.append(QStringLiteral("%1 links or special files cannot be stored in an archive and were left in place.")
+    lines.append(QCoreApplication::translate(
+                     "FolderRun", "%1 links or special files cannot be stored in an archive and were left in place.")
                      .arg(formatThousands(report.notArchived)));
   if (!report.changed.isEmpty()) {
     RemovalReport changed;
@@ -303,28 +314,34 @@ QString folderRunReportText(const FolderRunReport& report) {
     lines.append(leftInPlaceText(changed));
   }
   if (report.foldersNotOpened > 0)
-    lines.append(QStringLiteral("%1 folders could not be opened and were left in place.")
+    lines.append(QCoreApplication::translate("FolderRun", "%1 folders could not be opened and were left in place.")
                      .arg(formatThousands(report.foldersNotOpened)));
   for (const QString& mount : report.otherMounts)
-    lines.append(QStringLiteral("The folder ") + platform::displayPath(mount) +
-                 QStringLiteral(" is another mounted file system: it was not entered and keeps its contents."));
+    lines.append(QCoreApplication::translate("FolderRun", "The folder ") + platform::displayPath(mount) +
+                 QCoreApplication::translate(
+                     "FolderRun", " is another mounted file system: it was not entered and keeps its contents."));
   if (report.processed == 0 && !report.aborted && lines.isEmpty()) return {};
 
   QString summary;
   if (report.kind == RemovalMethod::Zip) {
-    summary = QStringLiteral("Zipped up ") + formatThousands(report.removedFiles) + QStringLiteral(" files");
-    if (report.aborted) summary += QStringLiteral(" (Note: Zip operation canceled ... not all files zipped)");
+    summary = QCoreApplication::translate("FolderRun", "Zipped up ") + formatThousands(report.removedFiles) +
+              QCoreApplication::translate("FolderRun", " files");
+    if (report.aborted)
+      summary += QCoreApplication::translate("FolderRun", " (Note: Zip operation canceled ... not all files zipped)");
   } else {
-    summary = QStringLiteral("Deleted ") + formatThousands(report.removedFiles) +
-              QStringLiteral(" files for a savings of ") + formatThousands(report.removedBytes) +
-              QStringLiteral(" bytes.");
-    if (report.aborted) summary += QStringLiteral(" (Note: Deletion operation canceled ... not all files deleted)");
+    summary = QCoreApplication::translate("FolderRun", "Deleted ") + formatThousands(report.removedFiles) +
+              QCoreApplication::translate("FolderRun", " files for a savings of ") +
+              formatThousands(report.removedBytes) + QCoreApplication::translate("FolderRun", " bytes.");
+    if (report.aborted)
+      summary +=
+          QCoreApplication::translate("FolderRun", " (Note: Deletion operation canceled ... not all files deleted)");
   }
   if (report.kind == RemovalMethod::Zip && report.removedFiles > 0)
-    lines.prepend(QStringLiteral("Stored in the archive \"") + platform::displayPath(report.archivePath) + u'"');
+    lines.prepend(QCoreApplication::translate("FolderRun", "Stored in the archive \"") +
+                  platform::displayPath(report.archivePath) + u'"');
   if (report.removesFiles() && !report.folderRemoved)
-    lines.append(QStringLiteral("The folder ") + platform::displayPath(report.folder) +
-                 QStringLiteral(" was left in place, with what stayed in it."));
+    lines.append(QCoreApplication::translate("FolderRun", "The folder ") + platform::displayPath(report.folder) +
+                 QCoreApplication::translate("FolderRun", " was left in place, with what stayed in it."));
   lines.prepend(summary);
   return lines.join(u'\n');
 }

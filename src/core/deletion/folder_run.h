@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +15,9 @@
 namespace tessaly {
 
 // The caption of the folder deletion window; its questions carry it, also on the command line.
-inline const QString kFolderDeletionCaption = QStringLiteral("Clean directory, sub-directories and all files");
+inline QString folderDeletionCaption() {
+  return QCoreApplication::translate("FolderRun", "Clean directory, sub-directories and all files");
+}
 // The archive tag of folder runs.
 inline const QString kFolderArchiveTag = QStringLiteral("FolderClean");
 

@@ -3,7 +3,9 @@
 
 #include "core/deletion/last_copy_guard.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QSet>
 #include <algorithm>
 
 #include "core/common/text_routines.h"
@@ -66,20 +68,24 @@ QString groupLines(const std::vector<CopyGroup>& groups, const std::vector<size_
   for (size_t i = 0; i < which.size() && i < kGroupsNamed; ++i) {
     const std::vector<KnownFile>& copies = groups[which[i]].copies;
     const qint64 others = qint64(copies.size()) - 1;
-    lines.append(platform::displayPath(copies.front().path) + QStringLiteral(" and ") + formatThousands(others) +
-                 (others == 1 ? QStringLiteral(" more file") : QStringLiteral(" more files")));
+    lines.append(platform::displayPath(copies.front().path) + QCoreApplication::translate("LastCopyGuard", " and ") +
+                 formatThousands(others) +
+                 (others == 1 ? QCoreApplication::translate("LastCopyGuard", " more file")
+                              : QCoreApplication::translate("LastCopyGuard", " more files")));
   }
   if (which.size() > kGroupsNamed)
-    lines.append(QStringLiteral("and ") + formatThousands(qint64(which.size() - kGroupsNamed)) +
-                 QStringLiteral(" more groups"));
+    lines.append(QCoreApplication::translate("LastCopyGuard", "and ") +
+                 formatThousands(qint64(which.size() - kGroupsNamed)) +
+                 QCoreApplication::translate("LastCopyGuard", " more groups"));
   return lines.join(u'\n');
 }
 
 QString lastCopyQuestion(const std::vector<CopyGroup>& groups, const std::vector<size_t>& which) {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "LastCopyGuard",
              "Every file of these duplicate groups is about to be removed, so not one copy of them "
              "would be left:\n\n") +
-         groupLines(groups, which) + QStringLiteral("\n\nRemove every copy anyway?");
+         groupLines(groups, which) + QCoreApplication::translate("LastCopyGuard", "\n\nRemove every copy anyway?");
 }
 
 std::vector<CopyGroup> withEveryCopyAccepted(std::vector<CopyGroup> groups, const std::vector<size_t>& accepted) {

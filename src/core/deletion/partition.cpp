@@ -4,6 +4,7 @@
 #include "core/deletion/partition.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "core/common/text_routines.h"
@@ -54,11 +55,12 @@ Partition partitionFiles(const std::vector<KnownFile>& files, ProtectionCheck& c
 
 QString protectionReasonMessage(const QString& path, ProtectionCheck& check) {
   const int reason = protectionReasonOf(path, check);
-  const QString quoted =
-      QStringLiteral("This file \"") + platform::displayPath(path) + QStringLiteral("\" is on the Safe Harbor List ");
+  const QString quoted = QCoreApplication::translate("Partition", "This file \"") + platform::displayPath(path) +
+                         QCoreApplication::translate("Partition", "\" is on the Safe Harbor List ");
   if (reason != NotProtected)
-    return quoted + QStringLiteral("since the folder that it is stored in is ") + exceptionReasonText(reason);
-  return quoted + QStringLiteral("because you moved it here.");
+    return quoted + QCoreApplication::translate("Partition", "since the folder that it is stored in is ") +
+           exceptionReasonText(reason);
+  return quoted + QCoreApplication::translate("Partition", "because you moved it here.");
 }
 
 }  // namespace tessaly

@@ -3,6 +3,8 @@
 
 #include "core/deletion/removal_report.h"
 
+#include <QCoreApplication>
+
 #include "core/common/text_routines.h"
 #include "platform/host_path.h"
 
@@ -20,15 +22,18 @@ void appendNamed(QStringList& lines, const QString& heading, const QStringList& 
 
 QString leftInPlaceText(const RemovalReport& report) {
   QStringList lines;
-  appendNamed(lines, QStringLiteral("These files changed since they were listed and were left in place:"),
+  appendNamed(lines,
+              QCoreApplication::translate("RemovalReport",
+                                          "These files changed since they were listed and were left in place:"),
               report.changed);
   appendNamed(lines,
-              QStringLiteral("These files were left in place because no copy of them that stays holds their "
-                             "contents any more, as one did when they were listed:"),
+              QCoreApplication::translate("RemovalReport",
+                                          "These files were left in place because no copy of them that stays holds "
+                                          "their contents any more, as one did when they were listed:"),
               report.noMatchingCopy);
   if (!report.failed.isEmpty()) {
     if (!lines.isEmpty()) lines.append(QString());
-    lines.append(QStringLiteral("%1 files could not be removed and were left in place.")
+    lines.append(QCoreApplication::translate("RemovalReport", "%1 files could not be removed and were left in place.")
                      .arg(formatThousands(qint64(report.failed.size()))));
   }
   return lines.join(u'\n');

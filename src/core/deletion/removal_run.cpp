@@ -3,6 +3,8 @@
 
 #include "core/deletion/removal_run.h"
 
+#include <QCoreApplication>
+
 #include "core/archive/archive_naming.h"
 #include "core/common/removal_totals.h"
 #include "platform/directory_reader.h"
@@ -15,13 +17,14 @@ namespace {
 
 using platform::ActResult;
 
-const QString kCouldNotDelete = QStringLiteral("Couldn't delete file - ");
-const QString kCouldNotZip = QStringLiteral("Couldn't zip up file - ");
-const QString kCouldNotTrash = QStringLiteral("Couldn't send file to the trash - ");
-const QString kCouldNotLink = QStringLiteral("Couldn't link file - ");
-const QString kNoSharedBlocks =
-    QStringLiteral("Its file system cannot share blocks between files, and hard links were not accepted.");
-const QString kTrashRefused = QStringLiteral("An error occurred sending files to the trash.  The trash may be full.");
+const char* const kCouldNotDelete = QT_TRANSLATE_NOOP("RemovalRun", "Couldn't delete file - ");
+const char* const kCouldNotZip = QT_TRANSLATE_NOOP("RemovalRun", "Couldn't zip up file - ");
+const char* const kCouldNotTrash = QT_TRANSLATE_NOOP("RemovalRun", "Couldn't send file to the trash - ");
+const char* const kCouldNotLink = QT_TRANSLATE_NOOP("RemovalRun", "Couldn't link file - ");
+const char* const kNoSharedBlocks = QT_TRANSLATE_NOOP(
+    "RemovalRun", "Its file system cannot share blocks between files, and hard links were not accepted.");
+const char* const kTrashRefused =
+    QT_TRANSLATE_NOOP("RemovalRun", "An error occurred sending files to the trash.  The trash may be full.");
 
 // The box keeps its text; the system's reason, when there is one, follows on a second line.
 QString withReason(const QString& text, const QString& reason) {
@@ -94,10 +97,11 @@ void RemovalRun::failed(const QString& text, const RemovalItem& item, const QStr
 }
 
 void RemovalRun::unreachable(const QString& path, const QString& reason) {
-  const QString& text = options_.method == RemovalMethod::Delete  ? kCouldNotDelete
-                        : options_.method == RemovalMethod::Trash ? kCouldNotTrash
-                        : options_.method == RemovalMethod::Link  ? kCouldNotLink
-                                                                  : kCouldNotZip;
+  const QString text =
+      options_.method == RemovalMethod::Delete  ? QCoreApplication::translate("RemovalRun", kCouldNotDelete)
+      : options_.method == RemovalMethod::Trash ? QCoreApplication::translate("RemovalRun", kCouldNotTrash)
+      : options_.method == RemovalMethod::Link  ? QCoreApplication::translate("RemovalRun", kCouldNotLink)
+                                                : QCoreApplication::translate("RemovalRun", kCouldNotZip);
   failed(text, RemovalItem{{}, {}, path, {}}, reason);
 }
 
@@ -118,7 +122,7 @@ void RemovalRun::deleteItem(const RemovalItem& item) {
   const ActResult result = platform::removeListedEntry(*item.folder, item.name.constData(), item.snapshot, &reason);
   if (result == ActResult::Done && looked)
     freed_.nameRemoved(before.device, before.inode, before.linkCount, before.allocatedBytes);
-  settle(result, item, kCouldNotDelete, reason);
+  settle(result, item, QCoreApplication::translate("RemovalRun", kCouldNotDelete), reason);
 }
 
 // A refusal of the trash stops the run: the trash is full or missing, and would refuse the
@@ -131,7 +135,7 @@ void RemovalRun::trashItem(const RemovalItem& item) {
     case ActResult::Failed:
       report_.failed.append({item.path, reason});
       report_.stopped = true;
-      progress_.failure(withReason(kTrashRefused, reason));
+      progress_.failure(withReason(QCoreApplication::translate("RemovalRun", kTrashRefused), reason));
       break;
   }
 }
@@ -143,11 +147,11 @@ void RemovalRun::archiveItem(const RemovalItem& item) {
   switch (platform::openListedFile(*item.folder, item.name.constData(), item.snapshot, file.get(), &opened, &reason)) {
     case ActResult::Done: break;
     case ActResult::Changed: report_.changed.append(item.path); return;
-    case ActResult::Failed: failed(kCouldNotZip, item, reason); return;
+    case ActResult::Failed: failed(QCoreApplication::translate("RemovalRun", kCouldNotZip), item, reason); return;
   }
   const QString entryName = archiveEntryName(item.path);
   switch (writer_->add(std::move(file), opened, entryName, &reason, &progress_)) {
-    case AddResult::Refused: failed(kCouldNotZip, item, reason); return;
+    case AddResult::Refused: failed(QCoreApplication::translate("RemovalRun", kCouldNotZip), item, reason); return;
     case AddResult::Aborted: return;  // cancelled while it was read: it stays
     case AddResult::Queued: break;
   }
@@ -172,12 +176,13 @@ void RemovalRun::linkItem(const RemovalItem& item) {
   switch (platform::openListedFile(*twin.folder, twin.name.constData(), twin.snapshot, &kept, &keptStatus, &reason)) {
     case ActResult::Done: break;
     case ActResult::Changed: report_.noMatchingCopy.append(item.path); return;
-    case ActResult::Failed: failed(kCouldNotLink, item, reason); return;
+    case ActResult::Failed: failed(QCoreApplication::translate("RemovalRun", kCouldNotLink), item, reason); return;
   }
   platform::LinkKind kind = platform::LinkKind::SharedBlocks;
   if (!platform::sharesBlocks(*item.folder)) {
     if (!options_.hardLinks) {
-      failed(kCouldNotLink, item, kNoSharedBlocks);
+      failed(QCoreApplication::translate("RemovalRun", kCouldNotLink), item,
+             QCoreApplication::translate("RemovalRun", kNoSharedBlocks));
       return;
     }
     kind = platform::LinkKind::HardLink;
@@ -189,14 +194,14 @@ void RemovalRun::linkItem(const RemovalItem& item) {
   // The copy's own blocks went with its name, unless it already was the kept file.
   if (result == ActResult::Done && looked && before.inode != keptStatus.inode)
     freed_.nameRemoved(before.device, before.inode, before.linkCount, before.allocatedBytes);
-  settle(result, item, kCouldNotLink, reason);
+  settle(result, item, QCoreApplication::translate("RemovalRun", kCouldNotLink), reason);
 }
 
 void RemovalRun::saveBatch() {
   if (writer_->pendingCount() == 0) return;
   const CommitResult saved = writer_->commit(&progress_);
   for (const ArchiveFailure& failure : saved.failed)
-    failed(kCouldNotZip, waiting_.value(failure.entryName), failure.reason);
+    failed(QCoreApplication::translate("RemovalRun", kCouldNotZip), waiting_.value(failure.entryName), failure.reason);
   for (const QString& entryName : saved.archived) removeArchived(waiting_.value(entryName));
   if (!saved.abandoned.isEmpty()) report_.stopped = true;
   waiting_.clear();

@@ -47,7 +47,7 @@ ChecksumTexts computeCRCValues(const std::optional<QString>& left, const std::op
   ChecksumTexts texts{valueText(leftSum), valueText(rightSum)};
   if (!leftSum.value || !rightSum.value) return texts;
   const bool identical = *leftSum.value == *rightSum.value && sameFileContents(*left, *right);
-  const QString& verdict = identical ? kContentsIdentical : kContentsDiffer;
+  const QString& verdict = identical ? contentsIdenticalText() : contentsDifferText();
   texts.left += verdict;
   texts.right += verdict;
   return texts;

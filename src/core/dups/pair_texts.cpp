@@ -3,6 +3,8 @@
 
 #include "core/dups/pair_texts.h"
 
+#include <QCoreApplication>
+
 #include "core/common/date_texts.h"
 #include "core/common/text_routines.h"
 
@@ -43,42 +45,46 @@ PairSideTexts pairSideTexts(const FileDetails& details, const QString& name, con
   PairSideTexts texts;
   texts.name = name;
   texts.folder = folder;
-  texts.size = formatThousands(details.size) + QStringLiteral(" bytes");
+  texts.size = formatThousands(details.size) + QCoreApplication::translate("PairTexts", " bytes");
   texts.type = details.type;
   texts.created = dateTimeRowText(details.creation, now);
   texts.modified = dateTimeRowText(details.modification, now);
   texts.accessed = dateRowText(details.access, now);
   texts.attributes = attributesText(details.attributes);
-  texts.accessLine = QStringLiteral("Accessed : ") + relativeDateBetween(now, unpackDosStamp(details.access));
-  texts.createdLine = QStringLiteral("Created : ") + stampDateText(details.creation);
+  texts.accessLine = QCoreApplication::translate("PairTexts", "Accessed : ") +
+                     relativeDateBetween(now, unpackDosStamp(details.access));
+  texts.createdLine = QCoreApplication::translate("PairTexts", "Created : ") + stampDateText(details.creation);
   return texts;
 }
 
 QString sizeComparison(qint64 left, qint64 right) {
-  if (left == right) return QStringLiteral("Same size");
+  if (left == right) return QCoreApplication::translate("PairTexts", "Same size");
   if (right < left) {
-    if (right == 0) return QStringLiteral("Empty file");
+    if (right == 0) return QCoreApplication::translate("PairTexts", "Empty file");
     const qint64 percent = percentAbove(left, right);
-    return percent <= 0 ? QStringLiteral("Slightly smaller") : QString::number(percent) + QStringLiteral("% smaller");
+    return percent <= 0 ? QCoreApplication::translate("PairTexts", "Slightly smaller")
+                        : QString::number(percent) + QCoreApplication::translate("PairTexts", "% smaller");
   }
-  if (left == 0) return QStringLiteral("Larger (left file is empty)");
+  if (left == 0) return QCoreApplication::translate("PairTexts", "Larger (left file is empty)");
   const qint64 percent = percentAbove(right, left);
-  return percent <= 0 ? QStringLiteral("Slightly larger") : QString::number(percent) + QStringLiteral("% larger");
+  return percent <= 0 ? QCoreApplication::translate("PairTexts", "Slightly larger")
+                      : QString::number(percent) + QCoreApplication::translate("PairTexts", "% larger");
 }
 
 QString creationComparison(DosStamp left, DosStamp right) {
   const QDateTime leftTime = comparableDateTime(left);
   const QDateTime rightTime = comparableDateTime(right);
   if (!leftTime.isValid() || !rightTime.isValid()) return kNoDate;
-  if (left == right) return QStringLiteral("Same Creation Date/Time");
+  if (left == right) return QCoreApplication::translate("PairTexts", "Same Creation Date/Time");
   const qint64 days = leftTime.date().daysTo(rightTime.date());
-  if (days > 0) return QString::number(days) + QStringLiteral(" days newer");
-  if (days < 0) return QString::number(-days) + QStringLiteral(" days older");
+  if (days > 0) return QString::number(days) + QCoreApplication::translate("PairTexts", " days newer");
+  if (days < 0) return QString::number(-days) + QCoreApplication::translate("PairTexts", " days older");
   const qint64 seconds = leftTime.secsTo(rightTime);
   const qint64 apart = qAbs(seconds);
-  return twoDigits(apart / kSecondsPerHour) + QStringLiteral(" hrs ") +
-         twoDigits(apart % kSecondsPerHour / kSecondsPerMinute) + QStringLiteral(" min") +
-         (seconds > 0 ? QStringLiteral(" newer") : QStringLiteral(" older"));
+  return twoDigits(apart / kSecondsPerHour) + QCoreApplication::translate("PairTexts", " hrs ") +
+         twoDigits(apart % kSecondsPerHour / kSecondsPerMinute) + QCoreApplication::translate("PairTexts", " min") +
+         (seconds > 0 ? QCoreApplication::translate("PairTexts", " newer")
+                      : QCoreApplication::translate("PairTexts", " older"));
 }
 
 NewerSide newerSide(DosStamp left, DosStamp right, bool wholeDays) {
@@ -98,7 +104,8 @@ QString crcText(quint32 value) {
 }
 
 QStringList pairVersionLines(const QStringList& versionLines) {
-  return versionLines.isEmpty() ? QStringList{QStringLiteral("Extended profile absent")} : versionLines;
+  return versionLines.isEmpty() ? QStringList{QCoreApplication::translate("PairTexts", "Extended profile absent")}
+                                : versionLines;
 }
 
 std::vector<bool> differingVersionLines(const QStringList& lines, const QStringList& other) {

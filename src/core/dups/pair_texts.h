@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -53,8 +54,10 @@ NewerSide newerSide(DosStamp left, DosStamp right, bool wholeDays);
 
 // The checksum as the window shows it: hexadecimal in capitals, right-aligned in 8 characters.
 QString crcText(quint32 value);
-inline const QString kContentsIdentical = QStringLiteral(" file contents are identical");
-inline const QString kContentsDiffer = QStringLiteral(" file contents differ");
+inline QString contentsIdenticalText() {
+  return QCoreApplication::translate("PairTexts", " file contents are identical");
+}
+inline QString contentsDifferText() { return QCoreApplication::translate("PairTexts", " file contents differ"); }
 
 // The version list of a file: its version lines, or the one line "Extended profile absent".
 QStringList pairVersionLines(const QStringList& versionLines);

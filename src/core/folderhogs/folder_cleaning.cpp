@@ -3,24 +3,30 @@
 
 #include "core/folderhogs/folder_cleaning.h"
 
+#include <QCoreApplication>
+
 #include "core/deletion/folder_refusals.h"
 
 namespace tessaly {
 namespace {
 
-const QString kDeleted = QStringLiteral("DELETED");
-const QString kRecycled = QStringLiteral("RECYCLED");
+const char* const kDeleted = QT_TRANSLATE_NOOP("FolderCleaning", "DELETED");
+const char* const kTrashed = QT_TRANSLATE_NOOP("FolderCleaning", "TRASHED");
 // Folder hogs' own words for a drive's root; the other refusals read as everywhere.
-const QString kRootRefusal = QStringLiteral("You cannot delete the root folder using Tessaly 99");
+const char* const kRootRefusal =
+    QT_TRANSLATE_NOOP("FolderCleaning", "You cannot delete the root folder using Tessaly 99");
 
 }  // namespace
 
 CleanDecision cleanDecision(const QString& sizeCell, const QString& folder) {
   if (sizeCell.isEmpty() || folder.isEmpty()) return {};
-  if (sizeCell == kDeleted || sizeCell == kRecycled)
-    return {CleanDecision::Refuse, QStringLiteral("Folder already deleted/recycled")};
+  if (sizeCell == QCoreApplication::translate("FolderCleaning", kDeleted) ||
+      sizeCell == QCoreApplication::translate("FolderCleaning", kTrashed))
+    return {CleanDecision::Refuse,
+            QCoreApplication::translate("FolderCleaning", "Folder already deleted or sent to the trash")};
   const FolderRefusal refusal = folderRefusal(folder);
-  if (refusal == FolderRefusal::RootFolder) return {CleanDecision::Refuse, kRootRefusal};
+  if (refusal == FolderRefusal::RootFolder)
+    return {CleanDecision::Refuse, QCoreApplication::translate("FolderCleaning", kRootRefusal)};
   if (refusal != FolderRefusal::None) return {CleanDecision::Refuse, folderRefusalText(refusal)};
   return {CleanDecision::Clean, {}};
 }
@@ -28,10 +34,14 @@ CleanDecision cleanDecision(const QString& sizeCell, const QString& folder) {
 std::optional<QString> cleanedSizeLabel(const FolderRunReport& report) {
   const bool trash = report.kind == RemovalMethod::Trash;
   if (!report.started) return std::nullopt;
-  if (report.folderRemoved) return trash ? kRecycled : kDeleted;
+  if (report.folderRemoved)
+    return trash ? QCoreApplication::translate("FolderCleaning", kTrashed)
+                 : QCoreApplication::translate("FolderCleaning", kDeleted);
   if (report.removedFiles == 0) return std::nullopt;
-  if (!report.removesFiles()) return QStringLiteral("ZIPPED");
-  return QStringLiteral("PARTLY ") + (trash ? kRecycled : kDeleted);
+  if (!report.removesFiles()) return QCoreApplication::translate("FolderCleaning", "ZIPPED");
+  return QCoreApplication::translate("FolderCleaning", "PARTLY ") +
+         (trash ? QCoreApplication::translate("FolderCleaning", kTrashed)
+                : QCoreApplication::translate("FolderCleaning", kDeleted));
 }
 
 }  // namespace tessaly

@@ -25,9 +25,9 @@ struct CleanDecision {
 // folder and the home folder are refused.
 CleanDecision cleanDecision(const QString& sizeCell, const QString& folder);
 
-// What the Size cell says after a folder run: "DELETED" or "RECYCLED" only when the folder is
+// What the Size cell says after a folder run: "DELETED" or "TRASHED" only when the folder is
 // gone, "ZIPPED" when its files went into an archive and stayed, "PARTLY DELETED" or "PARTLY
-// RECYCLED" when the run removed files but kept others (protected, failed, cancelled). None
+// TRASHED" when the run removed files but kept others (protected, failed, cancelled). None
 // when the run did not take place or removed nothing: the row stays as it was.
 std::optional<QString> cleanedSizeLabel(const FolderRunReport& report);
 

@@ -3,6 +3,7 @@
 
 #include "core/folderhogs/folder_hogs.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "core/common/file_types.h"
@@ -35,15 +36,19 @@ QString lineText(const FolderTable& table, qsizetype row, StampTexts& repeated) 
 
 }  // namespace
 
-QString folderCountText(int folders) { return QStringLiteral("Folders : ") + QString::number(folders); }
+QString folderCountText(int folders) {
+  return QCoreApplication::translate("FolderHogs", "Folders : ") + QString::number(folders);
+}
 
 const std::vector<SortCommand>& folderHogsSorts() {
   static const std::vector<SortCommand> sorts = {
-      {QStringLiteral("Sort by &Size"), FolderSizeColumn, SortKey::Number, true},
-      {QStringLiteral("Sort by # &Files"), FolderFilesColumn, SortKey::Number, true},
-      {QStringLiteral("Sort by # Sub-f&olders"), FolderSubFoldersColumn, SortKey::Number, true},
-      {QStringLiteral("Sort by &Access Date"), FolderAccessColumn, SortKey::Date, true},
-      {QStringLiteral("Sort by &Name"), FolderNameColumn, SortKey::Text, false},
+      {QStringLiteral(QT_TRANSLATE_NOOP("SortCommand", "Sort by &Size")), FolderSizeColumn, SortKey::Number, true},
+      {QStringLiteral(QT_TRANSLATE_NOOP("SortCommand", "Sort by # &Files")), FolderFilesColumn, SortKey::Number, true},
+      {QStringLiteral(QT_TRANSLATE_NOOP("SortCommand", "Sort by # Sub-f&olders")), FolderSubFoldersColumn,
+       SortKey::Number, true},
+      {QStringLiteral(QT_TRANSLATE_NOOP("SortCommand", "Sort by &Access Date")), FolderAccessColumn, SortKey::Date,
+       true},
+      {QStringLiteral(QT_TRANSLATE_NOOP("SortCommand", "Sort by &Name")), FolderNameColumn, SortKey::Text, false},
   };
   return sorts;
 }

@@ -3,6 +3,8 @@
 
 #include "core/folderhogs/folder_table.h"
 
+#include <QCoreApplication>
+
 #include "core/common/text_routines.h"
 #include "core/grid/row_order.h"
 #include "core/grid/stamp_texts.h"
@@ -32,13 +34,14 @@ FolderTable::FolderTable(SpaceMeasure measure, SizeStyle style) : sizeStyle_(sty
 
 void FolderTable::setMeasure(SpaceMeasure measure) {
   measure_ = measure;
-  headings = {QStringLiteral("Size"),
-              QStringLiteral("% Used"),
-              QStringLiteral("# Files"),
-              QStringLiteral("# Sub-folders"),
-              QStringLiteral("Latest File Access"),
-              QStringLiteral("Name"),
-              measure == SpaceMeasure::DiskBytes ? QStringLiteral("Length") : QStringLiteral("On Disk")};
+  headings = {QCoreApplication::translate("FolderHogs", "Size"),
+              QCoreApplication::translate("FolderHogs", "% Used"),
+              QCoreApplication::translate("FolderHogs", "# Files"),
+              QCoreApplication::translate("FolderHogs", "# Sub-folders"),
+              QCoreApplication::translate("FolderHogs", "Latest File Access"),
+              QCoreApplication::translate("FolderHogs", "Name"),
+              measure == SpaceMeasure::DiskBytes ? QCoreApplication::translate("FolderHogs", "Length")
+                                                 : QCoreApplication::translate("FolderHogs", "On Disk")};
 }
 
 std::optional<double> FolderTable::share(qsizetype row) const {

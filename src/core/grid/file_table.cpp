@@ -3,6 +3,8 @@
 
 #include "core/grid/file_table.h"
 
+#include <QCoreApplication>
+
 #include "core/common/text_routines.h"
 #include "core/grid/stamp_texts.h"
 
@@ -17,7 +19,9 @@ constexpr int kOnDiskColumnWidth = 80;
 
 }  // namespace
 
-FileColumn onDiskColumn() { return {QStringLiteral("On disk"), FileValue::DiskBytes, kOnDiskColumnWidth}; }
+FileColumn onDiskColumn() {
+  return {QCoreApplication::translate("FileTable", "On disk"), FileValue::DiskBytes, kOnDiskColumnWidth};
+}
 
 FileTable::FileTable() : files_(std::make_shared<const FoundFiles>()) {}
 
@@ -51,6 +55,21 @@ std::optional<KnownFile> FileTable::knownFile(qsizetype row) const {
 QString FileTable::filePath(qsizetype row) const {
   const FoundFile* file = fileOf(row);
   return file ? files_->fullPath(*file) : QString();
+}
+
+qsizetype FileTable::longestCellRow(int column) const {
+  if (valueOf(column) != FileValue::Size) return GridTable::longestCellRow(column);
+  // Sizes are never negative, so the largest has the most digits; no text needs forming.
+  qsizetype longest = -1;
+  qint64 largest = -1;
+  for (qsizetype row = 0; row < rowCount(); ++row) {
+    const FoundFile* file = fileOf(row);
+    if (file && file->size > largest) {
+      largest = file->size;
+      longest = row;
+    }
+  }
+  return longest < 0 && rowCount() > 0 ? 0 : longest;
 }
 
 std::vector<std::pair<quint32, quint32>> FileTable::rowsByFile() const {

@@ -81,6 +81,7 @@ class FileTable final : public GridTable {
   }
 
   qsizetype rowCount() const override { return qsizetype(rows.size()); }
+  qsizetype longestCellRow(int column) const override;
   bool shaded(qsizetype row) const override { return rows[size_t(row)].shaded; }
   std::optional<quint32> cellColour(qsizetype) const override { return std::nullopt; }
   QString filePath(qsizetype row) const override;

@@ -47,6 +47,9 @@ class GridTable {
   // run: a million rows show only a few thousand distinct dates and times.
   QString cellText(qsizetype row, int column) const { return formCell(row, column, nullptr); }
   QString cellText(qsizetype row, int column, StampTexts& repeated) const { return formCell(row, column, &repeated); }
+  // The row whose text in this column is the longest (-1 for no rows): a number column is sized
+  // for it, so that no value is cut.
+  virtual qsizetype longestCellRow(int column) const;
   // The group parity of the duplicate windows' rows.
   virtual bool shaded(qsizetype row) const = 0;
   // 0xRRGGBB background of the row's cells, where the row has a colour of its own.

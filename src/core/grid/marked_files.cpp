@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/common/count_texts.h"
 #include "core/common/text_routines.h"
 #include "platform/directory_reader.h"
 
@@ -63,11 +64,8 @@ QStringList MarkedFiles::paths() const {
   return paths;
 }
 
-QString markedCounterText(const QString& pattern, const MarkedFiles& marks) {
-  QString text = pattern;
-  text.replace(QStringLiteral("%d"), QString::number(marks.count()));
-  text.replace(QStringLiteral("%s"), formatThousands(marks.bytes()));
-  return text;
+QString markedCounterText(const QString& prefix, const MarkedFiles& marks) {
+  return prefix + fileCountText(marks.count()) + u' ' + byteCountText(marks.bytes());
 }
 
 std::optional<qint64> currentFileSize(const QString& path) {

@@ -51,9 +51,9 @@ class MarkedFiles {
   qint64 bytes_ = 0;
 };
 
-// The counter text of a window's pattern: %d takes the marked count, %s the byte total with
-// thousands separators ("%d files %s bytes").
-QString markedCounterText(const QString& pattern, const MarkedFiles& marks);
+// The counter text: the window's prefix, the marked count and the byte total ("1 file 5 bytes",
+// "Marked for deletion: 2 files 1,234 bytes").
+QString markedCounterText(const QString& prefix, const MarkedFiles& marks);
 
 // The size of the file at the path as it is now, hidden and read-only files included (a link
 // is looked at, never followed); none when nothing is there.

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <initializer_list>
 #include <utility>
@@ -11,6 +12,12 @@
 #include "core/grid/grid_table.h"
 
 namespace tessaly {
+
+// A caption of a shared sort list as shown: the lists keep their captions marked with
+// QT_TRANSLATE_NOOP("SortCommand", ...), and each is translated where a menu shows it.
+inline QString shownSortCaption(const QString& caption) {
+  return QCoreApplication::translate("SortCommand", caption.toUtf8().constData());
+}
 
 // One sort command of a window's menu: its caption, the column it sorts, the rule, and the
 // direction of its first use.

@@ -17,8 +17,9 @@ inline constexpr int kScreenPixelsPerReportCharacter = 6;
 // empty lines. The indent goes in front of each text line.
 QStringList reportHeading(const QString& title, const QDateTime& printedAt, const QString& indent = QString());
 
-// One line per grid row, the heading row first: each cell cut or padded to its column's
-// screen width / 6 characters, then one blank. Names are shown, their raw bytes escaped.
+// One line per grid row, the heading row first: each cell padded to its column's screen width / 6
+// characters, then one blank. A longer text loses its middle to an ellipsis, except in a number
+// column, which widens to its longest value. Names are shown, their raw bytes escaped.
 QStringList gridReportLines(const GridTable& grid);
 
 }  // namespace tessaly

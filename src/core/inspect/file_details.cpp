@@ -3,6 +3,8 @@
 
 #include "core/inspect/file_details.h"
 
+#include <QCoreApplication>
+
 #include "core/common/date_texts.h"
 #include "core/common/file_types.h"
 #include "core/common/text_routines.h"
@@ -39,10 +41,10 @@ std::optional<FileDetails> readFileDetails(const QString& path) {
 }
 
 QString wastedClusterSpace(qint64 size, qint64 clusterSize) {
-  if (clusterSize <= 0) return QStringLiteral("Cluster size: unknown");
+  if (clusterSize <= 0) return QCoreApplication::translate("FileDetails", "Cluster size: unknown");
   const qint64 clusters = size / clusterSize + (size % clusterSize ? 1 : 0);
-  return QStringLiteral("Cluster size: ") + formatThousands(clusterSize) + QStringLiteral("  Clusters used : ") +
-         formatThousands(clusters);
+  return QCoreApplication::translate("FileDetails", "Cluster size: ") + formatThousands(clusterSize) +
+         QCoreApplication::translate("FileDetails", "  Clusters used : ") + formatThousands(clusters);
 }
 
 QString dateRowText(DosStamp stamp, const QDateTime& now) {
@@ -68,7 +70,7 @@ QString attributesText(quint8 attributes) {
 DetailsTexts detailsTexts(const FileDetails& details, const QDateTime& now) {
   return {details.path,
           details.type,
-          formatThousands(details.size) + QStringLiteral(" bytes"),
+          formatThousands(details.size) + QCoreApplication::translate("FileDetails", " bytes"),
           wastedClusterSpace(details.size, details.clusterSize),
           dateRowText(details.creation, now),
           dateRowText(details.modification, now),
@@ -78,33 +80,35 @@ DetailsTexts detailsTexts(const FileDetails& details, const QDateTime& now) {
 
 QStringList detailsReportLines(const DetailsTexts& texts, const QStringList& versionLines) {
   const QString tab = QStringLiteral("\t");
-  QStringList lines{QStringLiteral("Name of file : ") + tab + texts.name,
-                    QStringLiteral("Type of file : ") + tab + texts.type,
+  QStringList lines{QCoreApplication::translate("FileDetails", "Name of file : ") + tab + texts.name,
+                    QCoreApplication::translate("FileDetails", "Type of file : ") + tab + texts.type,
                     kBlankLine,
-                    QStringLiteral("Size of file : ") + tab + texts.bytes,
+                    QCoreApplication::translate("FileDetails", "Size of file : ") + tab + texts.bytes,
                     QString(kClusterLineIndent, u' ') + tab + texts.clusters,
                     kBlankLine,
-                    QStringLiteral("Creation date     : ") + tab + texts.created,
-                    QStringLiteral("Modification date : ") + tab + texts.modified,
-                    QStringLiteral("Access date       : ") + tab + texts.accessed,
+                    QCoreApplication::translate("FileDetails", "Creation date     : ") + tab + texts.created,
+                    QCoreApplication::translate("FileDetails", "Modification date : ") + tab + texts.modified,
+                    QCoreApplication::translate("FileDetails", "Access date       : ") + tab + texts.accessed,
                     kBlankLine,
-                    QStringLiteral("Attributes : ") + tab + texts.attributes,
+                    QCoreApplication::translate("FileDetails", "Attributes : ") + tab + texts.attributes,
                     kBlankLine};
   return lines + versionLines;
 }
 
-QString detailsReportTitle(const QString& path) { return QStringLiteral("File details of ") + path; }
+QString detailsReportTitle(const QString& path) {
+  return QCoreApplication::translate("FileDetails", "File details of ") + path;
+}
 
 QList<QPair<QString, QString>> detailsFields(const DetailsTexts& texts, const QList<VersionItem>& version) {
   QList<QPair<QString, QString>> fields{
-      {QStringLiteral("Name of file"), texts.name},
-      {QStringLiteral("Type of file"), texts.type},
-      {QStringLiteral("Size"), texts.bytes},
-      {QStringLiteral("Clusters"), texts.clusters},
-      {QStringLiteral("Creation date"), texts.created},
-      {QStringLiteral("Modification date"), texts.modified},
-      {QStringLiteral("Access date"), texts.accessed},
-      {QStringLiteral("Attributes"), texts.attributes.trimmed()},
+      {QCoreApplication::translate("FileDetails", "Name of file"), texts.name},
+      {QCoreApplication::translate("FileDetails", "Type of file"), texts.type},
+      {QCoreApplication::translate("FileDetails", "Size"), texts.bytes},
+      {QCoreApplication::translate("FileDetails", "Clusters"), texts.clusters},
+      {QCoreApplication::translate("FileDetails", "Creation date"), texts.created},
+      {QCoreApplication::translate("FileDetails", "Modification date"), texts.modified},
+      {QCoreApplication::translate("FileDetails", "Access date"), texts.accessed},
+      {QCoreApplication::translate("FileDetails", "Attributes"), texts.attributes.trimmed()},
   };
   for (const VersionItem& item : version) fields.append({item.label.trimmed().chopped(1), item.value});
   return fields;

@@ -84,6 +84,9 @@ std::optional<Translation> VersionBlock::translation() const {
 std::optional<QString> VersionBlock::stringValue(const Translation& translation, const QString& name) const {
   const Node* strings = root_.child(QStringLiteral("StringFileInfo"));
   const Node* table = strings ? strings->child(translation.tableName()) : nullptr;
+  // Many programs declare one translation and keep their strings under another (040904b0
+  // declared, 080904b0 written); file managers then show the first table the file holds.
+  if (!table && strings && !strings->children.empty()) table = &strings->children.front();
   const Node* entry = table ? table->child(name) : nullptr;
   if (!entry) return std::nullopt;
   QString text;

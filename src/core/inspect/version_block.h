@@ -28,7 +28,8 @@ class VersionBlock {
 
   // \VarFileInfo\Translation, its first entry.
   std::optional<Translation> translation() const;
-  // \StringFileInfo\<table>\<name>, the text up to its first zero character.
+  // \StringFileInfo\<table>\<name>, the text up to its first zero character; the first string
+  // table the block holds when the translation's own is absent.
   std::optional<QString> stringValue(const Translation& translation, const QString& name) const;
 
  private:

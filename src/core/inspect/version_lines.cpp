@@ -3,6 +3,8 @@
 
 #include "core/inspect/version_lines.h"
 
+#include <QCoreApplication>
+
 #include "core/inspect/paged_file.h"
 #include "core/inspect/pe_resources.h"
 #include "core/inspect/version_block.h"
@@ -16,17 +18,17 @@ struct VersionEntry {
 };
 
 constexpr VersionEntry kVersionEntries[] = {
-    {"Company: ", "CompanyName"},
-    {"File description: ", "FileDescription"},
-    {"File version: ", "FileVersion"},
-    {"Internal name: ", "InternalName"},
-    {"Copyright: ", "LegalCopyright"},
-    {"Trademarks: ", "LegalTrademarks"},
-    {"Original filename: ", "OriginalFilename"},
-    {"Private build info: ", "PrivateBuild"},
-    {"Product name: ", "ProductName"},
-    {"Product version: ", "ProductVersion"},
-    {"Special build info: ", "SpecialBuild"},
+    {QT_TRANSLATE_NOOP("VersionLines", "Company: "), "CompanyName"},
+    {QT_TRANSLATE_NOOP("VersionLines", "File description: "), "FileDescription"},
+    {QT_TRANSLATE_NOOP("VersionLines", "File version: "), "FileVersion"},
+    {QT_TRANSLATE_NOOP("VersionLines", "Internal name: "), "InternalName"},
+    {QT_TRANSLATE_NOOP("VersionLines", "Copyright: "), "LegalCopyright"},
+    {QT_TRANSLATE_NOOP("VersionLines", "Trademarks: "), "LegalTrademarks"},
+    {QT_TRANSLATE_NOOP("VersionLines", "Original filename: "), "OriginalFilename"},
+    {QT_TRANSLATE_NOOP("VersionLines", "Private build info: "), "PrivateBuild"},
+    {QT_TRANSLATE_NOOP("VersionLines", "Product name: "), "ProductName"},
+    {QT_TRANSLATE_NOOP("VersionLines", "Product version: "), "ProductVersion"},
+    {QT_TRANSLATE_NOOP("VersionLines", "Special build info: "), "SpecialBuild"},
 };
 
 QString withoutLeadingBlanks(const QString& text) {
@@ -49,7 +51,8 @@ QList<VersionItem> versionItems(const QString& path) {
   QList<VersionItem> items;
   for (const VersionEntry& entry : kVersionEntries) {
     const std::optional<QString> value = block->stringValue(*translation, QLatin1String(entry.name));
-    items.append({QLatin1String(entry.label), withoutLeadingBlanks(value.value_or(QString()))});
+    items.append(
+        {QCoreApplication::translate("VersionLines", entry.label), withoutLeadingBlanks(value.value_or(QString()))});
   }
   return items;
 }

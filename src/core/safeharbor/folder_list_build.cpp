@@ -3,6 +3,7 @@
 
 #include "core/safeharbor/folder_list_build.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include "core/common/date_texts.h"
@@ -15,7 +16,7 @@ namespace {
 
 const QString kFoldersSection = QStringLiteral("Folders");
 const QString kWhenKey = QStringLiteral("When");
-const QString kNotRecorded = QStringLiteral("Not recorded");
+const char* const kNotRecorded = QT_TRANSLATE_NOOP("TfrmNoDelete", "Not recorded");
 
 }  // namespace
 
@@ -38,11 +39,15 @@ QStringList buildFolderList(const QStringList& entries, const platform::Installe
   return built;
 }
 
-QString lastBuildText() { return programSettings().readString(kFoldersSection, kWhenKey, kNotRecorded); }
+QString lastBuildText() {
+  return programSettings().readString(kFoldersSection, kWhenKey,
+                                      QCoreApplication::translate("TfrmNoDelete", kNotRecorded));
+}
 
 QString recordBuild(bool hasEntries) {
   const QDateTime now = QDateTime::currentDateTime();
-  const QString when = hasEntries ? longDateText(now.date()) + u' ' + longTimeText(now.time()) : kNotRecorded;
+  const QString when = hasEntries ? longDateText(now.date()) + u' ' + longTimeText(now.time())
+                                  : QCoreApplication::translate("TfrmNoDelete", kNotRecorded);
   programSettings().writeString(kFoldersSection, kWhenKey, when);
   return when;
 }

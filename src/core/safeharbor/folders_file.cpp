@@ -3,6 +3,7 @@
 
 #include "core/safeharbor/folders_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,7 +31,7 @@ bool saveFoldersFile(QStringList entries, QString* error) {
   const QString path = platform::foldersListPath();
   if (entries.isEmpty()) {
     if (!QFileInfo::exists(path) || QFile::remove(path)) return true;
-    *error = QStringLiteral("Cannot delete ") + path;
+    *error = QCoreApplication::translate("FoldersFile", "Cannot delete ") + path;
     return false;
   }
   sortEntries(entries);
@@ -41,7 +42,8 @@ bool saveFoldersFile(QStringList entries, QString* error) {
     for (const QString& entry : std::as_const(entries)) file.write(entry.toUtf8() + "\r\n");
     if (file.commit()) return true;
   }
-  *error = QStringLiteral("Cannot write ") + path + QStringLiteral(": ") + file.errorString();
+  *error =
+      QCoreApplication::translate("FoldersFile", "Cannot write ") + path + QStringLiteral(": ") + file.errorString();
   return false;
 }
 

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "platform/directory_reader.h"
@@ -37,10 +38,13 @@ class ProtectionCheck {
 // The words for a reason code; empty for 0 and unknown codes.
 inline QString exceptionReasonText(int reason) {
   switch (reason) {
-    case SystemFolderReason: return QStringLiteral("in a system folder");
-    case SearchPathReason: return QStringLiteral("in the search path");
-    case InstalledSoftwareReason: return QStringLiteral("referenced by installed software");
-    case ProtectedTypeReason: return QStringLiteral("included in the protected file extensions");
+    case SystemFolderReason: return QCoreApplication::translate("ProtectionCheck", "in a system folder");
+    case SearchPathReason: return QCoreApplication::translate("ProtectionCheck", "in the search path");
+    // folders.txt holds the folders of installed software and the user's own alike.
+    case InstalledSoftwareReason:
+      return QCoreApplication::translate("ProtectionCheck", "on your list of safe harbor folders");
+    case ProtectedTypeReason:
+      return QCoreApplication::translate("ProtectionCheck", "included in the protected file extensions");
     default: return {};
   }
 }

@@ -3,17 +3,19 @@
 
 #include "core/search/content_phase.h"
 
+#include <QCoreApplication>
+
 #include "core/common/text_routines.h"
 
 namespace tessaly {
 
 QString contentPhaseName(ContentPhase phase) {
   switch (phase) {
-    case ContentPhase::Sizes: return QStringLiteral("Comparing sizes");
-    case ContentPhase::FirstBlocks: return QStringLiteral("Comparing first blocks");
-    case ContentPhase::LastBlocks: return QStringLiteral("Comparing last blocks");
-    case ContentPhase::WholeFiles: return QStringLiteral("Comparing whole files");
-    case ContentPhase::Bytes: return QStringLiteral("Comparing byte by byte");
+    case ContentPhase::Sizes: return QCoreApplication::translate("ContentPhase", "Comparing sizes");
+    case ContentPhase::FirstBlocks: return QCoreApplication::translate("ContentPhase", "Comparing first blocks");
+    case ContentPhase::LastBlocks: return QCoreApplication::translate("ContentPhase", "Comparing last blocks");
+    case ContentPhase::WholeFiles: return QCoreApplication::translate("ContentPhase", "Comparing whole files");
+    case ContentPhase::Bytes: return QCoreApplication::translate("ContentPhase", "Comparing byte by byte");
   }
   return {};
 }
@@ -29,7 +31,7 @@ ProgressStatus progressStatus(const ContentProgress& progress) {
 }
 
 QString contentProgressText(const ProgressStatus& status) {
-  return QStringLiteral("%1: %2 of %3 files, %4 of %5 bytes")
+  return QCoreApplication::translate("ContentPhase", "%1: %2 of %3 files, %4 of %5 bytes")
       .arg(status.phase, formatThousands(status.itemsDone), formatThousands(status.itemsTotal),
            formatThousands(status.bytesDone), formatThousands(status.bytesTotal));
 }

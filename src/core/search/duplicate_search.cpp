@@ -3,6 +3,9 @@
 
 #include "core/search/duplicate_search.h"
 
+#include <QCoreApplication>
+
+#include "core/common/count_texts.h"
 #include "core/common/text_routines.h"
 #include "core/search/result_rows.h"
 #include "platform/host_path.h"
@@ -10,9 +13,7 @@
 namespace tessaly {
 namespace {
 
-QString filesCount(qsizetype count) {
-  return formatThousands(count) + (count == 1 ? QStringLiteral(" file") : QStringLiteral(" files"));
-}
+QString filesCount(qsizetype count) { return fileCountText(count); }
 
 }  // namespace
 
@@ -54,15 +55,17 @@ QString DuplicateSearch::statusText() const {
   QStringList parts;
   if (!table_.rows.empty())
     parts.append(formatThousands(qint64(table_.rows.size())) +
-                 (settings_.findDups ? QStringLiteral(" duplicates found") : QStringLiteral(" file hogs found")));
+                 (settings_.findDups ? QCoreApplication::translate("DuplicateSearch", " duplicates found")
+                                     : QCoreApplication::translate("DuplicateSearch", " file hogs found")));
   const QStringList unreadable = unreadableFiles();
   if (unreadable.size() == 1)
-    parts.append(QStringLiteral("could not read ") + platform::displayPath(unreadable.front()));
+    parts.append(QCoreApplication::translate("DuplicateSearch", "could not read ") +
+                 platform::displayPath(unreadable.front()));
   else if (!unreadable.isEmpty())
-    parts.append(QStringLiteral("could not read ") + filesCount(unreadable.size()));
+    parts.append(QCoreApplication::translate("DuplicateSearch", "could not read ") + filesCount(unreadable.size()));
   if (!contentGroups_.changed.empty())
     parts.append(filesCount(qsizetype(contentGroups_.changed.size())) +
-                 QStringLiteral(" changed while being compared"));
+                 QCoreApplication::translate("DuplicateSearch", " changed while being compared"));
   return parts.join(QStringLiteral(", "));
 }
 

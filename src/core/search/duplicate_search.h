@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <memory>
 
@@ -14,8 +15,10 @@
 
 namespace tessaly {
 
-inline const QString kNoFilesFound = QStringLiteral("No files found.");
-inline const QString kListIncomplete = QStringLiteral("LIST INCOMPLETE ... ABORTED BY USER");
+inline QString noFilesFoundText() { return QCoreApplication::translate("DuplicateSearch", "No files found."); }
+inline QString listIncompleteText() {
+  return QCoreApplication::translate("DuplicateSearch", "LIST INCOMPLETE ... ABORTED BY USER");
+}
 
 struct SearchSettings {
   bool findDups = true;  // false: file hogs

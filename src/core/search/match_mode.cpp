@@ -3,6 +3,8 @@
 
 #include "core/search/match_mode.h"
 
+#include <QCoreApplication>
+
 namespace tessaly {
 namespace {
 
@@ -29,14 +31,14 @@ constexpr std::array<const char16_t*, kMatchModeCount> kModeNames{
 }  // namespace
 
 QStringList matchModeItems() {
-  return {QStringLiteral("Filename only"),
-          QStringLiteral("Filename and size"),
-          QStringLiteral("Filename, size and modify date/time"),
-          QStringLiteral("Size only"),
-          QStringLiteral("Size and modify date/time"),
-          QStringLiteral("Size and type"),
-          QStringLiteral("Type and modify date/time"),
-          QStringLiteral("Same contents")};
+  return {QCoreApplication::translate("MatchMode", "Filename only"),
+          QCoreApplication::translate("MatchMode", "Filename and size"),
+          QCoreApplication::translate("MatchMode", "Filename, size and modify date/time"),
+          QCoreApplication::translate("MatchMode", "Size only"),
+          QCoreApplication::translate("MatchMode", "Size and modify date/time"),
+          QCoreApplication::translate("MatchMode", "Size and type"),
+          QCoreApplication::translate("MatchMode", "Type and modify date/time"),
+          QCoreApplication::translate("MatchMode", "Same contents")};
 }
 
 QString matchModeName(MatchMode mode) { return QString::fromUtf16(kModeNames[size_t(mode)]); }

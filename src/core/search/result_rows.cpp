@@ -3,25 +3,27 @@
 
 #include "core/search/result_rows.h"
 
+#include <QCoreApplication>
+
 namespace tessaly {
 
 std::vector<FileColumn> duplicateColumns() {
-  return {{QStringLiteral("Filename"), FileValue::Name, 93},
-          {QStringLiteral("Size"), FileValue::Size, 58},
-          {QStringLiteral("Modified"), FileValue::Modified, 64},
-          {QStringLiteral("Time"), FileValue::Time, 70},
-          {QStringLiteral("Access"), FileValue::Accessed, 70},
-          {QStringLiteral("Folder"), FileValue::Folder, 184},
-          {QStringLiteral("Type"), FileValue::Type}};
+  return {{QCoreApplication::translate("ResultRows", "Filename"), FileValue::Name, 93},
+          {QCoreApplication::translate("ResultRows", "Size"), FileValue::Size, 58},
+          {QCoreApplication::translate("ResultRows", "Modified"), FileValue::Modified, 64},
+          {QCoreApplication::translate("ResultRows", "Time"), FileValue::Time, 70},
+          {QCoreApplication::translate("ResultRows", "Access"), FileValue::Accessed, 70},
+          {QCoreApplication::translate("ResultRows", "Folder"), FileValue::Folder, 184},
+          {QCoreApplication::translate("ResultRows", "Type"), FileValue::Type}};
 }
 
 std::vector<FileColumn> fileHogsColumns() {
-  return {{QStringLiteral("Size"), FileValue::Size, 64},
-          {QStringLiteral("Modified"), FileValue::Modified, 64},
-          {QStringLiteral("Time"), FileValue::Time, 64},
-          {QStringLiteral("Access"), FileValue::Accessed, 64},
-          {QStringLiteral("FileName"), FileValue::Path, 296},
-          {QStringLiteral("Type"), FileValue::Type},
+  return {{QCoreApplication::translate("ResultRows", "Size"), FileValue::Size, 64},
+          {QCoreApplication::translate("ResultRows", "Modified"), FileValue::Modified, 64},
+          {QCoreApplication::translate("ResultRows", "Time"), FileValue::Time, 64},
+          {QCoreApplication::translate("ResultRows", "Access"), FileValue::Accessed, 64},
+          {QCoreApplication::translate("ResultRows", "FileName"), FileValue::Path, 296},
+          {QCoreApplication::translate("ResultRows", "Type"), FileValue::Type},
           onDiskColumn()};
 }
 

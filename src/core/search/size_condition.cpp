@@ -3,6 +3,8 @@
 
 #include "core/search/size_condition.h"
 
+#include <QCoreApplication>
+
 namespace tessaly {
 
 bool SizeLimits::accepts(qint64 size) const {
@@ -21,7 +23,8 @@ qint64 bytesPerUnit(SizeUnit unit) {
 }
 
 QStringList sizeUnitTexts() {
-  return {QStringLiteral("bytes"), QStringLiteral("KB"), QStringLiteral("MB"), QStringLiteral("GB")};
+  return {QCoreApplication::translate("SizeCondition", "bytes"), QCoreApplication::translate("SizeCondition", "KB"),
+          QCoreApplication::translate("SizeCondition", "MB"), QCoreApplication::translate("SizeCondition", "GB")};
 }
 
 QString sizeUnitText(SizeUnit unit) { return sizeUnitTexts().at(int(unit)); }

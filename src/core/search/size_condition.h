@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -36,7 +37,7 @@ struct SizeLimits {
 inline constexpr int kLargestSizeNumber = 2147483647;
 
 inline const QString kSecondNumberBelowFirst =
-    QStringLiteral("The second number must be larger or equal than the first number");
+    QCoreApplication::translate("SizeCondition", "The second number must be larger or equal than the first number");
 
 // The limits of the window's two numbers in their unit.
 SizeLimits sizeLimits(SizeCondition condition, int first, int second, SizeUnit unit);

@@ -3,25 +3,28 @@
 
 #include "core/stats/deleted_totals_view.h"
 
+#include <QCoreApplication>
+
+#include "core/common/count_texts.h"
 #include "core/common/date_texts.h"
 #include "core/common/text_routines.h"
 
 namespace tessaly {
 namespace {
 
-const QString kNotAvailable = QStringLiteral("n/a");
+QString notAvailableText() { return QCoreApplication::translate("DeletedTotalsView", "n/a"); }
 
 RemovalGroupTexts groupTexts(qint64 files, qint64 bytes) {
-  if (files <= 0) return {kNotAvailable, kNotAvailable};
-  return {formatThousands(files) + QStringLiteral(" files"),
-          formatThousandsFloat(double(bytes)) + QStringLiteral(" bytes")};
+  if (files <= 0) return {notAvailableText(), notAvailableText()};
+  return {fileCountText(files), byteCountText(bytes)};
 }
 
 }  // namespace
 
 QString sinceText(qint64 dayNumber) {
   if (dayNumber < 0) return {};
-  return QStringLiteral("Since ") + safeDateText(QDateTime(dateOfDayNumber(dayNumber), QTime(0, 0)));
+  return QCoreApplication::translate("DeletedTotalsView", "Since ") +
+         safeDateText(QDateTime(dateOfDayNumber(dayNumber), QTime(0, 0)));
 }
 
 DeletedPageTexts deletedPageTexts(const RemovalTotals& totals) {
@@ -31,8 +34,9 @@ DeletedPageTexts deletedPageTexts(const RemovalTotals& totals) {
           groupTexts(totals.archivedFiles, totals.archivedBytes),
           groupTexts(totals.trashedFiles, totals.trashedBytes),
           groupTexts(totals.linkedFiles, totals.linkedBytes),
-          totals.freedBytes < 0 ? kNotAvailable
-                                : formatThousandsFloat(double(totals.freedBytes)) + QStringLiteral(" bytes")};
+          totals.freedBytes < 0 ? notAvailableText()
+                                : QCoreApplication::translate("DeletedTotalsView", "%1 bytes")
+                                      .arg(formatThousandsFloat(double(totals.freedBytes)))};
 }
 
 }  // namespace tessaly

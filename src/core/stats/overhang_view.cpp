@@ -3,6 +3,7 @@
 
 #include "core/stats/overhang_view.h"
 
+#include <QCoreApplication>
 #include <numeric>
 
 #include "core/common/text_routines.h"
@@ -16,8 +17,9 @@ constexpr double kMegabyte = 1024.0 * 1024.0;
 }  // namespace
 
 QString kilobytesOrMegabytes(double bytes, double unitBytes) {
-  if (unitBytes < kMegabyte) return formatThousandsFloat(bytes / kKilobyte) + QStringLiteral(" KB");
-  return formatThousandsFloat(bytes / kMegabyte) + QStringLiteral(" MB");
+  if (unitBytes < kMegabyte)
+    return formatThousandsFloat(bytes / kKilobyte) + QCoreApplication::translate("OverhangView", " KB");
+  return formatThousandsFloat(bytes / kMegabyte) + QCoreApplication::translate("OverhangView", " MB");
 }
 
 OverhangView overhangView(const StatisticsRecord& record, qint64 clusterSize, bool measured) {
@@ -33,13 +35,14 @@ OverhangView overhangView(const StatisticsRecord& record, qint64 clusterSize, bo
     if (actual) view.arrowRow = int(row);
   }
   view.totalSize = kilobytesOrMegabytes(total, total);
-  view.numFiles = QStringLiteral("Number of files scanned: ") + formatThousands(record.filesSelected);
-  const QString used = QStringLiteral("Actual space used ");
+  view.numFiles =
+      QCoreApplication::translate("OverhangView", "Number of files scanned: ") + formatThousands(record.filesSelected);
+  const QString used = QCoreApplication::translate("OverhangView", "Actual space used ");
   if (measured) {
     view.actualSpaceUsed = used + kilobytesOrMegabytes(double(record.diskBytes), total);
     if (record.sparseSaving > 0)
-      view.sparseSaving =
-          QStringLiteral("Sparse files save ") + kilobytesOrMegabytes(double(record.sparseSaving), total);
+      view.sparseSaving = QCoreApplication::translate("OverhangView", "Sparse files save ") +
+                          kilobytesOrMegabytes(double(record.sparseSaving), total);
   } else if (view.arrowRow >= 0) {
     const double actualWaste = double(*wasteFor(record, clusterSize));
     view.actualSpaceUsed = used + kilobytesOrMegabytes(total + actualWaste, total);

@@ -3,6 +3,7 @@
 
 #include "core/stats/record_views.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QTime>
 #include <algorithm>
@@ -54,7 +55,7 @@ ChartSeries ageSeries(const AgeArrays& ages, bool bySize, const QString& title, 
   ChartSeries series{title, oneColour.value_or(chartColour(1)), {}};
   for (int ageClass = 0; ageClass < kAgeClassCount; ++ageClass) {
     const size_t i = size_t(ageClass);
-    series.points.push_back({ageClassLabel(ageClass), chartValue(ages.count[i], ages.bytes[i], bySize),
+    series.points.push_back({shownAgeClassLabel(ageClass), chartValue(ages.count[i], ages.bytes[i], bySize),
                              oneColour.value_or(chartColour(ageClass + 1))});
   }
   return series;
@@ -69,15 +70,21 @@ struct DateNames {
 
 DateNames namesOf(DateKind kind) {
   switch (kind) {
-    case DateKind::Accessed: return {"Accessed Date", "Access Date", "Accessed"};
-    case DateKind::Created: return {"Created Date", "Created Date", "Created"};
+    case DateKind::Accessed:
+      return {QT_TRANSLATE_NOOP("RecordViews", "Accessed Date"), QT_TRANSLATE_NOOP("RecordViews", "Access Date"),
+              QT_TRANSLATE_NOOP("RecordViews", "Accessed")};
+    case DateKind::Created:
+      return {QT_TRANSLATE_NOOP("RecordViews", "Created Date"), QT_TRANSLATE_NOOP("RecordViews", "Created Date"),
+              QT_TRANSLATE_NOOP("RecordViews", "Created")};
     case DateKind::Modified: break;
   }
-  return {"Modified Date", "Modified Date", "Modified"};
+  return {QT_TRANSLATE_NOOP("RecordViews", "Modified Date"), QT_TRANSLATE_NOOP("RecordViews", "Modified Date"),
+          QT_TRANSLATE_NOOP("RecordViews", "Modified")};
 }
 
 ChartSeries combinedSeries(const StatisticsRecord& record, DateKind kind, bool bySize, Rgb colour) {
-  return ageSeries(ageArrays(record, kind), bySize, QString::fromLatin1(namesOf(kind).series), colour);
+  return ageSeries(ageArrays(record, kind), bySize, QCoreApplication::translate("RecordViews", namesOf(kind).series),
+                   colour);
 }
 
 using AttributeValues = std::array<qint64, kAttributeRows>;
@@ -100,57 +107,64 @@ ChartSeries slotSeries(const QString& title, Rgb colour, const std::array<qint64
 }  // namespace
 
 ResultTable sizesGrid(const StatisticsRecord& record) {
-  ResultTable table =
-      listingGrid({QStringLiteral("File size"), QStringLiteral("Total file size"), QStringLiteral("Number of files")},
-                  kListingColumnWidths);
+  ResultTable table = listingGrid({QCoreApplication::translate("RecordViews", "File size"),
+                                   QCoreApplication::translate("RecordViews", "Total file size"),
+                                   QCoreApplication::translate("RecordViews", "Number of files")},
+                                  kListingColumnWidths);
   for (int sizeClass = kSizeClassCount; sizeClass >= 1; --sizeClass) {
     const size_t i = size_t(sizeClass);
     table.rows.push_back(
-        {{sizeClassLabel(sizeClass), bytesText(record.sizeBytes[i]), formatThousands(record.sizeCount[i])}});
+        {{shownSizeClassLabel(sizeClass), bytesText(record.sizeBytes[i]), formatThousands(record.sizeCount[i])}});
   }
   return table;
 }
 
 ChartData sizesChart(const StatisticsRecord& record, bool bySize) {
-  ChartData chart{bySize ? QStringLiteral("File Sizes in MB") : QStringLiteral("Number of Files"), {}};
+  ChartData chart{bySize ? QCoreApplication::translate("RecordViews", "File Sizes in MB")
+                         : QCoreApplication::translate("RecordViews", "Number of Files"),
+                  {}};
   ChartSeries series{chart.title, chartColour(1), {}};
   for (int sizeClass = 1; sizeClass <= kSizeClassCount; ++sizeClass) {
     const size_t i = size_t(sizeClass);
-    series.points.push_back({sizeClassLabel(sizeClass), chartValue(record.sizeCount[i], record.sizeBytes[i], bySize),
-                             chartColour(sizeClass)});
+    series.points.push_back({shownSizeClassLabel(sizeClass),
+                             chartValue(record.sizeCount[i], record.sizeBytes[i], bySize), chartColour(sizeClass)});
   }
   chart.series.push_back(std::move(series));
   return chart;
 }
 
-QString dateGridTitle(DateKind kind) { return QString::fromLatin1(namesOf(kind).grid); }
+QString dateGridTitle(DateKind kind) { return QCoreApplication::translate("RecordViews", namesOf(kind).grid); }
 
 ResultTable dateGrid(const StatisticsRecord& record, DateKind kind) {
-  ResultTable table =
-      listingGrid({dateGridTitle(kind), QStringLiteral("Total file size"), QStringLiteral("Number of files")},
-                  kListingColumnWidths);
+  ResultTable table = listingGrid({dateGridTitle(kind), QCoreApplication::translate("RecordViews", "Total file size"),
+                                   QCoreApplication::translate("RecordViews", "Number of files")},
+                                  kListingColumnWidths);
   const AgeArrays ages = ageArrays(record, kind);
   for (int ageClass = kAgeClassCount - 1; ageClass >= 0; --ageClass) {
     const size_t i = size_t(ageClass);
-    table.rows.push_back({{ageClassLabel(ageClass), bytesText(ages.bytes[i]), formatThousands(ages.count[i])}});
+    table.rows.push_back({{shownAgeClassLabel(ageClass), bytesText(ages.bytes[i]), formatThousands(ages.count[i])}});
   }
   return table;
 }
 
 ChartData dateChart(const StatisticsRecord& record, DateKind kind, bool bySize) {
-  const QString title = QString::fromLatin1(namesOf(kind).chart) +
-                        (bySize ? QStringLiteral(" (file sizes in MB)") : QStringLiteral(" (Number of files)"));
+  const QString title = QCoreApplication::translate("RecordViews", namesOf(kind).chart) +
+                        (bySize ? QCoreApplication::translate("RecordViews", " (file sizes in MB)")
+                                : QCoreApplication::translate("RecordViews", " (Number of files)"));
   return {title, {ageSeries(ageArrays(record, kind), bySize, title, std::nullopt)}};
 }
 
 ResultTable combinedGrid(const StatisticsRecord& record) {
-  ResultTable table =
-      listingGrid({QStringLiteral("Combined dates"), QStringLiteral("Access Size"), QStringLiteral("Access # files"),
-                   QStringLiteral("Create Size"), QStringLiteral("Create # files"), QStringLiteral("Modify Size"),
-                   QStringLiteral("Modify # files")},
-                  kCombinedColumnWidths);
+  ResultTable table = listingGrid({QCoreApplication::translate("RecordViews", "Combined dates"),
+                                   QCoreApplication::translate("RecordViews", "Access Size"),
+                                   QCoreApplication::translate("RecordViews", "Access # files"),
+                                   QCoreApplication::translate("RecordViews", "Create Size"),
+                                   QCoreApplication::translate("RecordViews", "Create # files"),
+                                   QCoreApplication::translate("RecordViews", "Modify Size"),
+                                   QCoreApplication::translate("RecordViews", "Modify # files")},
+                                  kCombinedColumnWidths);
   for (int ageClass = kAgeClassCount - 1; ageClass >= 0; --ageClass) {
-    QStringList cells{ageClassLabel(ageClass)};
+    QStringList cells{shownAgeClassLabel(ageClass)};
     for (DateKind kind : kDateKinds) {
       const AgeArrays ages = ageArrays(record, kind);
       cells << bytesText(ages.bytes[size_t(ageClass)]) << formatThousands(ages.count[size_t(ageClass)]);
@@ -161,7 +175,7 @@ ResultTable combinedGrid(const StatisticsRecord& record) {
 }
 
 ChartData combinedChart(const StatisticsRecord& record, bool bySize) {
-  return {QStringLiteral("Combination Access/Created/Modified Chart"),
+  return {QCoreApplication::translate("RecordViews", "Combination Access/Created/Modified Chart"),
           {combinedSeries(record, DateKind::Modified, bySize, kRed),
            combinedSeries(record, DateKind::Created, bySize, kLime),
            combinedSeries(record, DateKind::Accessed, bySize, kBlue)}};
@@ -188,9 +202,9 @@ QString halfHourLabel(int slot) { return QLocale().toString(QTime(slot / 2, slot
 
 ChartData timeChart(const StatisticsRecord& record) {
   return {QString(),
-          {slotSeries(QStringLiteral("Access Time"), kBlue, record.hourAccessed),
-           slotSeries(QStringLiteral("Created time"), kGreen, record.hourCreated),
-           slotSeries(QStringLiteral("Modified time"), kRed, record.hourModified)}};
+          {slotSeries(QCoreApplication::translate("RecordViews", "Access Time"), kBlue, record.hourAccessed),
+           slotSeries(QCoreApplication::translate("RecordViews", "Created time"), kGreen, record.hourCreated),
+           slotSeries(QCoreApplication::translate("RecordViews", "Modified time"), kRed, record.hourModified)}};
 }
 
 bool accessTimeShown(const StatisticsRecord& record) {

@@ -3,6 +3,7 @@
 
 #include "core/stats/space_view.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <cmath>
 
@@ -49,12 +50,14 @@ SpaceView diskSizeView(const QList<DriveListItem>& drives, bool cumulativeTotal)
   view.drivesShown = int(shown.size());
   const bool inMegabytes = sum.total / kKilobyte >= kMegabyteShownFrom;
   const double divisor = inMegabytes ? kKilobyte * kKilobyte : kKilobyte;
-  view.unit = inMegabytes ? QStringLiteral("MB") : QStringLiteral("KB");
+  view.unit =
+      inMegabytes ? QCoreApplication::translate("SpaceView", "MB") : QCoreApplication::translate("SpaceView", "KB");
   for (const auto& [label, space] : shown)
     view.bars.push_back({label, space.free / divisor, (space.total - space.free) / divisor});
   const double free = sum.free / divisor;
   const double total = sum.total / divisor;
-  if (cumulativeTotal && view.drivesShown > 1) view.bars.push_back({QStringLiteral("Total"), free, total - free});
+  if (cumulativeTotal && view.drivesShown > 1)
+    view.bars.push_back({QCoreApplication::translate("SpaceView", "Total"), free, total - free});
 
   view.chartShown = sum.total > 0;
   if (!view.chartShown) return view;
@@ -81,11 +84,12 @@ SpacePies diskSizePies(const QList<DriveListItem>& drives) {
     const Space space = spaceOf(drive);
     sum.free += space.free;
     sum.total += space.total;
-    pies.drives.push_back(
-        {drive.path + QStringLiteral("  ") + freePercentText(space.free, space.total) + QStringLiteral("% free"),
-         space.total - space.free, space.free});
+    pies.drives.push_back({drive.path + QStringLiteral("  ") + freePercentText(space.free, space.total) +
+                               QCoreApplication::translate("SpaceView", "% free"),
+                           space.total - space.free, space.free});
   }
-  pies.total = {QStringLiteral("TOTAL ") + freePercentText(sum.free, sum.total) + QStringLiteral("% free"),
+  pies.total = {QCoreApplication::translate("SpaceView", "TOTAL ") + freePercentText(sum.free, sum.total) +
+                    QCoreApplication::translate("SpaceView", "% free"),
                 sum.total - sum.free, sum.free};
   return pies;
 }

@@ -11,5 +11,9 @@ namespace tessaly {
 QString sizeClassLabel(int sizeClass);
 // "Not recorded", "<= 7 days" ... "Over 4 years" for age classes 0 to 9.
 QString ageClassLabel(int ageClass);
+// The same labels as the windows show them, through the translation (the command line's reports
+// keep the labels above).
+QString shownSizeClassLabel(int sizeClass);
+QString shownAgeClassLabel(int ageClass);
 
 }  // namespace tessaly

@@ -3,6 +3,9 @@
 
 #include "core/stats/statistics_run.h"
 
+#include <QCoreApplication>
+
+#include "core/common/count_texts.h"
 #include "core/common/file_types.h"
 #include "core/common/text_routines.h"
 #include "core/stats/cluster_overhang.h"
@@ -46,11 +49,13 @@ double StatisticsRun::computePickListTotal() const {
 
 QString StatisticsRun::startMessage() const {
   if (pickList1_.size() > 1)
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "StatisticsRun",
         "Since you selected more than one drive to analyze, the Cluster Overhang tab will be disabled.  You may quit "
-        "the analysis at any time by clicking CANCEL or by pressing ESC.");
-  return QStringLiteral("Disk Drive ") + pickList1_.value(0).text +
-         QStringLiteral(
+        "the analysis at any time by clicking Abort or by pressing ESC.");
+  return QCoreApplication::translate("StatisticsRun", "Disk Drive ") + pickList1_.value(0).text +
+         QCoreApplication::translate(
+             "StatisticsRun",
              " will be scanned.  The analysis may take some time.  You may quit at any time by clicking "
              "Abort or pressing ESC.");
 }
@@ -64,7 +69,8 @@ void StatisticsRun::run(Progress& progress, const DriveHooks& hooks) {
   StatisticsCollector collector(record_, filter_, overhangEnabled(), seen);
   collector.showProgress = [this](const QString& folder) {
     if (showStatus)
-      showStatus(QStringLiteral("Processing drive ") + currentDrive_ + QStringLiteral(" ... standby : ") + folder);
+      showStatus(QCoreApplication::translate("StatisticsRun", "Processing drive ") + currentDrive_ +
+                 QCoreApplication::translate("StatisticsRun", " ... standby : ") + folder);
   };
   WalkRequest request;
   request.fileMask = kAllEntriesMask;
@@ -85,16 +91,17 @@ void StatisticsRun::run(Progress& progress, const DriveHooks& hooks) {
 }
 
 QString StatisticsRun::caption() const {
-  if (scanAborted_) return QStringLiteral("Statistics for drive(s) incomplete ... aborted.");
-  return QStringLiteral("Stats done for ") + driveListText_;
+  if (scanAborted_)
+    return QCoreApplication::translate("StatisticsRun", "Statistics for drive(s) incomplete ... aborted.");
+  return QCoreApplication::translate("StatisticsRun", "Stats done for ") + driveListText_;
 }
 
 QString StatisticsRun::statusText() const {
-  QString text =
-      QStringLiteral("Finished - ") + formatThousands(record_.filesProcessed) + QStringLiteral(" files processed");
+  QString text = QCoreApplication::translate("StatisticsRun", "Finished - ") + fileCountText(record_.filesProcessed) +
+                 QCoreApplication::translate("StatisticsRun", " processed");
   if (record_.filesSelected != record_.filesProcessed)
-    text += u' ' + formatThousands(record_.filesSelected) + QStringLiteral(" files found");
-  if (scanAborted_) text += QStringLiteral(" INCOMPLETE ... ABORTED");
+    text += u' ' + fileCountText(record_.filesSelected) + QCoreApplication::translate("StatisticsRun", " found");
+  if (scanAborted_) text += QCoreApplication::translate("StatisticsRun", " INCOMPLETE ... ABORTED");
   return text;
 }
 

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QList>
 #include <functional>
@@ -14,8 +15,8 @@
 
 namespace tessaly {
 
-inline const QString kNoCapacity =
-    QStringLiteral("Could not compute the total size of the disk drives selected.  Cannot proceed with statistics.");
+inline const QString kNoCapacity = QCoreApplication::translate(
+    "StatisticsRun", "Could not compute the total size of the disk drives selected.  Cannot proceed with statistics.");
 
 // Classifies one file into every accumulator of the record (after the type filter).
 void crunchNumbers(StatisticsRecord& record, const WalkEntry& entry, const TypeFilter& filter, bool overhang,

@@ -3,6 +3,7 @@
 
 #include "core/stats/types_listing.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <numeric>
 
@@ -86,8 +87,12 @@ void TypesListing::sort(TypeSort sort) {
 
 ResultTable TypesListing::table() const {
   ResultTable table;
-  table.headings = {QStringLiteral("Extension"), QStringLiteral("Type"),          QStringLiteral("Size"),
-                    QStringLiteral("# Files"),   QStringLiteral("Avg File Size"), QStringLiteral("On disk")};
+  table.headings = {QCoreApplication::translate("TypesListing", "Extension"),
+                    QCoreApplication::translate("TypesListing", "Type"),
+                    QCoreApplication::translate("TypesListing", "Size"),
+                    QCoreApplication::translate("TypesListing", "# Files"),
+                    QCoreApplication::translate("TypesListing", "Avg File Size"),
+                    QCoreApplication::translate("TypesListing", "On disk")};
   table.alignment = {CellAlignment::Left,  CellAlignment::Left,  CellAlignment::Right,
                      CellAlignment::Right, CellAlignment::Right, CellAlignment::Right};
   table.columnWidths = {std::begin(kColumnWidths), std::end(kColumnWidths)};
@@ -103,8 +108,8 @@ ResultTable TypesListing::table() const {
     count += row.count;
     diskBytes += row.diskBytes;
   }
-  table.rows.push_back({{QString(), QStringLiteral("Totals"), amount(double(bytes)), amount(double(count)), QString(),
-                         amount(double(diskBytes))}});
+  table.rows.push_back({{QString(), QCoreApplication::translate("TypesListing", "Totals"), amount(double(bytes)),
+                         amount(double(count)), QString(), amount(double(diskBytes))}});
   return table;
 }
 
@@ -125,7 +130,7 @@ std::vector<ChartPoint> shapePie(std::vector<ChartPoint> slices) {
   const double whole = std::accumulate(slices.begin(), slices.end(), 0.0,
                                        [](double sum, const ChartPoint& slice) { return sum + slice.value; });
   std::vector<ChartPoint> shaped;
-  ChartPoint other{QStringLiteral("Other"), 0, kOtherSliceColour};
+  ChartPoint other{QCoreApplication::translate("TypesListing", "Other"), 0, kOtherSliceColour};
   for (ChartPoint& slice : slices) {
     if (slice.value * 100.0 < whole * kOtherBelowPercent) {
       other.value += slice.value;

@@ -3,6 +3,8 @@
 
 #include "core/walk/directory_walk.h"
 
+#include <QCoreApplication>
+
 #include "core/common/file_types.h"
 #include "core/walk/tree_walker.h"
 #include "platform/directory_reader.h"
@@ -40,7 +42,7 @@ void DirectoryWalk::walkRoots(const QList<WalkRoot>& roots, const std::function<
     const bool entered = walkRoot(root.path, [&] {
       if (perRoot) perRoot(root);
     });
-    if (!entered) progress_.failure(QStringLiteral("Can't open drive ") + root.text);
+    if (!entered) progress_.failure(QCoreApplication::translate("DirectoryWalk", "Can't open drive ") + root.text);
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/walk/folder_stack.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstring>
 
@@ -22,7 +23,7 @@ bool sameFolder(const EntryStatus& a, const EntryStatus& b) { return a.device ==
 
 }  // namespace
 
-QString changedFolderReason() { return QStringLiteral("it changed during the run"); }
+QString changedFolderReason() { return QCoreApplication::translate("FolderStack", "it changed during the run"); }
 
 void FolderStack::Level::readListing() {
   listing.read(*folder);

@@ -19,7 +19,7 @@ TfrmGetFolderName::TfrmGetFolderName(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmGetFolderName"));
   auto* layout = new QVBoxLayout(this);
   Edit1 = new QLineEdit(this);
-  auto* caption = new QLabel(QStringLiteral("&Name of the new folder:"), this);
+  auto* caption = new QLabel(tr("&Name of the new folder:"), this);
   caption->setBuddy(Edit1);
   layout->addWidget(caption);
   layout->addWidget(Edit1);

@@ -43,6 +43,7 @@ FolderPicker::FolderPicker(QWidget* parent) : QWidget(parent) {
   lblFolder->setWordWrap(true);
   folderList = new QListWidget(this);
   folderList->setObjectName(QStringLiteral("DirectoryListBox1"));
+  folderList->setAccessibleName(tr("Folders"));
   folderList->installEventFilter(this);
   layout->addWidget(driveCombo);
   layout->addWidget(lblFolder);

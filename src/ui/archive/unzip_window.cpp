@@ -4,6 +4,7 @@
 #include "ui/archive/unzip_window.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileIconProvider>
 #include <QFileSystemWatcher>
 #include <QGridLayout>
@@ -16,6 +17,7 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include "core/common/count_texts.h"
 #include "core/common/dialogs.h"
 #include "core/common/text_routines.h"
 #include "platform/directory_reader.h"
@@ -23,6 +25,7 @@
 #include "ui/archive/archive_help.h"
 #include "ui/archive/folder_picker.h"
 #include "ui/archive/zip_directory_window.h"
+#include "ui/common/accessible_names.h"
 #include "ui/common/event_pump.h"
 #include "ui/common/help_topic.h"
 #include "ui/common/wait_cursor.h"
@@ -33,8 +36,8 @@ namespace {
 constexpr int kNameRole = Qt::UserRole;  // the archive's own file name, which the shown text may escape
 constexpr int kNoArchivesNoticeMs = 600;
 constexpr int kFullPercent = 100;
-const QString kClose = QStringLiteral("Close");
-const QString kCancel = QStringLiteral("Cancel");
+const char* const kClose = QT_TRANSLATE_NOOP("TfrmUnZipIt", "Close");
+const char* const kCancel = QT_TRANSLATE_NOOP("TfrmUnZipIt", "Cancel");
 
 // "Drive*.ZIP" without regard to case: the form of every name the archive naming gives.
 bool isProgramArchive(const QString& name) {
@@ -91,24 +94,25 @@ class TfrmUnZipIt::Feedback final : public Progress {
 
 TfrmUnZipIt::TfrmUnZipIt(const QString& defaultZipPath, QWidget* parent)
     : QDialog(parent), defaultZipPath_(defaultZipPath) {
+  nameControlsFromCaptions(this);
   setObjectName(QStringLiteral("frmUnZipIt"));
-  setWindowTitle(QStringLiteral("Unzip Tessaly Archive Zip Files"));
+  setWindowTitle(tr("Unzip Tessaly Archive Zip Files"));
   auto* layout = new QGridLayout(this);
   auto* left = new QVBoxLayout;
   DirectoryListBox1 = new FolderPicker(this);
   left->addWidget(DirectoryListBox1, 2);
-  left->addWidget(new QLabel(QStringLiteral("Archive files (double click to view)"), this));
-  left->addWidget(new QLabel(QStringLiteral("File mask: Drive*.zip"), this));
+  left->addWidget(new QLabel(tr("Archive files (double click to view)"), this));
+  left->addWidget(new QLabel(tr("File mask: Drive*.zip"), this));
   FileListBox1 = new QListWidget(this);
   FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
   left->addWidget(FileListBox1, 1);
   layout->addLayout(left, 0, 0);
 
   auto* right = new QVBoxLayout;
-  right->addWidget(new QLabel(QStringLiteral("Contents of the Tessaly archive zip file:"), this));
+  right->addWidget(new QLabel(tr("Contents of the Tessaly archive zip file:"), this));
   lblZip = new QLabel(this);
-  lblCount = new QLabel(QStringLiteral("0 files"), this);
-  pnlComment = new QLabel(QStringLiteral("Archive zip file comments"), this);
+  lblCount = new QLabel(tr("0 files"), this);
+  pnlComment = new QLabel(tr("Archive zip file comments"), this);
   pnlComment->setFrameShape(QFrame::Panel);
   pnlComment->setFrameShadow(QFrame::Sunken);
   tree_ = new QStandardItemModel(this);
@@ -123,14 +127,14 @@ TfrmUnZipIt::TfrmUnZipIt(const QString& defaultZipPath, QWidget* parent)
   layout->addLayout(right, 0, 1);
 
   auto* bottom = new QHBoxLayout;
-  btView = new QPushButton(QStringLiteral("&View files inside ZIP"), this);
-  btExtract = new QPushButton(QStringLiteral("&Extract files from ZIP"), this);
+  btView = new QPushButton(tr("&View files inside ZIP"), this);
+  btExtract = new QPushButton(tr("&Extract files from ZIP"), this);
   for (QPushButton* button : {btView, btExtract}) {
-    button->setToolTip(QStringLiteral("Extract Files..."));
+    button->setToolTip(tr("Extract Files..."));
     button->setEnabled(false);
   }
-  btClose = new QPushButton(kClose, this);
-  btClose->setToolTip(QStringLiteral("Close window"));
+  btClose = new QPushButton(QCoreApplication::translate("TfrmUnZipIt", kClose), this);
+  btClose->setToolTip(tr("Close window"));
   Gauge1 = new QProgressBar(this);
   Gauge1->setRange(0, kFullPercent);
   Gauge1->setAlignment(Qt::AlignCenter);  // the percentage inside the bar
@@ -172,10 +176,9 @@ void TfrmUnZipIt::FormShow() {
   DirectoryListBox1->setFolder(defaultZipPath_);
   if (FileListBox1->count() > 0) return;
   QTimer::singleShot(kNoArchivesNoticeMs, this, [] {
-    showInfo(
-        QStringLiteral("It appears that there are no archive zip files in this folder for Tessaly to unzip.  \n\n") +
-        QStringLiteral("Note that Tessaly can only unzip those files that have been originally zipped by Tessaly.  It "
-                       "should not be used to unzip other non Tessaly zip files."));
+    showInfo(tr("It appears that there are no archive zip files in this folder for Tessaly to unzip.  \n\n") +
+             tr("Note that Tessaly can only unzip those files that have been originally zipped by Tessaly.  It "
+                "should not be used to unzip other non Tessaly zip files."));
   });
 }
 
@@ -234,7 +237,7 @@ void TfrmUnZipIt::FileListBox1DblClick() {
 
 void TfrmUnZipIt::showOpenArchive() {
   lblZip->setText(platform::displayPath(archive_.archivePath()));
-  lblCount->setText(QString::number(archive_.entries().size()) + QStringLiteral(" files"));
+  lblCount->setText(fileCountText(qint64(archive_.entries().size())));
   pnlComment->setText(archive_.comment());
 }
 
@@ -243,8 +246,9 @@ void TfrmUnZipIt::lockForExtraction(bool locked) {
   cancelRequested_ = false;
   for (QWidget* control : std::initializer_list<QWidget*>{DirectoryListBox1, FileListBox1, Outline})
     control->setEnabled(!locked);
-  btClose->setText(locked ? kCancel : kClose);
-  btClose->setToolTip(locked ? QStringLiteral("Stop restoring files") : QStringLiteral("Close window"));
+  btClose->setText(locked ? QCoreApplication::translate("TfrmUnZipIt", kCancel)
+                          : QCoreApplication::translate("TfrmUnZipIt", kClose));
+  btClose->setToolTip(locked ? tr("Stop restoring files") : tr("Close window"));
   BtExtractEnable();
 }
 
@@ -268,7 +272,8 @@ void TfrmUnZipIt::ExtractFiles1Click() {
     QCoreApplication::processEvents();  // the window shows itself locked before the first entry
     Feedback feedback(*this);
     summary = archive_.extractAll(destination.chosenFolder(), feedback, [](QString* password) {
-      return dialogs().askText(QStringLiteral("Enter Password"), QStringLiteral("&Password"), true, password) &&
+      return dialogs().askText(QCoreApplication::translate("TfrmUnZipIt", "Enter Password"),
+                               QCoreApplication::translate("TfrmUnZipIt", "&Password"), true, password) &&
              !password->isEmpty();
     });
     Gauge1->hide();

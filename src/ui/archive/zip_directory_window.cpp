@@ -26,12 +26,12 @@ namespace tessaly {
 TfrmZipDirectory::TfrmZipDirectory(const QString& archivePath, QWidget* parent)
     : QDialog(parent), archivePath_(archivePath) {
   setObjectName(QStringLiteral("frmZipDirectory"));
-  setWindowTitle(QStringLiteral("Destination folder"));
+  setWindowTitle(tr("Destination folder"));
   auto* layout = new QGridLayout(this);
-  layout->addWidget(new QLabel(QStringLiteral("All files within the selected archive zip file "), this), 0, 0, 1, 2);
+  layout->addWidget(new QLabel(tr("All files within the selected archive zip file "), this), 0, 0, 1, 2);
   lblZip = wrappedText(platform::displayPath(archivePath), this);
   layout->addWidget(lblZip, 1, 0, 1, 2);
-  layout->addWidget(new QLabel(QStringLiteral("Will be restored into the following folder:"), this), 2, 0, 1, 2);
+  layout->addWidget(new QLabel(tr("Will be restored into the following folder:"), this), 2, 0, 1, 2);
   DirLabel = wrappedText(QString(), this);
   layout->addWidget(DirLabel, 3, 0, 1, 2);
   DLB = new FolderPicker(this);
@@ -39,22 +39,22 @@ TfrmZipDirectory::TfrmZipDirectory(const QString& archivePath, QWidget* parent)
   DLB->lblFolder->hide();  // DirLabel above names the folder
   layout->addWidget(DLB, 4, 0);
   auto* buttons = new QVBoxLayout;
-  Button1 = new QPushButton(QStringLiteral("OK"), this);
+  Button1 = new QPushButton(tr("OK"), this);
   Button1->setDefault(true);
-  Button2 = new QPushButton(QStringLiteral("Cancel"), this);
-  Button3 = new QPushButton(QStringLiteral("&Create sub-folder..."), this);
+  Button2 = new QPushButton(tr("Cancel"), this);
+  Button3 = new QPushButton(tr("&Create sub-folder..."), this);
   buttons->addWidget(Button1);
   buttons->addWidget(Button2);
   buttons->addWidget(Button3);
   buttons->addStretch();
   layout->addLayout(buttons, 4, 1);
   // Under the lists, across the whole width, so the text wraps instead of being cut.
-  layout->addWidget(wrappedText(QStringLiteral("All files contained in the selected zip file will be extracted into "
-                                               "the folder that you pick on the left. "),
+  layout->addWidget(wrappedText(tr("All files contained in the selected zip file will be extracted into "
+                                   "the folder that you pick on the left. "),
                                 this),
                     5, 0, 1, 2);
-  layout->addWidget(wrappedText(QStringLiteral("It is recommended that you select the ROOT folder \"/\" to restore the "
-                                               "files into their original places."),
+  layout->addWidget(wrappedText(tr("It is recommended that you select the ROOT folder \"/\" to restore the "
+                                   "files into their original places."),
                                 this),
                     6, 0, 1, 2);
   layout->setRowStretch(4, 1);
@@ -76,7 +76,7 @@ bool TfrmZipDirectory::FormShow() {
       archiveDrivePart(archivePath_).compare(QString::fromUtf16(kHostDrivePart), Qt::CaseInsensitive) == 0;
   startFolder_ = QStringLiteral("/");
   if (!DLB->setFolder(startFolder_)) {
-    showError(QStringLiteral("Cannot open the folder ") + startFolder_);
+    showError(tr("Cannot open the folder ") + startFolder_);
     return false;
   }
   DLB->folderList->setFocus();
@@ -91,8 +91,8 @@ void TfrmZipDirectory::Button1Click() {
     return;
   }
   const Answer answer = dialogs().ask(MessageStyle::Question, windowTitle(),
-                                      QStringLiteral("You are not restoring into the original root folder.  The files "
-                                                     "will not be restored to their original locations. Is this OK?"),
+                                      tr("You are not restoring into the original root folder.  The files "
+                                         "will not be restored to their original locations. Is this OK?"),
                                       AnswerSet::YesNo, Answer::Yes);
   if (answer == Answer::Yes) accept();
 }
@@ -100,14 +100,14 @@ void TfrmZipDirectory::Button1Click() {
 // The new folder is made below the one shown and then entered, ready to be chosen.
 void TfrmZipDirectory::Button3Click() {
   TfrmGetFolderName nameDialog(this);
-  nameDialog.setWindowTitle(QStringLiteral("Create Sub-folder"));
+  nameDialog.setWindowTitle(tr("Create Sub-folder"));
   if (!runFolderNameDialog(nameDialog)) return;
   const QString name = nameDialog.Edit1->text().trimmed();
   if (name.isEmpty()) return;
   const QString target = joinPath(DLB->folder(), name);
   QString reason;
   if (!platform::makeFolders(target, &reason)) {
-    showError(QStringLiteral("Cannot create the folder ") + platform::displayPath(target) + u'\n' + reason);
+    showError(tr("Cannot create the folder ") + platform::displayPath(target) + u'\n' + reason);
     DLB->refresh();
     return;
   }

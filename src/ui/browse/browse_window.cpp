@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -23,6 +24,7 @@
 #include "platform/drive_table.h"
 #include "platform/host_path.h"
 #include "ui/browse/folder_list_box.h"
+#include "ui/common/accessible_names.h"
 #include "ui/common/dialog_widgets.h"
 #include "ui/common/help_topic.h"
 #include "ui/common/wait_cursor.h"
@@ -65,7 +67,7 @@ MarkedGridSettings browseGridSettings(const std::vector<FileColumn>& columns) {
   MarkedGridSettings settings;
   settings.columns = columns;
   settings.markColumn = BrowseFilename;
-  settings.counterPattern = QStringLiteral("Marked for deletion: %d files %s bytes");
+  settings.counterPrefix = QCoreApplication::translate("TfrmBrowse", "Marked for deletion: ");
   settings.afterHandOver = AfterHandOver::ReloadListing;
   settings.closeQuery = true;
   settings.textInset = kBrowseTextInset;
@@ -86,8 +88,9 @@ TfrmBrowse::TfrmBrowse(const QString& folder, QWidget* parent)
       columns_(fittedBrowseColumns(fontMetrics())),
       folder_(folder),
       placement_(*this, {QStringLiteral("tessaly.ini"), QString(), QStringLiteral("frmBrowse")}) {
+  nameControlsFromCaptions(this);
   setObjectName(QStringLiteral("frmBrowse"));
-  setWindowTitle(QStringLiteral("Browse through folders"));
+  setWindowTitle(tr("Browse through folders"));
   setHelpTopic(this, QStringLiteral("browse.html"));
   setSizeGripEnabled(true);
 
@@ -101,12 +104,12 @@ TfrmBrowse::TfrmBrowse(const QString& folder, QWidget* parent)
   left->setContentsMargins(0, 0, 0, 0);
   leftColumn->setFixedWidth(kLeftColumnWidth);
 
-  btMenu = new QPushButton(QStringLiteral("O&ptions"), this);
+  btMenu = new QPushButton(tr("O&ptions"), this);
   Label1 = new QLabel(this);
   Label1->setAutoFillBackground(true);
   Label1->setTextFormat(Qt::PlainText);
   grid = new MarkedGrid(browseGridSettings(columns_), this);
-  grid->setToolTip(QStringLiteral("Double click to mark, right click for options"));
+  grid->setToolTip(tr("Double click to mark, right click for options"));
   auto* top = new QHBoxLayout;
   top->addWidget(btMenu);
   top->addWidget(Label1, 1);
@@ -117,15 +120,14 @@ TfrmBrowse::TfrmBrowse(const QString& folder, QWidget* parent)
   columns->addWidget(leftColumn);
   columns->addLayout(right, 1);
 
-  btDeleteDirectory =
-      hintedButton(QStringLiteral("Delete &Folder"), QStringLiteral("Delete folder and all files/folders below"), this);
-  btDetails = hintedButton(QStringLiteral("&Details"), QStringLiteral("View more file details"), this);
-  btLaunch = hintedButton(QStringLiteral("&Open"), QStringLiteral("Run/launch associated application"), this);
-  btView = hintedButton(QStringLiteral("&View"), QStringLiteral("View file"), this);
-  btMark = hintedButton(QStringLiteral("&Mark"), QStringLiteral("Mark/unmark files for deletion"), this);
-  btDeleteFiles = hintedButton(QStringLiteral("&Clean marked files"), QStringLiteral("Clean up marked files"), this);
+  btDeleteDirectory = hintedButton(tr("Delete &Folder"), tr("Delete folder and all files/folders below"), this);
+  btDetails = hintedButton(tr("&Details"), tr("View more file details"), this);
+  btLaunch = hintedButton(tr("&Open"), tr("Run/launch associated application"), this);
+  btView = hintedButton(tr("&View"), tr("View file"), this);
+  btMark = hintedButton(tr("&Mark"), tr("Mark/unmark files for deletion"), this);
+  btDeleteFiles = hintedButton(tr("&Clean marked files"), tr("Clean up marked files"), this);
   btDeleteFiles->setEnabled(false);
-  btClose = new QPushButton(QStringLiteral("Close"), this);
+  btClose = new QPushButton(tr("Close"), this);
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(kButtonGap);
   buttons->addWidget(btDeleteDirectory);
@@ -136,7 +138,7 @@ TfrmBrowse::TfrmBrowse(const QString& folder, QWidget* parent)
   pnlWild = new QPushButton(this);
   pnlWild->setFlat(true);
   pnlWild->setCursor(Qt::PointingHandCursor);
-  pnlWild->setToolTip(QStringLiteral("Click to change the wildcard pattern"));
+  pnlWild->setToolTip(tr("Click to change the wildcard pattern"));
   pnlSize = statusPanel(this);
   auto* status = new QHBoxLayout;
   status->addWidget(pnlScan, 1);
@@ -151,17 +153,17 @@ TfrmBrowse::TfrmBrowse(const QString& folder, QWidget* parent)
   PopupMenu1 = new QMenu(this);
   PopupMenu1->addAction(grid->detailsAction());
   PopupMenu1->addAction(grid->sizeUnitsAction());
-  QMenu* sortMenu = PopupMenu1->addMenu(QStringLiteral("Sort"));
+  QMenu* sortMenu = PopupMenu1->addMenu(tr("Sort"));
   auto* sortGroup = new QActionGroup(this);
   for (int item = 0; item < int(browseSorts().size()); ++item) {
-    QAction* action = sortMenu->addAction(browseSorts()[size_t(item)].caption);
+    QAction* action = sortMenu->addAction(shownSortCaption(browseSorts()[size_t(item)].caption));
     action->setCheckable(true);
     sortGroup->addAction(action);
     sortItems.append(action);
     connect(action, &QAction::triggered, this, [this, item] { sortByItem(item); });
   }
   sortItems[checkedSort_]->setChecked(true);
-  QMenu* markMenu = PopupMenu1->addMenu(QStringLiteral("Mark"));
+  QMenu* markMenu = PopupMenu1->addMenu(tr("Mark"));
   markMenu->addAction(grid->markAllAction());
   markMenu->addAction(grid->unmarkAllAction());
   PopupMenu1->addSeparator();
@@ -271,10 +273,10 @@ void TfrmBrowse::DirectoryListBox1Change() {
     grid->showTable(FileTable(listed.files, columns_, std::move(rows)));
     const BrowseSort& sort = browseSorts()[size_t(checkedSort_)];
     grid->gridModel()->sortRows(sort.key, sort.column, browseSortDirections().isDescending(checkedSort_));
-    pnlScan->setText(QStringLiteral("Number of files : ") + formatThousands(qint64(listed.files->files().size())));
+    pnlScan->setText(tr("Number of files : ") + formatThousands(qint64(listed.files->files().size())));
   }
-  QString size = QStringLiteral("Total size : ") + formatThousands(total);
-  if (!storedShowLengths()) size += QStringLiteral("   On disk : ") + formatThousands(onDisk);
+  QString size = tr("Total size : ") + formatThousands(total);
+  if (!storedShowLengths()) size += tr("   On disk : ") + formatThousands(onDisk);
   pnlSize->setText(size);
   showFolderLabel();
 }
@@ -286,7 +288,7 @@ void TfrmBrowse::showFolderLabel() {
   const bool harbored = protectionCheck().isInExceptionList(folder_, false, &reason);
   Label1->setBackgroundRole(harbored ? QPalette::Highlight : QPalette::Button);
   Label1->setForegroundRole(harbored ? QPalette::HighlightedText : QPalette::WindowText);
-  Label1->setToolTip(harbored ? QStringLiteral("Folder is ON the Non-Deletion List") : QString());
+  Label1->setToolTip(harbored ? tr("Folder is ON the Non-Deletion List") : QString());
 }
 
 void TfrmBrowse::resizeEvent(QResizeEvent* event) {
@@ -325,7 +327,7 @@ void TfrmBrowse::pnlWildClick() {
 
 void TfrmBrowse::showPattern() {
   // An "&" of the pattern is shown as itself, not taken for the panel's letter.
-  pnlWild->setText(QStringLiteral("&Wildcard : ") + QString(pattern_).replace(u'&', QStringLiteral("&&")));
+  pnlWild->setText(tr("&Wildcard : ") + QString(pattern_).replace(u'&', QStringLiteral("&&")));
 }
 
 void TfrmBrowse::btDeleteDirectoryClick() {

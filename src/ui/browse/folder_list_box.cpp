@@ -3,6 +3,7 @@
 
 #include "ui/browse/folder_list_box.h"
 
+#include <QKeyEvent>
 #include <QStyle>
 
 #include "core/browse/folder_files.h"
@@ -19,10 +20,18 @@ constexpr int kIndentBlanks = 2;
 }  // namespace
 
 FolderListBox::FolderListBox(QWidget* parent) : QListWidget(parent) {
-  setToolTip(QStringLiteral("Double click to select"));
+  setToolTip(tr("Double click to select"));
   // itemActivated: a double-click, or Enter on the current folder.
   connect(this, &QListWidget::itemActivated, this,
           [this](QListWidgetItem* item) { Q_EMIT folderChosen(folderOf(item)); });
+}
+
+void FolderListBox::keyPressEvent(QKeyEvent* event) {
+  QListWidget::keyPressEvent(event);
+  // The list opens the folder on Enter and then passes the key on, where it would also press
+  // the window's default button; Enter here means the folder alone.
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && currentItem()) event->accept();
 }
 
 QString FolderListBox::folderOf(const QListWidgetItem* item) { return item->data(kFolderRole).toString(); }

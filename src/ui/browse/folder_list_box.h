@@ -24,6 +24,9 @@ class FolderListBox : public QListWidget {
  Q_SIGNALS:
   void folderChosen(const QString& folder);
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   void addFolder(const QString& path, const QString& text, int depth, bool open);
 };

@@ -3,6 +3,7 @@
 
 #include "ui/clean/cache_window.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,23 +24,24 @@
 namespace tessaly {
 namespace {
 
-const QString kCaption = QStringLiteral("Internet Browser Cache Folders");
+const char* const kCaption = QT_TRANSLATE_NOOP("TfrmCache", "Internet Browser Cache Folders");
 const QString kHelpPage = QStringLiteral("cache.html");
-const QString kFolderBrowserTitle = QStringLiteral("Select an internet Cache folder");
+const char* const kFolderBrowserTitle = QT_TRANSLATE_NOOP("TfrmCache", "Select an internet Cache folder");
 const QString kArchiveTag = QStringLiteral("InternetCache");
 constexpr int kHeadingPointsLarger = 6;
 constexpr QSize kDesignSize{760, 420};
 constexpr int kPathRole = Qt::UserRole;
 
-const QString kNothingFound = QStringLiteral(
+const char* const kNothingFound = QT_TRANSLATE_NOOP(
+    "TfrmCache",
     "Could not find any internet cache folders on your machine.  You may add them in manually if you know where "
     "they are located.  Typically they will exist under your browser folder with the folder name of \"cache\".");
 
 }  // namespace
 
 TfrmCache::TfrmCache(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(kCaption);
-  lblHeading = new QLabel(kCaption, this);
+  setWindowTitle(QCoreApplication::translate("TfrmCache", kCaption));
+  lblHeading = new QLabel(QCoreApplication::translate("TfrmCache", kCaption), this);
   QFont headingFont = lblHeading->font();
   headingFont.setPointSize(headingFont.pointSize() + kHeadingPointsLarger);
   headingFont.setBold(true);
@@ -48,17 +50,18 @@ TfrmCache::TfrmCache(QWidget* parent) : QDialog(parent) {
   ListBox1 = new QListWidget(this);
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
   ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
-  btAdd = hintedButton(QStringLiteral("&Add a folder"), QString(), this);
-  btDel = hintedButton(QStringLiteral("&Delete a folder"), QString(), this);
-  btInit = hintedButton(QStringLiteral("&Initialize"), QString(), this);
-  btClear = new QPushButton(QStringLiteral("&Clear internet cache"), this);
+  ListBox1->setAccessibleName(tr("Cache folders"));
+  btAdd = hintedButton(tr("&Add a folder"), QString(), this);
+  btDel = hintedButton(tr("&Delete a folder"), QString(), this);
+  btInit = hintedButton(tr("&Initialize"), QString(), this);
+  btClear = new QPushButton(tr("&Clear internet cache"), this);
   btClear->setDefault(true);
-  btClose = hintedButton(QStringLiteral("Close"), QStringLiteral("Close window"), this);
+  btClose = hintedButton(tr("Close"), tr("Close window"), this);
 
   nDays = new QSpinBox(this);
   nDays->setObjectName(QStringLiteral("nDays"));
   nDays->setRange(0, kMostCacheAgeDays);
-  auto* ageLabel = new QLabel(QStringLiteral("Clear all files that have not been accessed i&n "), this);
+  auto* ageLabel = new QLabel(tr("Clear all files that have not been accessed i&n "), this);
   ageLabel->setBuddy(nDays);
 
   auto* folderButtons = new QVBoxLayout;
@@ -71,7 +74,7 @@ TfrmCache::TfrmCache(QWidget* parent) : QDialog(parent) {
   auto* ageRow = new QHBoxLayout;
   ageRow->addWidget(ageLabel);
   ageRow->addWidget(nDays);
-  ageRow->addWidget(new QLabel(QStringLiteral("days"), this));
+  ageRow->addWidget(new QLabel(tr("days"), this));
   ageRow->addStretch();
 
   auto* bottom = new QHBoxLayout;
@@ -81,11 +84,11 @@ TfrmCache::TfrmCache(QWidget* parent) : QDialog(parent) {
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(lblHeading);
-  layout->addWidget(wrappedText(
-      QStringLiteral("As you use the internet, temporary files are saved in a disk cache which can grow quite large.  "
+  layout->addWidget(
+      wrappedText(tr("As you use the internet, temporary files are saved in a disk cache which can grow quite large.  "
                      "To reclaim disk space you can decrease the amount of space that the cache uses (see your "
                      "internet browser documentation) or you can periodically clear it out."),
-      this));
+                  this));
   layout->addLayout(folderRow, 1);
   layout->addLayout(ageRow);
   layout->addLayout(bottom);
@@ -141,19 +144,20 @@ void TfrmCache::done(int result) {
 }
 
 void TfrmCache::btAddClick() {
-  const QString folder = dialogs().chooseFolder(kFolderBrowserTitle, QStringLiteral("/"));
+  const QString folder =
+      dialogs().chooseFolder(QCoreApplication::translate("TfrmCache", kFolderBrowserTitle), QStringLiteral("/"));
   if (!folder.isEmpty()) addFolder(folder);
 }
 
 void TfrmCache::btDelClick() {
   const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
   if (selected.isEmpty()) {
-    showError(QStringLiteral("Select a folder from the list above"));
+    showError(tr("Select a folder from the list above"));
     return;
   }
   QListWidgetItem* item = selected.first();
-  if (dialogs().ask(MessageStyle::Question, windowTitle(), QStringLiteral("Really delete ") + item->text(),
-                    AnswerSet::OkCancel, Answer::Cancel) == Answer::Ok)
+  if (dialogs().ask(MessageStyle::Question, windowTitle(), tr("Really delete ") + item->text(), AnswerSet::OkCancel,
+                    Answer::Cancel) == Answer::Ok)
     delete item;
   if (ListBox1->count() == 0) btInit->show();
 }
@@ -166,7 +170,7 @@ void TfrmCache::btInitClick() {
   btInit->hide();
   if (ListBox1->count() == 0) {
     btInit->show();
-    showInfo(kNothingFound);
+    showInfo(QCoreApplication::translate("TfrmCache", kNothingFound));
   }
 }
 
@@ -177,7 +181,7 @@ void TfrmCache::btClearClick() {
     collection = collectCacheFolders(folders(), nDays->value(), QDate::currentDate());
   }
   if (collection.files.empty()) {
-    showError(QStringLiteral("No files found to clear"));
+    showError(tr("No files found to clear"));
     return;
   }
   runDeletion({collection.knownFiles(), double(collection.bytes), kArchiveTag});

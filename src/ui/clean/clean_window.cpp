@@ -4,6 +4,7 @@
 #include "ui/clean/clean_window.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -16,8 +17,10 @@
 #include "core/common/text_routines.h"
 #include "platform/host_path.h"
 #include "ui/browse/browse_window.h"
+#include "ui/common/accessible_names.h"
 #include "ui/common/dialog_widgets.h"
 #include "ui/common/help_topic.h"
+#include "ui/common/panel_scroll_area.h"
 #include "ui/grid/marked_grid.h"
 #include "ui/grid/report_commands.h"
 #include "ui/grid/sort_menu.h"
@@ -31,7 +34,7 @@
 namespace tessaly {
 namespace {
 
-const QString kCaption = QStringLiteral("Find and delete temporary files");
+const char* const kCaption = QT_TRANSLATE_NOOP("TfrmClean", "Find and delete temporary files");
 const QString kHelpPage = QStringLiteral("quick-clean.html");
 constexpr int kButtonSpacing = 3;    // between the buttons of the top panel, and from its left edge
 constexpr int kDriveListMargin = 8;  // right of the drive list
@@ -52,22 +55,22 @@ MarkedGridSettings quickCleanGrid() {
   settings.highlight = MarkedGridSettings::Highlight{FileNameColumn, true};
   settings.archiveTag = QStringLiteral("TempClean");
   settings.deleteKeyMarks = true;
-  settings.openCaption = QStringLiteral("Run");
+  settings.openCaption = QCoreApplication::translate("TfrmClean", "Run");
   return settings;
 }
 
 std::vector<SortItem> quickCleanSorts() {
-  return {{QStringLiteral("&Size"), SizeColumn, SortKey::Number, true},
-          {QStringLiteral("&Date"), ModifiedColumn, SortKey::Date, true},
-          {QStringLiteral("&Access date"), AccessColumn, SortKey::Date, true},
-          {QStringLiteral("&Name"), FileNameColumn, SortKey::Text, false},
-          {QStringLiteral("&Type"), TypeColumn, SortKey::Text, false},
-          {QStringLiteral("&On disk"), OnDiskColumn, SortKey::Number, true}};
+  return {{QCoreApplication::translate("TfrmClean", "&Size"), SizeColumn, SortKey::Number, true},
+          {QCoreApplication::translate("TfrmClean", "&Date"), ModifiedColumn, SortKey::Date, true},
+          {QCoreApplication::translate("TfrmClean", "&Access date"), AccessColumn, SortKey::Date, true},
+          {QCoreApplication::translate("TfrmClean", "&Name"), FileNameColumn, SortKey::Text, false},
+          {QCoreApplication::translate("TfrmClean", "&Type"), TypeColumn, SortKey::Text, false},
+          {QCoreApplication::translate("TfrmClean", "&On disk"), OnDiskColumn, SortKey::Number, true}};
 }
 
 // A button of the top panel, named for the tests and the keyboard checks.
 QPushButton* panelButton(const char* name, const char* caption, const char* hint, QWidget* parent) {
-  QPushButton* button = hintedButton(QString::fromUtf8(caption), QString::fromUtf8(hint), parent);
+  QPushButton* button = hintedButton(TfrmClean::tr(caption), TfrmClean::tr(hint), parent);
   button->setObjectName(QString::fromLatin1(name));
   return button;
 }
@@ -76,18 +79,20 @@ QPushButton* panelButton(const char* name, const char* caption, const char* hint
 
 TfrmClean::TfrmClean(QWidget* parent)
     : QDialog(parent), placement_(*this, {QStringLiteral("tessaly.ini"), QString(), QStringLiteral("frmMods")}) {
-  setWindowTitle(kCaption);
+  nameControlsFromCaptions(this);
+  setWindowTitle(QCoreApplication::translate("TfrmClean", kCaption));
   pnlTop = new QWidget(this);
+  panelArea_ = new PanelScrollArea(pnlTop, this);
   PickList1 = new PatternListView(pnlTop);
   PickList1->setObjectName(QStringLiteral("PickList1"));
-  PickList1->setToolTip(QStringLiteral("File extensions/types of temporary files"));
+  PickList1->setToolTip(tr("File extensions/types of temporary files"));
   PickList1->setColumnWidth(0, kPatternColumnWidth);
   PickList1->setMinimumSize(kPatternListSize);
   PickList2 = new PatternListView(pnlTop);
   PickList2->setObjectName(QStringLiteral("PickList2"));
   PickList2->setToolTip(
-      QStringLiteral("Linux junk: editor backups, swap and lock files, core dumps, partial downloads, and the "
-                     "thumbnail cache, the trash and each application's cache folder"));
+      tr("Linux junk: editor backups, swap and lock files, core dumps, partial downloads, and the "
+         "thumbnail cache, the trash and each application's cache folder"));
   PickList2->setColumnWidth(0, kLinuxPatternColumnWidth);
   PickList2->setMinimumSize(kLinuxListSize);
   PickList2->lines().setLines(linuxJunkPatternLines() + junkFolderLines());
@@ -97,21 +102,22 @@ TfrmClean::TfrmClean(QWidget* parent)
   const auto button = [this](const char* name, const char* caption, const char* hint) {
     return panelButton(name, caption, hint, pnlTop);
   };
-  btScan = button("btScan", "&Start", "Start scanning for temporary files");
-  btClose = button("btClose", "Close", "Close window");
-  btAbort = button("btAbort", "&Abort", "Abort scan");
-  btMark = button("btMark", "&Mark", "Mark file for deletion (double click on grid also works)");
-  btDelete = button("btDelete", "C&lean?", "Clean up marked files");
-  btOptions = button("btOptions", "&Options", "Right click on grid for same options");
-  btBrowse = button("btBrowse", "&Browse", "Browse this file and folder");
-  btDetails = button("btDetails", "&Details", "View more file details");
-  btEdit = button("btEdit", "Add/D&elete", "Add, delete temporary file extensions");
+  btScan = button("btScan", QT_TR_NOOP("&Start"), QT_TR_NOOP("Start scanning for temporary files"));
+  btClose = button("btClose", QT_TR_NOOP("Close"), QT_TR_NOOP("Close window"));
+  btAbort = button("btAbort", QT_TR_NOOP("&Abort"), QT_TR_NOOP("Abort scan"));
+  btMark =
+      button("btMark", QT_TR_NOOP("&Mark"), QT_TR_NOOP("Mark file for deletion (double click on grid also works)"));
+  btDelete = button("btDelete", QT_TR_NOOP("C&lean?"), QT_TR_NOOP("Clean up marked files"));
+  btOptions = button("btOptions", QT_TR_NOOP("&Options"), QT_TR_NOOP("Right click on grid for same options"));
+  btBrowse = button("btBrowse", QT_TR_NOOP("&Browse"), QT_TR_NOOP("Browse this file and folder"));
+  btDetails = button("btDetails", QT_TR_NOOP("&Details"), QT_TR_NOOP("View more file details"));
+  btEdit = button("btEdit", QT_TR_NOOP("Add/D&elete"), QT_TR_NOOP("Add, delete temporary file extensions"));
 
   MarkedGridSettings gridSettings = quickCleanGrid();
   gridSettings.printTitle = [this] { return printTitle(); };
   grid = new MarkedGrid(std::move(gridSettings), this);
   grid->setObjectName(QStringLiteral("grid"));
-  grid->setToolTip(QStringLiteral("Double click to mark for deletion"));
+  grid->setToolTip(tr("Double click to mark for deletion"));
   pnlSel = new QLabel(this);
   pnlSel->setObjectName(QStringLiteral("pnlSel"));
   pnlSel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -135,7 +141,7 @@ TfrmClean::TfrmClean(QWidget* parent)
     TfrmBrowse::openOn(file.absolutePath(), QString(), file.fileName(), this);
   };
   editPatterns = [this] { TfrmTempFiles(this).exec(); };
-  grid->topPanel()->setPanel(pnlTop);
+  grid->topPanel()->setPanel(panelArea_);
 
   connect(btScan, &QPushButton::clicked, this, &TfrmClean::btScanClick);
   connect(btClose, &QPushButton::clicked, this, &TfrmClean::reject);
@@ -153,14 +159,14 @@ TfrmClean::TfrmClean(QWidget* parent)
 TfrmClean::~TfrmClean() = default;
 
 void TfrmClean::buildMenus() {
-  SelectAll1 = new QAction(QStringLiteral("Select All"), this);
-  DeselectAll1 = new QAction(QStringLiteral("Deselect All"), this);
+  SelectAll1 = new QAction(tr("Select All"), this);
+  DeselectAll1 = new QAction(tr("Deselect All"), this);
   connect(SelectAll1, &QAction::triggered, this, [this] { selectAllExtensions(true); });
   connect(DeselectAll1, &QAction::triggered, this, [this] { selectAllExtensions(false); });
   PickList1->setContextMenuPolicy(Qt::ActionsContextMenu);
   PickList1->addActions({SelectAll1, DeselectAll1});
-  SelectAll2 = new QAction(QStringLiteral("Select All"), this);
-  DeselectAll2 = new QAction(QStringLiteral("Deselect All"), this);
+  SelectAll2 = new QAction(tr("Select All"), this);
+  DeselectAll2 = new QAction(tr("Deselect All"), this);
   connect(SelectAll2, &QAction::triggered, this, [this] { selectAllLinuxJunk(true); });
   connect(DeselectAll2, &QAction::triggered, this, [this] { selectAllLinuxJunk(false); });
   PickList2->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -171,14 +177,13 @@ void TfrmClean::buildMenus() {
   PopupMenu1->addAction(grid->highlightAction());
   PopupMenu1->addAction(grid->sizeUnitsAction());
   PopupMenu1->addAction(grid->showLengthsAction());
-  AddFolder1 =
-      PopupMenu1->addAction(QStringLiteral("Add a folder to the list of drives"), this, &TfrmClean::addFolderToDrives);
-  sortMenu_->addTo(PopupMenu1->addMenu(QStringLiteral("Sort")));
-  QMenu* mark = PopupMenu1->addMenu(QStringLiteral("Mark"));
+  AddFolder1 = PopupMenu1->addAction(tr("Add a folder to the list of drives"), this, &TfrmClean::addFolderToDrives);
+  sortMenu_->addTo(PopupMenu1->addMenu(tr("Sort")));
+  QMenu* mark = PopupMenu1->addMenu(tr("Mark"));
   mark->addAction(grid->markAllAction());
-  grid->unmarkAllAction()->setText(QStringLiteral("Unmark All"));
+  grid->unmarkAllAction()->setText(tr("Unmark All"));
   mark->addAction(grid->unmarkAllAction());
-  QMenu* resize = PopupMenu1->addMenu(QStringLiteral("Resize"));
+  QMenu* resize = PopupMenu1->addMenu(tr("Resize"));
   resize->addAction(grid->topPanel()->shrinkAction());
   resize->addAction(grid->topPanel()->restoreAction());
   PopupMenu1->addAction(grid->openAction());
@@ -219,7 +224,7 @@ void TfrmClean::layOutWindow() {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->addWidget(pnlTop);
+  layout->addWidget(panelArea_);
   layout->addWidget(grid, 1);
   layout->addWidget(pnlSel);
   resize(kDesignSize);
@@ -295,7 +300,7 @@ void TfrmClean::btScanClick() {
     }
   }
   if (choice.isEmpty()) {
-    showError(QStringLiteral("Select at least one file extension"));
+    showError(tr("Select at least one file extension"));
     return;
   }
   ClearGrid();
@@ -314,7 +319,7 @@ void TfrmClean::btScanClick() {
   });
   if (tempFilesFound_ > 0) {
     btDelete->setEnabled(false);
-    pnlSel->setText(formatThousands(tempFilesFound_) + QStringLiteral(" tempfiles found"));
+    pnlSel->setText(formatThousands(tempFilesFound_) + tr(" tempfiles found"));
   }
 }
 
@@ -336,7 +341,7 @@ void TfrmClean::addFolderToDrives() {
 }
 
 QString TfrmClean::printTitle() const {
-  QString title = QStringLiteral("Temporary files on drive(s) ");
+  QString title = tr("Temporary files on drive(s) ");
   for (const WalkRoot& root : pckDrive->tickedRoots()) title += platform::displayPath(root.path) + u' ';
   return title;
 }

@@ -16,6 +16,8 @@ class QPushButton;
 
 namespace tessaly {
 
+class PanelScrollArea;
+
 class DriveCheckList;
 class MarkedGrid;
 class PatternListView;
@@ -87,6 +89,7 @@ class TfrmClean final : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  PanelScrollArea* panelArea_ = nullptr;  // the top panel, scrolling on a small screen
   void FormShow();
   void ReadInFromDisk();
   void ClearGrid();

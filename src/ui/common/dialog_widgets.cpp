@@ -4,6 +4,7 @@
 #include "ui/common/dialog_widgets.h"
 
 #include <QAbstractScrollArea>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -39,9 +40,9 @@ QLabel* wrappedText(const QString& text, QWidget* parent) {
 }
 
 QHBoxLayout* okCancelRow(QWidget* parent, QPushButton** ok, QPushButton** cancel) {
-  *ok = new QPushButton(QStringLiteral("OK"), parent);
+  *ok = new QPushButton(QCoreApplication::translate("DialogWidgets", "OK"), parent);
   (*ok)->setDefault(true);
-  *cancel = new QPushButton(QStringLiteral("Cancel"), parent);
+  *cancel = new QPushButton(QCoreApplication::translate("DialogWidgets", "Cancel"), parent);
   auto* row = new QHBoxLayout;
   row->addStretch();
   row->addWidget(*ok);

@@ -16,6 +16,7 @@
 #include "core/common/text_routines.h"
 #include "platform/file_url.h"
 #include "platform/xdg_paths.h"
+#include "ui/common/accessible_names.h"
 
 namespace tessaly {
 namespace {
@@ -27,13 +28,15 @@ constexpr double kLargestScreenShare = 0.9;
 }  // namespace
 
 TfrmHelp::TfrmHelp(QWidget* owner) : QWidget(owner, Qt::Window), manualFolder_(platform::manualFolder()) {
-  setWindowTitle(QStringLiteral("Tessaly 99 Help"));
+  nameControlsFromCaptions(this);
+  setWindowTitle(tr("Tessaly 99 Help"));
 
   browser_ = new QTextBrowser(this);
+  browser_->setAccessibleName(tr("Help page"));
   browser_->setOpenExternalLinks(true);
-  btContents = new QPushButton(QStringLiteral("&Contents"), this);
-  btBack = new QPushButton(QStringLiteral("&Back"), this);
-  btClose = new QPushButton(QStringLiteral("Close"), this);
+  btContents = new QPushButton(tr("&Contents"), this);
+  btBack = new QPushButton(tr("&Back"), this);
+  btClose = new QPushButton(tr("Close"), this);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(btContents);
@@ -64,8 +67,8 @@ void TfrmHelp::showPage(const QString& manualFolder, const QString& pageName) {
   if (QFileInfo::exists(page)) {
     browser_->setSource(platform::fileUrl(page));
   } else {
-    browser_->setHtml(QStringLiteral("<h2>Help is not installed</h2><p>The help page %1 could not be found.</p>")
-                          .arg(page.toHtmlEscaped()));
+    browser_->setHtml(
+        tr("<h2>Help is not installed</h2><p>The help page %1 could not be found.</p>").arg(page.toHtmlEscaped()));
   }
   const bool opening = !isVisible();
   const QRect area = (parentWidget() ? parentWidget()->screen() : screen())->availableGeometry();

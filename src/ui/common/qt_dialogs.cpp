@@ -4,6 +4,7 @@
 #include "ui/common/qt_dialogs.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
@@ -29,10 +30,10 @@ QMessageBox::Icon iconOf(MessageStyle style) {
 
 QString captionOf(MessageStyle style) {
   switch (style) {
-    case MessageStyle::Error: return QStringLiteral("Error");
-    case MessageStyle::Warning: return QStringLiteral("Warning");
-    case MessageStyle::Information: return QStringLiteral("Information");
-    case MessageStyle::Question: return QStringLiteral("Confirm");
+    case MessageStyle::Error: return QCoreApplication::translate("QtDialogs", "Error");
+    case MessageStyle::Warning: return QCoreApplication::translate("QtDialogs", "Warning");
+    case MessageStyle::Information: return QCoreApplication::translate("QtDialogs", "Information");
+    case MessageStyle::Question: return QCoreApplication::translate("QtDialogs", "Confirm");
   }
   return {};
 }

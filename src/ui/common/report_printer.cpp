@@ -3,6 +3,7 @@
 
 #include "ui/common/report_printer.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDateTime>
 #include <QFontMetrics>
@@ -19,7 +20,7 @@ namespace {
 
 const QString kReportIndent = QStringLiteral("   ");
 
-void reportFailure() { showError(QStringLiteral("Error printing report ... quitting")); }
+void reportFailure() { showError(QCoreApplication::translate("ReportPrinter", "Error printing report ... quitting")); }
 
 // Writes the heading, then each body line, through the text device onto the printer's pages.
 void writeReport(QPrinter& printer, const QFont& font, const QStringList& heading, const QStringList& body,

@@ -15,11 +15,11 @@ namespace tessaly {
 TfrmStandBy::TfrmStandBy(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("frmStandBy"));
-  setWindowTitle(QStringLiteral("Loading Files"));
+  setWindowTitle(tr("Loading Files"));
   setHelpTopic(this, QStringLiteral("standby.html"));
   setFixedSize(427, 94);
   auto* layout = new QVBoxLayout(this);
-  auto* line = new QLabel(QStringLiteral("Loading files ... standby"), this);
+  auto* line = new QLabel(tr("Loading files ... standby"), this);
   QFont font(QStringLiteral("Times New Roman"));
   font.setPixelSize(27);
   line->setFont(font);

@@ -18,10 +18,30 @@ constexpr int kShowMaximised = 3;
 // Windows-era records use -1 for "no minimised or maximised position".
 constexpr int kNoPosition = -1;
 
-bool onSomeScreen(const QRect& rect) {
-  for (const QScreen* screen : QGuiApplication::screens())
-    if (screen->availableGeometry().intersects(rect)) return true;
-  return false;
+// Room for the window manager's title bar and borders while the window has no frame yet.
+constexpr QMargins kFrameAllowance(4, 32, 4, 4);
+
+// The screen that holds most of the rectangle; none when it lies on no attached screen.
+QScreen* screenHolding(const QRect& rect) {
+  QScreen* best = nullptr;
+  qint64 bestArea = 0;
+  for (QScreen* screen : QGuiApplication::screens()) {
+    const QRect common = screen->availableGeometry().intersected(rect);
+    const qint64 area = qint64(common.width()) * common.height();
+    if (area > bestArea) {
+      bestArea = area;
+      best = screen;
+    }
+  }
+  return best;
+}
+
+QMargins frameOf(const QWidget& window) {
+  const QRect frame = window.frameGeometry();
+  const QRect client = window.geometry();
+  if (frame == client) return kFrameAllowance;
+  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+          frame.bottom() - client.bottom()};
 }
 
 }  // namespace
@@ -34,9 +54,10 @@ int placementShowCommand(bool minimised, bool maximised, bool mainWindowOfHidden
 void centreOnScreen(QWidget& window) {
   const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
+  const QRect area = screen->availableGeometry();
   QRect frame(QPoint(0, 0), window.size());
-  frame.moveCenter(screen->availableGeometry().center());
-  window.move(frame.topLeft());
+  frame.moveCenter(area.center());
+  window.setGeometry(fittedInto(frame, area, frameOf(window)));
 }
 
 TWinPlace::TWinPlace(QWidget& window, PlacementKey key) : window_(window), key_(std::move(key)) {
@@ -51,8 +72,10 @@ void TWinPlace::restore() {
   const WindowPlacement placement = readPlacement(key_);
   const QRect normal(QPoint(placement.left, placement.top), QPoint(placement.right - 1, placement.bottom - 1));
   // A rectangle on a screen that is no longer attached would open the window out of sight.
-  if (!placement.applicable() || !onSomeScreen(normal)) return;
-  window_.setGeometry(normal);
+  if (!placement.applicable()) return;
+  const QScreen* screen = screenHolding(normal);
+  if (!screen) return;
+  window_.setGeometry(fittedInto(normal, screen->availableGeometry(), frameOf(window_)));
   // A window that opens minimised behind its owner looks like a hang, so a stored
   // minimised placement comes back as a normal window.
   if (placement.showCommand == kShowMaximised) window_.setWindowState(window_.windowState() | Qt::WindowMaximized);

@@ -20,7 +20,8 @@ class TWinPlace {
   TWinPlace(const TWinPlace&) = delete;
   TWinPlace& operator=(const TWinPlace&) = delete;
 
-  // Centres the window on its screen, then applies the stored placement if it is usable.
+  // Centres the window on its screen, then applies the stored placement if it is usable; either
+  // way the window fits the available area of the screen it opens on.
   void restore();
   // Stores the window's placement; a window never restored (never shown) stores nothing.
   void save();
@@ -35,7 +36,7 @@ class TWinPlace {
 // The main window counts as minimised while the whole application is.
 int placementShowCommand(bool minimised, bool maximised, bool mainWindowOfHiddenApplication);
 
-// Moves the window so that it sits in the middle of its screen's free area.
+// Moves the window so that it sits in the middle of its screen's free area, shrunk to fit it.
 void centreOnScreen(QWidget& window);
 
 }  // namespace tessaly

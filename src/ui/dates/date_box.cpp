@@ -17,7 +17,7 @@ namespace tessaly {
 DateBox::DateBox(QWidget* parent)
     : QLineEdit(parent), popup_(new QWidget(this, Qt::Popup)), calendar_(new QCalendarWidget(popup_)) {
   QAction* dropDown = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
-  dropDown->setToolTip(QStringLiteral("Pick the date from a calendar (Alt+Down)"));
+  dropDown->setToolTip(tr("Pick the date from a calendar (Alt+Down)"));
   auto* layout = new QVBoxLayout(popup_);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(calendar_);

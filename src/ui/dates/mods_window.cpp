@@ -21,8 +21,10 @@
 #include "core/dates/files_by_date.h"
 #include "platform/host_path.h"
 #include "ui/browse/browse_window.h"
+#include "ui/common/accessible_names.h"
 #include "ui/common/dialog_widgets.h"
 #include "ui/common/help_topic.h"
+#include "ui/common/panel_scroll_area.h"
 #include "ui/common/wait_cursor.h"
 #include "ui/dates/date_box.h"
 #include "ui/grid/grid_table_model.h"
@@ -77,8 +79,9 @@ TfrmMods::TfrmMods(QWidget* parent)
       PopupMenu1(new QMenu(this)),
       sortGroup_(new QActionGroup(this)),
       place_(*this, {QStringLiteral("tessaly98"), {}, QStringLiteral("frmMods")}) {
+  nameControlsFromCaptions(this);
   setObjectName(QStringLiteral("frmMods"));
-  setWindowTitle(QStringLiteral("Files in a range of dates"));
+  setWindowTitle(tr("Files in a range of dates"));
   setHelpTopic(this, QStringLiteral("files-accessed.html"));
   setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
   setSizeGripEnabled(true);
@@ -88,12 +91,12 @@ TfrmMods::TfrmMods(QWidget* parent)
   };
 
   buildPanel();
-  grid->setToolTip(QStringLiteral("Double click to mark for deletion, right click for options"));
+  grid->setToolTip(tr("Double click to mark for deletion, right click for options"));
   grid->verticalHeader()->setDefaultSectionSize(kGridRowHeight);
   pnlScan->setFrameShape(QFrame::Panel);
   pnlScan->setFrameShadow(QFrame::Sunken);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(Panel1);
+  layout->addWidget(panelArea_);
   layout->addWidget(grid, 1);
   layout->addWidget(pnlScan);
   buildMenu();
@@ -137,25 +140,27 @@ TfrmMods::~TfrmMods() = default;
 
 void TfrmMods::buildPanel() {
   Panel1 = new QWidget(this);
+  panelArea_ = new PanelScrollArea(Panel1, this);
   Panel1->setObjectName(QStringLiteral("Panel1"));
 
-  rgWhat = new QGroupBox(QStringLiteral("Search for files that were"), Panel1);
+  rgWhat = new QGroupBox(tr("Search for files that were"), Panel1);
   rgWhat->setObjectName(QStringLiteral("rgWhat"));
-  rbAccessed = new QRadioButton(QStringLiteral("&Last accessed"), rgWhat);
-  rbCreated = new QRadioButton(QStringLiteral("C&reated"), rgWhat);
-  rbModified = new QRadioButton(QStringLiteral("Last modifi&ed"), rgWhat);
+  rbAccessed = new QRadioButton(tr("&Last accessed"), rgWhat);
+  rbCreated = new QRadioButton(tr("C&reated"), rgWhat);
+  rbModified = new QRadioButton(tr("Last modifi&ed"), rgWhat);
   auto* what = new QHBoxLayout(rgWhat);
   for (QRadioButton* kind : {rbAccessed, rbCreated, rbModified}) what->addWidget(kind);
   rbAccessed->setChecked(true);
 
   rgWhen = new QGroupBox(Panel1);
   rgWhen->setObjectName(QStringLiteral("rgWhen"));
-  rbOnOrBefore = new QRadioButton(QStringLiteral("On or Be&fore"), rgWhen);
-  rbInBetween = new QRadioButton(QStringLiteral("In bet&ween"), rgWhen);
-  rbOnOrAfter = new QRadioButton(QStringLiteral("On or Af&ter"), rgWhen);
+  rbOnOrBefore = new QRadioButton(tr("On or Be&fore"), rgWhen);
+  rbInBetween = new QRadioButton(tr("In bet&ween"), rgWhen);
+  rbOnOrAfter = new QRadioButton(tr("On or Af&ter"), rgWhen);
   dtStart = new DateBox(rgWhen);
   dtStart->setObjectName(QStringLiteral("dtStart"));
-  lblAnd = new QLabel(QStringLiteral("a&nd"), rgWhen);
+  dtStart->setAccessibleName(tr("First date"));
+  lblAnd = new QLabel(tr("a&nd"), rgWhen);
   dtEnd = new DateBox(rgWhen);
   dtEnd->setObjectName(QStringLiteral("dtEnd"));
   lblAnd->setBuddy(dtEnd);
@@ -168,12 +173,12 @@ void TfrmMods::buildPanel() {
   when->addWidget(dtEnd, 1, 3);
   rbInBetween->setChecked(true);
 
-  auto* wildCaption = new QLabel(QStringLiteral("Wildcard matc&h"), Panel1);
+  auto* wildCaption = new QLabel(tr("Wildcard matc&h"), Panel1);
   cbWildCard = new QComboBox(Panel1);
   cbWildCard->setObjectName(QStringLiteral("cbWildCard"));
   cbWildCard->setEditable(true);
   cbWildCard->setInsertPolicy(QComboBox::NoInsert);
-  cbWildCard->setToolTip(QStringLiteral("Wildcard pattern for matching file types"));
+  cbWildCard->setToolTip(tr("Wildcard pattern for matching file types"));
   wildCaption->setBuddy(cbWildCard);
   lblWild = new QLabel(Panel1);
   auto* wild = new QHBoxLayout;
@@ -183,16 +188,15 @@ void TfrmMods::buildPanel() {
 
   pckDrive = new DriveCheckList(Panel1);
 
-  btOK = button("btOK", QStringLiteral("&Start"), QStringLiteral("Start scanning for files"), Panel1);
+  btOK = button("btOK", tr("&Start"), tr("Start scanning for files"), Panel1);
   btOK->setDefault(true);
-  btClose = button("btClose", QStringLiteral("Close"), QStringLiteral("Close window"), Panel1);
-  btAbort = button("btAbort", QStringLiteral("&Abort"), QStringLiteral("Abort scan"), Panel1);
-  btOptions =
-      button("btOptions", QStringLiteral("&Options"), QStringLiteral("Right click on grid for same options"), Panel1);
-  btBrowse = button("btBrowse", QStringLiteral("&Browse"), QStringLiteral("Browse through files"), Panel1);
-  btDetails = button("btDetails", QStringLiteral("&Details"), QStringLiteral("View more file details"), Panel1);
-  btMark = button("btMark", QStringLiteral("&Mark"), QStringLiteral("Mark files for deletion"), Panel1);
-  btDelete = button("btDelete", QStringLiteral("&Clean?"), QStringLiteral("Clean up marked files"), Panel1);
+  btClose = button("btClose", tr("Close"), tr("Close window"), Panel1);
+  btAbort = button("btAbort", tr("&Abort"), tr("Abort scan"), Panel1);
+  btOptions = button("btOptions", tr("&Options"), tr("Right click on grid for same options"), Panel1);
+  btBrowse = button("btBrowse", tr("&Browse"), tr("Browse through files"), Panel1);
+  btDetails = button("btDetails", tr("&Details"), tr("View more file details"), Panel1);
+  btMark = button("btMark", tr("&Mark"), tr("Mark files for deletion"), Panel1);
+  btDelete = button("btDelete", tr("&Clean?"), tr("Clean up marked files"), Panel1);
   auto* buttons = new QGridLayout;
   int place = 0;
   for (QPushButton* each : {btOK, btClose, btOptions, btBrowse, btDetails, btMark, btDelete}) {
@@ -222,25 +226,25 @@ void TfrmMods::buildMenu() {
   PopupMenu1->addAction(grid->sizeUnitsAction());
   PopupMenu1->addAction(grid->showLengthsAction());
   PopupMenu1->addSeparator();
-  Addafoldertolistofdrives1 = PopupMenu1->addAction(QStringLiteral("Add a folder to list of drives"));
+  Addafoldertolistofdrives1 = PopupMenu1->addAction(tr("Add a folder to list of drives"));
   connect(Addafoldertolistofdrives1, &QAction::triggered, this, &TfrmMods::Addafoldertolistofdrives1Click);
   PopupMenu1->addSeparator();
-  QMenu* sort = PopupMenu1->addMenu(QStringLiteral("Sort"));
+  QMenu* sort = PopupMenu1->addMenu(tr("Sort"));
   const std::vector<SortCommand>& sorts = filesByDateSorts();
   for (int command = 0; command < int(sorts.size()); ++command) {
-    QAction* item = sort->addAction(sorts[size_t(command)].caption);
+    QAction* item = sort->addAction(shownSortCaption(sorts[size_t(command)].caption));
     item->setCheckable(true);
     sortGroup_->addAction(item);
     connect(item, &QAction::triggered, this, [this, command] { sortBy(command); });
     sortItems.append(item);
   }
-  QMenu* mark = PopupMenu1->addMenu(QStringLiteral("Mark"));
+  QMenu* mark = PopupMenu1->addMenu(tr("Mark"));
   mark->addAction(grid->markAllAction());
   mark->addAction(grid->unmarkAllAction());
-  QMenu* resize = PopupMenu1->addMenu(QStringLiteral("Resize"));
+  QMenu* resize = PopupMenu1->addMenu(tr("Resize"));
   resize->addAction(grid->topPanel()->shrinkAction());
   resize->addAction(grid->topPanel()->restoreAction());
-  grid->topPanel()->setPanel(Panel1);
+  grid->topPanel()->setPanel(panelArea_);
   PopupMenu1->addSeparator();
   PopupMenu1->addAction(grid->openAction());
   PopupMenu1->addAction(grid->viewAction());
@@ -303,7 +307,7 @@ std::optional<DateQuery> TfrmMods::currentQuery() {
   if (query.range == DateRange::InBetween) read.append(dtEnd);
   for (DateBox* box : read) {
     if (box->date().isValid()) continue;
-    showError(QStringLiteral("\"%1\" is not a valid date.").arg(box->text()));
+    showError(tr("\"%1\" is not a valid date.").arg(box->text()));
     box->setFocus();
     box->selectAll();
     return std::nullopt;
@@ -369,7 +373,7 @@ void TfrmMods::dtEndChange() {
 
 void TfrmMods::cbWildCardChange() {
   const QString pattern = cbWildCard->currentText();
-  lblWild->setText(pattern == kAllFiles ? QStringLiteral("All files") : fileTypeDescription(pattern.mid(1)));
+  lblWild->setText(pattern == kAllFiles ? tr("All files") : fileTypeDescription(pattern.mid(1)));
 }
 
 void TfrmMods::Addafoldertolistofdrives1Click() {

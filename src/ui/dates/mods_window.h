@@ -23,6 +23,8 @@ class QRadioButton;
 
 namespace tessaly {
 
+class PanelScrollArea;
+
 class DateBox;
 class DriveCheckList;
 class MarkedGrid;
@@ -88,6 +90,7 @@ class TfrmMods final : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  PanelScrollArea* panelArea_ = nullptr;  // the top panel, scrolling on a small screen
   void buildPanel();
   void buildMenu();
   void FormShow();

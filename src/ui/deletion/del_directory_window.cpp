@@ -4,6 +4,7 @@
 #include "ui/deletion/del_directory_window.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -13,14 +14,17 @@
 #include <QVBoxLayout>
 
 #include "core/archive/archive_settings.h"
+#include "core/common/count_texts.h"
 #include "core/common/dialogs.h"
 #include "core/common/text_routines.h"
+#include "core/deletion/trash_question.h"
 #include "core/safeharbor/safe_harbor.h"
 #include "core/walk/freed_space.h"
 #include "platform/host_files.h"
 #include "platform/host_path.h"
 #include "ui/archive/zip_options_window.h"
 #include "ui/common/dialog_widgets.h"
+#include "ui/common/elided_label.h"
 #include "ui/common/help_topic.h"
 #include "ui/common/wait_cursor.h"
 
@@ -30,9 +34,9 @@ namespace {
 constexpr int kButtonWidth = 170;
 constexpr int kWindowWidth = 620;
 
-const QString kFolderToClean = QStringLiteral("Folder to clean: ");
-const QString kCountCaption = QStringLiteral("Count");
-const QString kNameCaption = QStringLiteral("Filename");
+const char* const kFolderToClean = QT_TRANSLATE_NOOP("TfrmDelDirectory", "Folder to clean: ");
+const char* const kCountCaption = QT_TRANSLATE_NOOP("TfrmDelDirectory", "Count");
+const char* const kNameCaption = QT_TRANSLATE_NOOP("TfrmDelDirectory", "Filename");
 
 // One framed row: the button, and what it does to its right.
 QFrame* actionRow(QPushButton* button, const QString& explanation, QWidget* parent, QWidget* extra = nullptr) {
@@ -52,8 +56,7 @@ QFrame* actionRow(QPushButton* button, const QString& explanation, QWidget* pare
   return frame;
 }
 
-QLabel* statusPanel(const QString& text, QWidget* parent) {
-  auto* panel = new QLabel(text, parent);
+QLabel* statusPanel(QLabel* panel) {
   panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   panel->setFrameShape(QFrame::Panel);
   panel->setFrameShadow(QFrame::Sunken);
@@ -65,7 +68,7 @@ QLabel* statusPanel(const QString& text, QWidget* parent) {
 TfrmDelDirectory::TfrmDelDirectory(const QString& folder, const FolderDeletionServices& services, QWidget* parent)
     : QDialog(parent), folder_(folder), services_(services) {
   setObjectName(QStringLiteral("frmDelDirectory"));
-  setWindowTitle(kFolderDeletionCaption);
+  setWindowTitle(folderDeletionCaption());
   setHelpTopic(this, QStringLiteral("folder-deletion.html"));
   if (!services_.protection) services_.protection = &protectionCheck();
   if (!services_.harbor) services_.harbor = storedHarborLists();
@@ -76,9 +79,10 @@ TfrmDelDirectory::TfrmDelDirectory(const QString& folder, const FolderDeletionSe
   if (!services_.trash) services_.trash = &platform::desktopTrash();
 
   auto* layout = new QVBoxLayout(this);
-  lblTop = new QLabel(kFolderToClean, this);
+  lblTop = new QLabel(QCoreApplication::translate("TfrmDelDirectory", kFolderToClean), this);
   lblTop->setWordWrap(true);
-  lblDirectory = new QLabel(platform::displayPath(folder_), this);
+  // A long path is elided rather than widening the window.
+  lblDirectory = new ElidedLabel(platform::displayPath(folder_), this);
   lblDirectory->setAlignment(Qt::AlignCenter);
   lblDirectory->setWordWrap(true);
   lblFrees = new QLabel(this);
@@ -92,39 +96,35 @@ TfrmDelDirectory::TfrmDelDirectory(const QString& folder, const FolderDeletionSe
   runButtons_ = new QWidget(this);
   auto* rows = new QVBoxLayout(runButtons_);
   rows->setContentsMargins(0, 0, 0, 0);
-  btDelete = hintedButton(QStringLiteral("&Delete folder"),
-                          QStringLiteral("Delete the files shown above.  Cannot be undeleted."), this);
+  btDelete = hintedButton(tr("&Delete folder"), tr("Delete the files shown above.  Cannot be undeleted."), this);
   rows->addWidget(actionRow(
       btDelete,
-      QStringLiteral(
-          "All files and sub-folders are deleted.  Files cannot be recovered.  Hard disk space immediately freed up."),
+      tr("All files and sub-folders are deleted.  Files cannot be recovered.  Hard disk space immediately freed up."),
       runButtons_));
-  btRecycle =
-      hintedButton(QStringLiteral("&Send files to trash"),
-                   QStringLiteral("Send to trash.  Trash can be emptied later.  Files can be recovered."), this);
+  btRecycle = hintedButton(tr("&Send files to trash"),
+                           tr("Send to trash.  Trash can be emptied later.  Files can be recovered."), this);
   rows->addWidget(actionRow(btRecycle,
-                            QStringLiteral("All files sent to the trash which can be emptied later. Files may be "
-                                           "recovered.  Hard disk space is not freed up until the trash is emptied.."),
+                            tr("All files sent to the trash which can be emptied later. Files may be "
+                               "recovered.  Hard disk space is not freed up until the trash is emptied.."),
                             runButtons_));
-  btZip = hintedButton(QStringLiteral("&Zip up folder"), QStringLiteral("Compress files into a ZIP file"), this);
-  cbDelete = new QCheckBox(QStringLiteral("Delete files &after zipping them up"), this);
+  btZip = hintedButton(tr("&Zip up folder"), tr("Compress files into a ZIP file"), this);
+  cbDelete = new QCheckBox(tr("Delete files &after zipping them up"), this);
   cbDelete->setChecked(true);
   rows->addWidget(actionRow(
       btZip,
-      QStringLiteral(
-          "All files and sub-folders are zipped up (compressed).  Files can be recovered using the UnZip option on the "
-          "main menu or by using an appropriate UNZIP utility such as unzip, 7-Zip or the desktop's archive manager."),
+      tr("All files and sub-folders are zipped up (compressed).  Files can be recovered using the UnZip option on the "
+         "main menu or by using an appropriate UNZIP utility such as unzip, 7-Zip or the desktop's archive manager."),
       runButtons_, cbDelete));
   layout->addWidget(runButtons_);
-  BitBtn3 = hintedButton(QStringLiteral("&Cancel"), QStringLiteral("Cancel. Do not delete."), this);
-  layout->addWidget(actionRow(BitBtn3, QStringLiteral("Cancel operation."), this));
+  BitBtn3 = hintedButton(tr("&Cancel"), tr("Cancel. Do not delete."), this);
+  layout->addWidget(actionRow(BitBtn3, tr("Cancel operation."), this));
   layout->addStretch(1);
 
   auto* status = new QHBoxLayout;
-  pnlCount = statusPanel(kCountCaption, this);
+  pnlCount = statusPanel(new QLabel(QCoreApplication::translate("TfrmDelDirectory", kCountCaption), this));
   pnlCount->setMinimumWidth(pnlCount->fontMetrics().horizontalAdvance(QStringLiteral("99999999")));
-  pnlName = statusPanel(kNameCaption, this);
-  pnlName->setTextFormat(Qt::PlainText);
+  // Each file's path passes through here during a run: elided, it never widens the window.
+  pnlName = statusPanel(new ElidedLabel(QCoreApplication::translate("TfrmDelDirectory", kNameCaption), this));
   Gauge1 = new QProgressBar(this);
   Gauge1->setRange(0, 100);
   Gauge1->setStyleSheet(QStringLiteral("QProgressBar::chunk { background: red; }"));
@@ -160,19 +160,21 @@ void TfrmDelDirectory::FormShow() {
   int reason = NotProtected;
   services_.protection->isInExceptionList(folder_, false, &reason);
   const FolderHarbor harbor(folder_, platform::resolvedPath(folder_), *services_.harbor);
-  QString top = kFolderToClean;
+  QString top = QCoreApplication::translate("TfrmDelDirectory", kFolderToClean);
   if (reason != NotProtected)
-    top = QStringLiteral("This folder should not be deleted since it is ") + exceptionReasonText(reason);
+    top = tr("This folder should not be deleted since it is ") + exceptionReasonText(reason);
   else if (!harbor.entriesInside().isEmpty())
-    top = QStringLiteral("A folder inside this one should not be deleted since it is ") +
+    top = tr("A folder inside this one should not be deleted since it is ") +
           exceptionReasonText(harbor.entriesInside().first().reason);
   lblTop->setText(top);
-  lblTop->setStyleSheet(top == kFolderToClean ? QString() : QStringLiteral("color: red;"));
+  lblTop->setStyleSheet(top == QCoreApplication::translate("TfrmDelDirectory", kFolderToClean)
+                            ? QString()
+                            : QStringLiteral("color: red;"));
   Progress progress;
   const WaitCursor wait;
-  lblFrees->setText(QStringLiteral("Deleting frees up to %1 bytes on the disk; a file that keeps a name outside the "
-                                   "folder frees nothing.")
-                        .arg(formatThousands(diskBytesFreedByRemovingFolder(folder_, progress))));
+  lblFrees->setText(tr("Deleting frees up to %1 on the disk; a file that keeps a name outside the folder frees "
+                       "nothing.")
+                        .arg(byteCountText(diskBytesFreedByRemovingFolder(folder_, progress))));
   // The line came after the window took its height: room for it, the texts below unclipped.
   resize(width(), std::max(height(), heightForWidth(width())));
 }
@@ -184,10 +186,7 @@ void TfrmDelDirectory::btDeleteClick() {
 }
 
 void TfrmDelDirectory::btRecycleClick() {
-  const QString question = QStringLiteral(
-      "Note that the trash may be full or that you may have the \"Immediately Remove Files On Delete\" option turned "
-      "on in the trash. If either is true, then you will not be able to recover the deleted files from the trash. "
-      "\n\nSend to the trash anyway?");
+  const QString question = trashQuestion();
   if (dialogs().ask(MessageStyle::Question, windowTitle(), question, AnswerSet::YesNo, Answer::No) != Answer::Yes) {
     zipMode_ = false;
     recycleMode_ = false;
@@ -223,8 +222,8 @@ void TfrmDelDirectory::StartTheDeletionProcess(RemovalMethod kind, const Archive
   Gauge1->hide();
   runButtons_->setEnabled(true);
   runInProgress_ = false;
-  pnlCount->setText(kCountCaption);
-  pnlName->setText(kNameCaption);
+  pnlCount->setText(QCoreApplication::translate("TfrmDelDirectory", kCountCaption));
+  pnlName->setText(QCoreApplication::translate("TfrmDelDirectory", kNameCaption));
   if (!report_.started) return;
   const QString text = folderRunReportText(report_);
   if (!text.isEmpty()) showInfo(text);
@@ -240,9 +239,8 @@ void TfrmDelDirectory::BitBtn3Click() {
     return;
   }
   // No lets the run go on: Yes, which stops it, is the safe answer.
-  if (dialogs().ask(MessageStyle::Question, windowTitle(),
-                    QStringLiteral("Really abort?  Folders may be partially deleted!"), AnswerSet::YesNo,
-                    Answer::Yes) == Answer::Yes)
+  if (dialogs().ask(MessageStyle::Question, windowTitle(), tr("Really abort?  Folders may be partially deleted!"),
+                    AnswerSet::YesNo, Answer::Yes) == Answer::Yes)
     cancel();
 }
 

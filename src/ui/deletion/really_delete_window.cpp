@@ -4,6 +4,7 @@
 #include "ui/deletion/really_delete_window.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,15 +18,18 @@
 #include <QVBoxLayout>
 
 #include "core/archive/archive_settings.h"
+#include "core/common/count_texts.h"
 #include "core/common/dialogs.h"
 #include "core/common/text_routines.h"
 #include "core/deletion/copy_linking.h"
 #include "core/deletion/known_file_removal.h"
 #include "core/deletion/last_copy_guard.h"
 #include "core/deletion/partition.h"
+#include "core/deletion/trash_question.h"
 #include "core/safeharbor/safe_harbor.h"
 #include "platform/host_path.h"
 #include "ui/archive/zip_options_window.h"
+#include "ui/common/accessible_names.h"
 #include "ui/common/dialog_widgets.h"
 #include "ui/common/help_topic.h"
 #include "ui/common/standby_window.h"
@@ -39,7 +43,8 @@ constexpr int kPathRole = Qt::UserRole;
 QListWidget* panelList(QWidget* parent) {
   auto* list = new QListWidget(parent);
   list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  list->setToolTip(QStringLiteral("To select multiple files, drag the mouse cursor over the list"));
+  list->setToolTip(
+      QCoreApplication::translate("TfrmReallyDelete", "To select multiple files, drag the mouse cursor over the list"));
   return list;
 }
 
@@ -52,8 +57,9 @@ TfrmReallyDelete::TfrmReallyDelete(const DeletionRequest& request, const Deletio
       archiveTag_(request.archiveTag),
       copyGroups_(request.copyGroups),
       deletePanel_(request.files) {
+  nameControlsFromCaptions(this);
   setObjectName(QStringLiteral("frmReallyDelete"));
-  setWindowTitle(QStringLiteral("Clean up the following files"));
+  setWindowTitle(tr("Clean up the following files"));
   setHelpTopic(this, QStringLiteral("deletion.html"));
   if (!services_.protection) services_.protection = &protectionCheck();
   if (!services_.defaultZipPath) {
@@ -65,17 +71,17 @@ TfrmReallyDelete::TfrmReallyDelete(const DeletionRequest& request, const Deletio
 
   auto* layout = new QGridLayout(this);
   auto* top = new QHBoxLayout;
-  lblDelete = new QLabel(QStringLiteral("The following files will be deleted:"), this);
+  lblDelete = new QLabel(tr("The following files will be deleted:"), this);
   lblSavings = new QLabel(this);
   top->addWidget(lblDelete, 1);
-  top->addWidget(new QLabel(QStringLiteral("Potential savings of "), this));
+  top->addWidget(new QLabel(tr("Potential savings of "), this));
   top->addWidget(lblSavings);
   lblFrees = new QLabel(this);
   lblFrees->setObjectName(QStringLiteral("lblFrees"));
   lblFrees->setWordWrap(true);
   lblFrees->setToolTip(
-      QStringLiteral("A file that has another name outside this list keeps its space; the trash keeps the files on "
-                     "the disk until it is emptied; an archive takes some of the space back"));
+      tr("A file that has another name outside this list keeps its space; the trash keeps the files on "
+         "the disk until it is emptied; an archive takes some of the space back"));
   auto* heading = new QVBoxLayout;
   heading->addLayout(top);
   heading->addWidget(lblFrees);
@@ -87,65 +93,60 @@ TfrmReallyDelete::TfrmReallyDelete(const DeletionRequest& request, const Deletio
   lblLeft = new QLabel(deletionPage);
   lb1 = panelList(deletionPage);
   lb1->setObjectName(QStringLiteral("lb1"));
-  btToAgainst = hintedButton(QStringLiteral("&Move files OFF to safe harbor"),
-                             QStringLiteral("Move selected files off of the deletion list"), deletionPage);
+  btToAgainst = hintedButton(tr("&Move files OFF to safe harbor"), tr("Move selected files off of the deletion list"),
+                             deletionPage);
   left->addWidget(lblLeft);
   left->addWidget(lb1, 1);
   left->addWidget(btToAgainst);
-  left->addWidget(wrappedText(
-      QStringLiteral("These files are not referenced by installed software or in the search path therefore it is safer "
+  left->addWidget(
+      wrappedText(tr("These files are not referenced by installed software or in the search path therefore it is safer "
                      "to delete these files.  However, these files may still belong to working applications therefore "
                      "they may be needed for proper operation of other applications."),
-      deletionPage));
-  left->addWidget(
-      wrappedText(QStringLiteral("To move these files off of the list of files to be deleted drag the mouse cursor "
-                                 "over the file list to select the desired files then click on the Move button."),
                   deletionPage));
-  TabbedNotebook1->addTab(deletionPage, QStringLiteral("Files to be deleted"));
+  left->addWidget(wrappedText(tr("To move these files off of the list of files to be deleted drag the mouse cursor "
+                                 "over the file list to select the desired files then click on the Move button."),
+                              deletionPage));
+  TabbedNotebook1->addTab(deletionPage, tr("Files to be deleted"));
 
   auto* harborPage = new QWidget(TabbedNotebook1);
   auto* right = new QVBoxLayout(harborPage);
   lblRight = new QLabel(harborPage);
   lb2 = panelList(harborPage);
   lb2->setObjectName(QStringLiteral("lb2"));
-  btMoveLeft = hintedButton(QStringLiteral("&Move files to the deletion panel"),
-                            QStringLiteral("Move files on to the list of files to be deleted"), harborPage);
-  btReason = hintedButton(QStringLiteral("&Reason that file is on this list"),
-                          QStringLiteral("Why the file is on the list of non-deleted files"), harborPage);
+  btMoveLeft = hintedButton(tr("&Move files to the deletion panel"),
+                            tr("Move files on to the list of files to be deleted"), harborPage);
+  btReason = hintedButton(tr("&Reason that file is on this list"),
+                          tr("Why the file is on the list of non-deleted files"), harborPage);
   auto* harborButtons = new QHBoxLayout;
   harborButtons->addWidget(btMoveLeft);
   harborButtons->addWidget(btReason);
   right->addWidget(lblRight);
   right->addWidget(lb2, 1);
   right->addLayout(harborButtons);
+  right->addWidget(wrappedText(tr("It is not recommended that you delete these files without uninstalling their "
+                                  "associated applications.  They are either located in the system folders or are "
+                                  "referenced by installed software.  These files will not be deleted."),
+                               harborPage));
   right->addWidget(
-      wrappedText(QStringLiteral("It is not recommended that you delete these files without uninstalling their "
-                                 "associated applications.  They are either located in the system folders or are "
-                                 "referenced by installed software.  These files will not be deleted."),
-                  harborPage));
-  right->addWidget(wrappedText(
-      QStringLiteral("To delete these files move them to the deletion panel.  You may select multiple files by "
+      wrappedText(tr("To delete these files move them to the deletion panel.  You may select multiple files by "
                      "dragging the mouse over the list of files above then clicking on the Move files button."),
-      harborPage));
-  TabbedNotebook1->addTab(harborPage, QStringLiteral("Safe Harbor - Do not delete these files"));
+                  harborPage));
+  TabbedNotebook1->addTab(harborPage, tr("Safe Harbor - Do not delete these files"));
   layout->addWidget(TabbedNotebook1, 1, 0, 1, 2);
 
   auto* bottom = new QStackedWidget(this);
   pnlButtons = new QWidget(bottom);
   auto* actions = new QHBoxLayout(pnlButtons);
-  btZip = hintedButton(QStringLiteral("&Archive files into a zip file"),
-                       QStringLiteral("Compress files into a ZIP file"), pnlButtons);
-  btDelete =
-      hintedButton(QStringLiteral("&Delete all files"),
-                   QStringLiteral("Delete the files shown above permanently.  Cannot be undeleted."), pnlButtons);
-  btRecycle = hintedButton(QStringLiteral("&Send to trash"),
-                           QStringLiteral("Send to trash.  Trash can be emptied later."), pnlButtons);
+  btZip = hintedButton(tr("&Archive files into a zip file"), tr("Compress files into a ZIP file"), pnlButtons);
+  btDelete = hintedButton(tr("&Delete all files"),
+                          tr("Delete the files shown above permanently.  Cannot be undeleted."), pnlButtons);
+  btRecycle = hintedButton(tr("&Send to trash"), tr("Send to trash.  Trash can be emptied later."), pnlButtons);
   actions->addWidget(btZip);
   actions->addWidget(btDelete);
   actions->addWidget(btRecycle);
-  btLink = hintedButton(QStringLiteral("&Link copies"),
-                        QStringLiteral("Make each copy share the blocks of a copy that stays: every name keeps its "
-                                       "file and the space is freed"),
+  btLink = hintedButton(tr("&Link copies"),
+                        tr("Make each copy share the blocks of a copy that stays: every name keeps its "
+                           "file and the space is freed"),
                         pnlButtons);
   btLink->setVisible(everyFileIsAProvenCopy(deletePanel_, copyGroups_));
   actions->addWidget(btLink);
@@ -153,7 +154,7 @@ TfrmReallyDelete::TfrmReallyDelete(const DeletionRequest& request, const Deletio
   auto* progress = new QVBoxLayout(pnlProgress);
   lblName = new QLabel(pnlProgress);
   bar = new QProgressBar(pnlProgress);
-  bar->setToolTip(QStringLiteral("Progress bar"));
+  bar->setToolTip(tr("Progress bar"));
   Gauge1 = new QProgressBar(pnlProgress);
   Gauge1->setRange(0, 100);
   Gauge1->setAlignment(Qt::AlignCenter);  // the percentage inside the bar
@@ -164,8 +165,7 @@ TfrmReallyDelete::TfrmReallyDelete(const DeletionRequest& request, const Deletio
   bottom->addWidget(pnlButtons);
   bottom->addWidget(pnlProgress);
   layout->addWidget(bottom, 2, 0);
-  btClose = hintedButton(QStringLiteral("Cancel"),
-                         QStringLiteral("Cancel and close.  May cancel an operation in progress."), this);
+  btClose = hintedButton(tr("Cancel"), tr("Cancel and close.  May cancel an operation in progress."), this);
   layout->addWidget(btClose, 2, 1);
   resize(640, 520);
 
@@ -232,20 +232,19 @@ void TfrmReallyDelete::MoveFiles() {
 
 void TfrmReallyDelete::ShowWarning() {
   showInfo(
-      QStringLiteral("All files selected appear on the Safe Harbor list.  To delete the files anyway, move them off of "
-                     "the Safe Harbor list onto the DELETION PANEL."));
+      tr("All files selected appear on the Safe Harbor list.  To delete the files anyway, move them off of "
+         "the Safe Harbor list onto the DELETION PANEL."));
   TabbedNotebook1->setCurrentIndex(1);
 }
 
 void TfrmReallyDelete::UpdateHeaders() {
-  lblDelete->setText(QStringLiteral("Delete - %1, Do NOT delete - %2")
-                         .arg(qsizetype(deletePanel_.size()))
-                         .arg(qsizetype(harborPanel_.size())));
+  lblDelete->setText(
+      tr("Delete - %1, Do NOT delete - %2").arg(qsizetype(deletePanel_.size())).arg(qsizetype(harborPanel_.size())));
 }
 
 void TfrmReallyDelete::updateLeftRight() {
-  lblLeft->setText(QStringLiteral("Deletion Panel - files to be deleted: %1").arg(qsizetype(deletePanel_.size())));
-  lblRight->setText(QStringLiteral("Safe Harbor - files NOT to be deleted: %1").arg(qsizetype(harborPanel_.size())));
+  lblLeft->setText(tr("Deletion Panel - files to be deleted: %1").arg(qsizetype(deletePanel_.size())));
+  lblRight->setText(tr("Safe Harbor - files NOT to be deleted: %1").arg(qsizetype(harborPanel_.size())));
   btToAgainst->setEnabled(!lb1->selectedItems().isEmpty());
   const bool harborSelection = !lb2->selectedItems().isEmpty();
   btMoveLeft->setEnabled(harborSelection);
@@ -256,12 +255,11 @@ void TfrmReallyDelete::updateLeftRight() {
 
 void TfrmReallyDelete::updateSpace() {
   if (!space_) return;
-  lblSavings->setText(formatThousands(qint64(space_->potentialSavings(potentialSavings_, harborPanel_))) +
-                      QStringLiteral(" bytes"));
-  lblFrees->setText(QStringLiteral("Will free %1 bytes on the disk when deleted, at least %2 bytes when archived; "
-                                   "sent to the trash, nothing until the trash is emptied.")
-                        .arg(formatThousands(space_->freedByDeleting(deletePanel_)),
-                             formatThousands(space_->leastFreedByArchiving(deletePanel_))));
+  lblSavings->setText(byteCountText(qint64(space_->potentialSavings(potentialSavings_, harborPanel_))));
+  lblFrees->setText(tr("Will free %1 on the disk when deleted, at least %2 when archived; "
+                       "sent to the trash, nothing until the trash is emptied.")
+                        .arg(byteCountText(space_->freedByDeleting(deletePanel_)),
+                             byteCountText(space_->leastFreedByArchiving(deletePanel_))));
 }
 
 QStringList TfrmReallyDelete::pathsOf(const std::vector<KnownFile>& files) {
@@ -312,8 +310,8 @@ void TfrmReallyDelete::btReasonClick() {
 bool TfrmReallyDelete::NoFilesToDelete() {
   if (!deletePanel_.empty()) return false;
   showInfo(
-      QStringLiteral("There are no files on the deletion panel.  In order to perform this operation you need to move "
-                     "files from the NON-DELETE list to the deletion panel."));
+      tr("There are no files on the deletion panel.  In order to perform this operation you need to move "
+         "files from the NON-DELETE list to the deletion panel."));
   return true;
 }
 
@@ -328,9 +326,9 @@ bool TfrmReallyDelete::LastCopiesAccepted() {
 
 void TfrmReallyDelete::btDeleteAllClick() {
   if (NoFilesToDelete() || !LastCopiesAccepted()) return;
-  if (dialogs().ask(MessageStyle::Question, windowTitle(), QStringLiteral("Really delete?"), AnswerSet::YesNo,
-                    Answer::No) != Answer::Yes) {
-    showInfo(QStringLiteral("Files not deleted"));
+  if (dialogs().ask(MessageStyle::Question, windowTitle(), tr("Really delete?"), AnswerSet::YesNo, Answer::No) !=
+      Answer::Yes) {
+    showInfo(tr("Files not deleted"));
     return;
   }
   RemovalOptions options;
@@ -340,12 +338,9 @@ void TfrmReallyDelete::btDeleteAllClick() {
 
 void TfrmReallyDelete::btRecycleClick() {
   if (NoFilesToDelete() || !LastCopiesAccepted()) return;
-  const QString question = QStringLiteral(
-      "Note that the trash may be full or that you may have the \"Immediately Remove Files On Delete\" option turned "
-      "on in the trash. If either is true, then you will not be able to recover the deleted files from the trash. "
-      "\n\nSend to the trash anyway?");
+  const QString question = trashQuestion();
   if (dialogs().ask(MessageStyle::Question, windowTitle(), question, AnswerSet::YesNo, Answer::No) != Answer::Yes) {
-    showInfo(QStringLiteral("Files not deleted"));
+    showInfo(tr("Files not deleted"));
     return;
   }
   RemovalOptions options;
@@ -373,7 +368,7 @@ void TfrmReallyDelete::btLinkClick() {
   options.hardLinks = linkingNeedsHardLinks(deletePanel_);
   if (options.hardLinks && dialogs().ask(MessageStyle::Warning, windowTitle(), hardLinkQuestion(), AnswerSet::YesNo,
                                          Answer::No) != Answer::Yes) {
-    showInfo(QStringLiteral("Files not linked"));
+    showInfo(tr("Files not linked"));
     return;
   }
   groupsForRun_ = copyGroups_;
@@ -404,7 +399,7 @@ void TfrmReallyDelete::runAction(const RemovalOptions& options) {
   }
   // An archive that nothing went into is never claimed.
   if (zip && !cancelled() && report_.removedFiles > 0)
-    showInfo(QStringLiteral("Files deleted and stored in archive zip files in the folder \"") +
+    showInfo(tr("Files deleted and stored in archive zip files in the folder \"") +
              platform::displayPath(*services_.defaultZipPath) + u'"');
   const QString left = leftInPlaceText(report_);
   if (!left.isEmpty()) showWarning(left);
@@ -421,9 +416,8 @@ void TfrmReallyDelete::btCloseClick() {
     return;
   }
   // No lets the removal go on: Yes, which stops it, is the safe answer.
-  if (dialogs().ask(MessageStyle::Question, windowTitle(),
-                    QStringLiteral("Really abort?  Folders may be partially deleted!"), AnswerSet::YesNo,
-                    Answer::Yes) == Answer::Yes)
+  if (dialogs().ask(MessageStyle::Question, windowTitle(), tr("Really abort?  Folders may be partially deleted!"),
+                    AnswerSet::YesNo, Answer::Yes) == Answer::Yes)
     cancel();
 }
 

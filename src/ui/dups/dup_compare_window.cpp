@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QGridLayout>
@@ -27,6 +28,7 @@
 #include "core/safeharbor/safe_harbor.h"
 #include "platform/file_url.h"
 #include "platform/host_path.h"
+#include "ui/common/accessible_names.h"
 #include "ui/common/dialog_widgets.h"
 #include "ui/common/glyph_icon.h"
 #include "ui/common/help_topic.h"
@@ -43,7 +45,7 @@ constexpr int kEdge = 3;  // around the window's rows and between them
 constexpr int kArrowColumnWidth = 28;
 constexpr int kArrowSize = 16;
 const QColor kVersionDifference(0, 255, 255);  // aqua
-const QString kProtectedText = QStringLiteral("** In Non-Delete List **");
+const char* const kProtectedText = QT_TRANSLATE_NOOP("TfrmDupCompare", "** In Non-Delete List **");
 
 enum Arrow { CreationArrow, ModificationArrow, AccessArrow };
 
@@ -85,14 +87,21 @@ TfrmDupCompare& dupCompareWindow(QWidget* home) {
 TfrmDupCompare::TfrmDupCompare(QWidget* home)
     : QDialog(home, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       home_(home) {
+  nameControlsFromCaptions(this);
   setObjectName(QStringLiteral("frmDupCompare"));
-  setWindowTitle(QStringLiteral("Compare file pairs"));
+  setWindowTitle(tr("Compare file pairs"));
   setModal(false);
   openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
   viewFile = [this](const QString& path) { TfrmView(path, this).exec(); };
   browseFolder = [this](const BrowseRequest& request) { openBrowseWindow(this, request); };
-  sides_[LeftSide] = std::make_unique<PairSideView>(PairSideCaptions{"&Browse", "&Mark", "&Open", "&View"}, this);
-  sides_[RightSide] = std::make_unique<PairSideView>(PairSideCaptions{"Bro&wse", "M&ark", "Ope&n", "Vi&ew"}, this);
+  sides_[LeftSide] = std::make_unique<PairSideView>(
+      PairSideCaptions{QT_TRANSLATE_NOOP("PairSideView", "&Browse"), QT_TRANSLATE_NOOP("PairSideView", "&Mark"),
+                       QT_TRANSLATE_NOOP("PairSideView", "&Open"), QT_TRANSLATE_NOOP("PairSideView", "&View")},
+      this);
+  sides_[RightSide] = std::make_unique<PairSideView>(
+      PairSideCaptions{QT_TRANSLATE_NOOP("PairSideView", "Bro&wse"), QT_TRANSLATE_NOOP("PairSideView", "M&ark"),
+                       QT_TRANSLATE_NOOP("PairSideView", "Ope&n"), QT_TRANSLATE_NOOP("PairSideView", "Vi&ew")},
+      this);
 
   views = new QStackedWidget(this);
   views->setMinimumWidth(kClientWidth - 2 * kEdge);
@@ -142,7 +151,7 @@ QWidget* TfrmDupCompare::buildDetailedView() {
   for (QLabel*& arrow : arrows) {
     arrow = new QLabel(arrowColumn_);
     arrow->setFixedSize(kArrowSize, kArrowSize);
-    arrow->setToolTip(QStringLiteral("Arrow points to most recent entry"));
+    arrow->setToolTip(tr("Arrow points to most recent entry"));
     arrow->hide();
   }
   auto* layout = new QHBoxLayout(page);
@@ -177,16 +186,15 @@ QWidget* TfrmDupCompare::buildSimpleView() {
 
 QWidget* TfrmDupCompare::buildBottomRow() {
   auto* row = new QWidget(this);
-  cbAutoCRC = new QCheckBox(QStringLiteral("A&uto compare CRC (size must be the same)"), row);
-  cbAutoCRC->setToolTip(QStringLiteral("If checked and file sizes are equal, will check CRC value"));
-  cbDetails = new QCheckBox(QStringLiteral("&Details"), row);
-  sbL1 = hintedButton(QStringLiteral("&Prev pair"), QStringLiteral("Display previous match (PgUp)"), row);
-  sbR1 = hintedButton(QStringLiteral("Ne&xt pair"), QStringLiteral("Display next match (PgDn)"), row);
+  cbAutoCRC = new QCheckBox(tr("A&uto compare CRC (size must be the same)"), row);
+  cbAutoCRC->setToolTip(tr("If checked and file sizes are equal, will check CRC value"));
+  cbDetails = new QCheckBox(tr("&Details"), row);
+  sbL1 = hintedButton(tr("&Prev pair"), tr("Display previous match (PgUp)"), row);
+  sbR1 = hintedButton(tr("Ne&xt pair"), tr("Display next match (PgDn)"), row);
   btCompute =
-      hintedButton(QStringLiteral("&CRC"),
-                   QStringLiteral("If CRC values are different the the contents of each file is different"), row);
-  btPrint = hintedButton(QStringLiteral("Prin&t"), QStringLiteral("Print file details"), row);
-  btClose = hintedButton(QStringLiteral("Close"), QString(), row);
+      hintedButton(tr("&CRC"), tr("If CRC values are different the the contents of each file is different"), row);
+  btPrint = hintedButton(tr("Prin&t"), tr("Print file details"), row);
+  btClose = hintedButton(tr("Close"), QString(), row);
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(cbAutoCRC);
@@ -210,8 +218,7 @@ void TfrmDupCompare::connectSide(PairSide which) {
   });
   connect(side.btLaunch, &QPushButton::clicked, this, [this, which] {
     const std::optional<QString> path = existingFile(which);
-    if (path && !openUrl(platform::fileUrl(*path)))
-      showError(QStringLiteral("Couldn't open ") + platform::displayPath(*path));
+    if (path && !openUrl(platform::fileUrl(*path))) showError(tr("Couldn't open ") + platform::displayPath(*path));
   });
   connect(side.btView, &QPushButton::clicked, this, [this, which] {
     if (const std::optional<QString> path = existingFile(which)) viewFile(*path);
@@ -299,7 +306,7 @@ void TfrmDupCompare::HighlightDifferences() {
     PairSideView& side = *sides_[which];
     int reason = NotProtected;
     const bool isProtected = !side.file().path.isEmpty() && check.isInExceptionList(side.file().path, true, &reason);
-    side.lblProtected->setText(isProtected ? kProtectedText : QString());
+    side.lblProtected->setText(isProtected ? QCoreApplication::translate("TfrmDupCompare", kProtectedText) : QString());
     side.lblSimpleProtected->setText(side.lblProtected->text());
     for (QLabel* label : {side.lblProtected, side.lblSimpleProtected}) paintLine(label, isProtected);
   }
@@ -392,11 +399,11 @@ void TfrmDupCompare::moveToPair(const std::optional<qsizetype>& row, const QStri
 }
 
 void TfrmDupCompare::sbR1Click() {
-  moveToPair(GetNextDupRow(rows_, current_, dups_ ? dups_->matchMode() : MatchMode{}), QStringLiteral("End of list"));
+  moveToPair(GetNextDupRow(rows_, current_, dups_ ? dups_->matchMode() : MatchMode{}), tr("End of list"));
 }
 
 void TfrmDupCompare::sbL1Click() {
-  moveToPair(GetPrevDupRow(rows_, current_, dups_ ? dups_->matchMode() : MatchMode{}), QStringLiteral("Start of list"));
+  moveToPair(GetPrevDupRow(rows_, current_, dups_ ? dups_->matchMode() : MatchMode{}), tr("Start of list"));
 }
 
 void TfrmDupCompare::changeBackgroundColor(const QColor& face) {
@@ -425,7 +432,7 @@ void TfrmDupCompare::btPrintClick() {
     render(&painter);
     painter.end();
   } else {
-    showError(QStringLiteral("Error printing report ... quitting"));
+    showError(tr("Error printing report ... quitting"));
   }
   changeBackgroundColor(QApplication::palette().color(QPalette::Button));
   HighlightDifferences();

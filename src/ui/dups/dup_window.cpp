@@ -23,6 +23,7 @@
 #include "platform/host_path.h"
 #include "ui/common/dialog_widgets.h"
 #include "ui/common/help_topic.h"
+#include "ui/common/panel_scroll_area.h"
 #include "ui/common/wait_cursor.h"
 #include "ui/dups/dup_compare_window.h"
 #include "ui/dups/hints_off.h"
@@ -86,20 +87,20 @@ TfrmDup::TfrmDup(bool findDups, TfrmDupCompare* pairs, QWidget* owner)
       placement_(*this, {QStringLiteral("tessaly.ini"),
                          findDups ? QStringLiteral("frmDups") : QStringLiteral("frmMods"), QStringLiteral("frmMods")}) {
   setObjectName(QStringLiteral("frmDup"));
-  setWindowTitle(findDups_ ? QStringLiteral("Find and delete duplicate files")
-                           : QStringLiteral("Find and delete file hogs"));
+  setWindowTitle(findDups_ ? tr("Find and delete duplicate files") : tr("Find and delete file hogs"));
   browseFolder = [this](const BrowseRequest& request) { openBrowseWindow(this, request); };
 
   Panel1 = new QWidget(this);
   Panel1->setObjectName(QStringLiteral("Panel1"));
   buildSettings(Panel1);
   buildButtons(Panel1);
+  panelArea_ = new PanelScrollArea(Panel1, this);
 
   MarkedGridSettings settings = gridSettings(findDups_);
   settings.printTitle = [this] { return printTitle(); };
   grid = new MarkedGrid(std::move(settings), this);
   grid->setObjectName(QStringLiteral("grid"));
-  grid->setToolTip(QStringLiteral("Double click to mark for deletion, right click for options"));
+  grid->setToolTip(tr("Double click to mark for deletion, right click for options"));
   grid->deletionServices.defaultZipPath = &appState().defaultZipPath;
   if (findDups_) {
     grid->markedGroups = [this] {
@@ -107,7 +108,7 @@ TfrmDup::TfrmDup(bool findDups, TfrmDupCompare* pairs, QWidget* owner)
                                  [this](const QString& path) { return grid->marks().contains(path); });
     };
   }
-  grid->topPanel()->setPanel(Panel1);
+  grid->topPanel()->setPanel(panelArea_);
   connect(grid, &MarkedGrid::counterChanged, this, [this](const QString& text) { pnlSel->setText(text); });
   connect(grid, &MarkedGrid::cleanEnabledChanged, this, [this](bool enabled) { btDelete->setEnabled(enabled); });
   connect(grid, &GridView::headingClicked, this, &TfrmDup::gridHeadingClicked);
@@ -120,7 +121,7 @@ TfrmDup::TfrmDup(bool findDups, TfrmDupCompare* pairs, QWidget* owner)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->addWidget(Panel1);
+  layout->addWidget(panelArea_);
   layout->addWidget(grid, 1);
   layout->addWidget(pnlSel);
 
@@ -150,31 +151,34 @@ TfrmDup::~TfrmDup() {
 }
 
 void TfrmDup::buildSettings(QWidget* panel) {
-  rbLarger = new QRadioButton(QStringLiteral("Lar&ger or equal to"), panel);
-  rbSmaller = new QRadioButton(QStringLiteral("Small&er or equal to"), panel);
-  rbBetween = new QRadioButton(QStringLiteral("&In between"), panel);
+  rbLarger = new QRadioButton(tr("Lar&ger or equal to"), panel);
+  rbSmaller = new QRadioButton(tr("Small&er or equal to"), panel);
+  rbBetween = new QRadioButton(tr("&In between"), panel);
   rbLarger->setChecked(true);
   for (QRadioButton* condition : {rbLarger, rbSmaller, rbBetween})
     connect(condition, &QRadioButton::toggled, this, &TfrmDup::rbLargerClick);
 
   num1 = sizeNumber(panel);
+  num1->setAccessibleName(tr("Size"));
   num2 = sizeNumber(panel);
+  num2->setAccessibleName(tr("Second size"));
   cbKB1 = new QComboBox(panel);
   cbKB1->addItems(sizeUnitTexts());
-  lblAnd = new QLabel(QStringLiteral("a&nd"), panel);
+  cbKB1->setAccessibleName(tr("Unit of the sizes"));
+  lblAnd = new QLabel(tr("a&nd"), panel);
   lblAnd->setBuddy(num2);
 
-  Label3 = new QLabel(QStringLiteral("Ma&tching"), panel);
+  Label3 = new QLabel(tr("Ma&tching"), panel);
   cbWildCard = new QComboBox(panel);
   cbWildCard->setEditable(true);
   cbWildCard->setMaxVisibleItems(kPatternListLines);
-  cbWildCard->setToolTip(QStringLiteral("Wildcard pattern for matching file types"));
+  cbWildCard->setToolTip(tr("Wildcard pattern for matching file types"));
   cbWildCard->setInsertPolicy(QComboBox::NoInsert);
   Label3->setBuddy(cbWildCard);
   lblWild = new QLabel(panel);
   connect(cbWildCard, &QComboBox::editTextChanged, this, &TfrmDup::cbWildCardChange);
 
-  lblDup = new QLabel(QStringLiteral("D&uplicates matching on : "), panel);
+  lblDup = new QLabel(tr("D&uplicates matching on : "), panel);
   cbDup = new QComboBox(panel);
   cbDup->addItems(matchModeItems());
   lblDup->setBuddy(cbDup);
@@ -188,8 +192,11 @@ void TfrmDup::buildSettings(QWidget* panel) {
   settings->addWidget(rbBetween, 2, 0);
   settings->addWidget(num1, 0, 1);
   settings->addWidget(cbKB1, 0, 2);
-  settings->addWidget(lblAnd, 1, 1, Qt::AlignRight);
-  settings->addWidget(num2, 2, 1);
+  // "In between [first] and [second]": the second number and its "and" on the "In between" row.
+  auto* secondNumber = new QHBoxLayout;
+  secondNumber->addWidget(lblAnd);
+  secondNumber->addWidget(num2, 1);
+  settings->addLayout(secondNumber, 2, 1);
   settings->addWidget(Label3, 3, 0);
   settings->addWidget(cbWildCard, 3, 1, 1, 2);
   settings->addWidget(lblWild, 3, 3);
@@ -208,17 +215,16 @@ void TfrmDup::buildSettings(QWidget* panel) {
 }
 
 void TfrmDup::buildButtons(QWidget* panel) {
-  btScan = hintedButton(QStringLiteral("&Start"), QString(), panel);
+  btScan = hintedButton(tr("&Start"), QString(), panel);
   btScan->setDefault(true);
-  btClose = hintedButton(QStringLiteral("Close"), QStringLiteral("Close window"), panel);
-  btAbort = hintedButton(QStringLiteral("&Abort"), QStringLiteral("Abort scan"), panel);
-  btMark = hintedButton(QStringLiteral("&Mark"),
-                        QStringLiteral("Mark file for deletion (double click on grid also works)"), panel);
-  btDelete = hintedButton(QStringLiteral("C&lean?"), QStringLiteral("Clean up marked files"), panel);
-  btOptions = hintedButton(QStringLiteral("&Options"), QStringLiteral("Right click on grid for same options"), panel);
-  btBrowse = hintedButton(QStringLiteral("&Browse"), QStringLiteral("Browse this file and folder"), panel);
-  btDetails = hintedButton(QStringLiteral("&Details"), QStringLiteral("View more file details"), panel);
-  btCompare = hintedButton(QStringLiteral("P&airs"), QStringLiteral("Compare file pairs"), panel);
+  btClose = hintedButton(tr("Close"), tr("Close window"), panel);
+  btAbort = hintedButton(tr("&Abort"), tr("Abort scan"), panel);
+  btMark = hintedButton(tr("&Mark"), tr("Mark file for deletion (double click on grid also works)"), panel);
+  btDelete = hintedButton(tr("C&lean?"), tr("Clean up marked files"), panel);
+  btOptions = hintedButton(tr("&Options"), tr("Right click on grid for same options"), panel);
+  btBrowse = hintedButton(tr("&Browse"), tr("Browse this file and folder"), panel);
+  btDetails = hintedButton(tr("&Details"), tr("View more file details"), panel);
+  btCompare = hintedButton(tr("P&airs"), tr("Compare file pairs"), panel);
   QFont bold = btCompare->font();
   bold.setBold(true);
   btCompare->setFont(bold);
@@ -249,15 +255,15 @@ void TfrmDup::buildMenu() {
   // Only the file hogs' grid lists what the files take on the disk.
   if (!findDups_) PopupMenu1->addAction(grid->showLengthsAction());
   PopupMenu1->addSeparator();
-  AddFolder1 = PopupMenu1->addAction(QStringLiteral("Add a folder to the list of drives"));
+  AddFolder1 = PopupMenu1->addAction(tr("Add a folder to the list of drives"));
   connect(AddFolder1, &QAction::triggered, this, &TfrmDup::AddFolder1Click);
   PopupMenu1->addSeparator();
 
-  QMenu* sorts = PopupMenu1->addMenu(QStringLiteral("Sort"));
+  QMenu* sorts = PopupMenu1->addMenu(tr("Sort"));
   Sort1 = sorts->menuAction();
   auto* sortGroup = new QActionGroup(this);
   for (int sort = 0; sort < kHogSortCount; ++sort) {
-    QAction* item = sorts->addAction(QString::fromUtf8(hogSortItems()[size_t(sort)].caption));
+    QAction* item = sorts->addAction(shownSortCaption(QString::fromUtf8(hogSortItems()[size_t(sort)].caption)));
     item->setCheckable(true);
     sortGroup->addAction(item);
     connect(item, &QAction::triggered, this, [this, sort] { sortBy(sort); });
@@ -266,20 +272,19 @@ void TfrmDup::buildMenu() {
   sortActions[SortBySize]->setChecked(true);
   Sort1->setVisible(!findDups_);
 
-  QMenu* marks = PopupMenu1->addMenu(QStringLiteral("Mark"));
+  QMenu* marks = PopupMenu1->addMenu(tr("Mark"));
   marks->addAction(grid->markAllAction());
   marks->addAction(grid->unmarkAllAction());
-  QMenu* keepOne = marks->addMenu(QStringLiteral("Mark all &but one in each group"));
+  QMenu* keepOne = marks->addMenu(tr("Mark all &but one in each group"));
   KeepOne1 = keepOne->menuAction();
   KeepOne1->setVisible(findDups_);
-  const std::pair<const char*, KeepRule> keepItems[] = {{"Keep the &first listed", KeepRule::FirstListed},
-                                                        {"Keep the &newest", KeepRule::Newest},
-                                                        {"Keep the &oldest", KeepRule::Oldest},
-                                                        {"Keep the one in a f&older...", KeepRule::InFolder}};
+  const std::pair<QString, KeepRule> keepItems[] = {{tr("Keep the &first listed"), KeepRule::FirstListed},
+                                                    {tr("Keep the &newest"), KeepRule::Newest},
+                                                    {tr("Keep the &oldest"), KeepRule::Oldest},
+                                                    {tr("Keep the one in a f&older..."), KeepRule::InFolder}};
   for (const auto& [caption, rule] : keepItems)
-    connect(keepOne->addAction(QString::fromUtf8(caption)), &QAction::triggered, this,
-            [this, rule = rule] { markAllButOne(rule); });
-  QMenu* resize = PopupMenu1->addMenu(QStringLiteral("Resize"));
+    connect(keepOne->addAction(caption), &QAction::triggered, this, [this, rule = rule] { markAllButOne(rule); });
+  QMenu* resize = PopupMenu1->addMenu(tr("Resize"));
   resize->addAction(grid->topPanel()->shrinkAction());
   resize->addAction(grid->topPanel()->restoreAction());
   PopupMenu1->addSeparator();
@@ -313,8 +318,7 @@ void TfrmDup::FormShow() {
   pnlSel->clear();
   lblDup->setVisible(findDups_);
   cbDup->setVisible(findDups_);
-  btScan->setToolTip(findDups_ ? QStringLiteral("Duplicates on file name only")
-                               : QStringLiteral("Start scanning for file hogs"));
+  btScan->setToolTip(findDups_ ? tr("Duplicates on file name only") : tr("Start scanning for file hogs"));
   rbLargerClick();
 
   const QRect panel = Panel1->geometry();
@@ -336,7 +340,7 @@ void TfrmDup::ClearGrid() {
 void TfrmDup::markAllButOne(KeepRule rule) {
   KeepChoice keep{rule, {}};
   if (rule == KeepRule::InFolder) {
-    keep.folder = dialogs().chooseFolder(QStringLiteral("Keep the file of each group inside this folder"), QString());
+    keep.folder = dialogs().chooseFolder(tr("Keep the file of each group inside this folder"), QString());
     if (keep.folder.isEmpty()) return;
   }
   grid->markRows(rowsToMarkKeepingOne(grid->table(), groupStarts_, keep));
@@ -366,7 +370,7 @@ void TfrmDup::rbLargerClick() {
 
 void TfrmDup::cbWildCardChange() {
   const QString pattern = cbWildCard->currentText();
-  lblWild->setText(pattern == kAllFiles ? QStringLiteral("All files") : fileTypeDescription(pattern.mid(1)));
+  lblWild->setText(pattern == kAllFiles ? tr("All files") : fileTypeDescription(pattern.mid(1)));
 }
 
 void TfrmDup::btScanClick() {

@@ -26,6 +26,8 @@ class QSpinBox;
 
 namespace tessaly {
 
+class PanelScrollArea;
+
 class DriveCheckList;
 class MarkedGrid;
 class ScanController;
@@ -103,6 +105,7 @@ class TfrmDup final : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  PanelScrollArea* panelArea_ = nullptr;  // the top panel, scrolling on a small screen
   void buildSettings(QWidget* panel);
   void buildButtons(QWidget* panel);
   void buildMenu();

@@ -13,12 +13,12 @@ enum HogColumn { SizeColumn, ModifiedColumn, TimeColumn, AccessColumn, FileNameC
 
 const std::array<HogSortItem, kHogSortCount>& hogSortItems() {
   static const std::array<HogSortItem, kHogSortCount> items{{
-      {"&Size", SizeColumn, SortKey::Number, true},
-      {"&Date", ModifiedColumn, SortKey::Date, true},
-      {"&Access Date", AccessColumn, SortKey::Date, true},
-      {"&Name", FileNameColumn, SortKey::Text, false},
-      {"&Type", TypeColumn, SortKey::Text, false},
-      {"&On disk", OnDiskColumn, SortKey::Number, true},
+      {QT_TRANSLATE_NOOP("SortCommand", "&Size"), SizeColumn, SortKey::Number, true},
+      {QT_TRANSLATE_NOOP("SortCommand", "&Date"), ModifiedColumn, SortKey::Date, true},
+      {QT_TRANSLATE_NOOP("SortCommand", "&Access Date"), AccessColumn, SortKey::Date, true},
+      {QT_TRANSLATE_NOOP("SortCommand", "&Name"), FileNameColumn, SortKey::Text, false},
+      {QT_TRANSLATE_NOOP("SortCommand", "&Type"), TypeColumn, SortKey::Text, false},
+      {QT_TRANSLATE_NOOP("SortCommand", "&On disk"), OnDiskColumn, SortKey::Number, true},
   }};
   return items;
 }

@@ -3,6 +3,7 @@
 
 #include "ui/dups/pair_side_view.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -40,10 +41,10 @@ void setCutText(QLabel* label, const QString& text) {
 
 PairSideView::PairSideView(const PairSideCaptions& captions, QWidget* window)
     : imgIcon(new QLabel(window)),
-      btBrowse(hintedButton(QString::fromUtf8(captions.browse), QString(), window)),
-      btMark(hintedButton(QString::fromUtf8(captions.mark), QString(), window)),
-      btLaunch(hintedButton(QString::fromUtf8(captions.open), QString(), window)),
-      btView(hintedButton(QString::fromUtf8(captions.view), QString(), window)),
+      btBrowse(hintedButton(QCoreApplication::translate("PairSideView", captions.browse), QString(), window)),
+      btMark(hintedButton(QCoreApplication::translate("PairSideView", captions.mark), QString(), window)),
+      btLaunch(hintedButton(QCoreApplication::translate("PairSideView", captions.open), QString(), window)),
+      btView(hintedButton(QCoreApplication::translate("PairSideView", captions.view), QString(), window)),
       box(new QGroupBox(window)),
       lblFolder(valueLabel(box)),
       lblSize(valueLabel(box)),
@@ -70,22 +71,23 @@ PairSideView::PairSideView(const PairSideCaptions& captions, QWidget* window)
 
   auto* lines = new QGridLayout(box);
   lines->addWidget(lblProtected, 0, 0, 1, 2);
-  const std::pair<const char*, QLabel*> rows[] = {{"Folder:", lblFolder},
-                                                  {"Size:", lblSize},
-                                                  {"Type:", lblType},
-                                                  {"Creation date:", lblCreated},
-                                                  {"Modify date:", lblModified},
-                                                  {"Access date:", lblAccessed},
-                                                  {"Attributes:", lblAttributes},
-                                                  {"CRC Value:", lblCRC}};
+  const std::pair<const char*, QLabel*> rows[] = {{QT_TRANSLATE_NOOP("PairSideView", "Folder:"), lblFolder},
+                                                  {QT_TRANSLATE_NOOP("PairSideView", "Size:"), lblSize},
+                                                  {QT_TRANSLATE_NOOP("PairSideView", "Type:"), lblType},
+                                                  {QT_TRANSLATE_NOOP("PairSideView", "Creation date:"), lblCreated},
+                                                  {QT_TRANSLATE_NOOP("PairSideView", "Modify date:"), lblModified},
+                                                  {QT_TRANSLATE_NOOP("PairSideView", "Access date:"), lblAccessed},
+                                                  {QT_TRANSLATE_NOOP("PairSideView", "Attributes:"), lblAttributes},
+                                                  {QT_TRANSLATE_NOOP("PairSideView", "CRC Value:"), lblCRC}};
   int row = 1;
   for (const auto& [caption, value] : rows) {
-    lines->addWidget(new QLabel(QString::fromUtf8(caption), box), row, 0);
+    lines->addWidget(new QLabel(QCoreApplication::translate("PairSideView", caption), box), row, 0);
     lines->addWidget(value, row, 1);
     ++row;
   }
   lines->setColumnStretch(1, 1);
   tlBox->setFocusPolicy(Qt::TabFocus);
+  tlBox->setAccessibleName(QCoreApplication::translate("PairSideView", "Version information"));
   // The lines are drawn on the button face; the space below them too.
   QPalette listColours = tlBox->palette();
   listColours.setColor(QPalette::Base, listColours.color(QPalette::Button));

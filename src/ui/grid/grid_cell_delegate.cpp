@@ -54,15 +54,24 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 
   const QFontMetrics metrics(cell.font);
   const int baseline = area.top() + textInset_ + metrics.ascent();
-  int x = area.left() + textInset_;
+  const int textStart = cell.icon.isNull() ? textInset_ : kTextAfterMark;
+  const QString text = metrics.elidedText(cell.text, Qt::ElideMiddle, area.width() - textStart - textInset_);
+  int x = area.left() + textStart;
   if (!cell.icon.isNull()) {
     cell.icon.paint(painter, QRect(area.left() + kMarkInset, area.top() + kMarkInset, kMarkSize, kMarkSize));
-    x = area.left() + kTextAfterMark;
   } else if (cell.displayAlignment & Qt::AlignRight) {
-    x = area.right() + 1 - textInset_ - metrics.horizontalAdvance(cell.text);
+    x = area.right() + 1 - textInset_ - metrics.horizontalAdvance(text);
   }
-  painter->drawText(x, baseline, cell.text);
+  painter->drawText(x, baseline, text);
   painter->restore();
+}
+
+QSize GridCellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  QStyleOptionViewItem cell = option;
+  initStyleOption(&cell, index);
+  const QFontMetrics metrics(cell.font);
+  const int textStart = cell.icon.isNull() ? textInset_ : kTextAfterMark;
+  return {textStart + metrics.horizontalAdvance(cell.text) + textInset_, metrics.height() + 2 * textInset_};
 }
 
 QPixmap markPicture() {

@@ -9,7 +9,8 @@ namespace tessaly {
 
 // Paints the cells of the result grids: the text 2 pixels inside the cell's left edge and below
 // its top (a right-aligned column ends 2 pixels inside the right edge), and in a marked row's
-// mark column the mark picture 2 pixels in from the corner with the text 18 pixels in.
+// mark column the mark picture 2 pixels in from the corner with the text 18 pixels in. A text
+// wider than its room loses its middle to an ellipsis.
 class GridCellDelegate : public QStyledItemDelegate {
   Q_OBJECT
 
@@ -25,6 +26,8 @@ class GridCellDelegate : public QStyledItemDelegate {
   void setTextInset(int pixels) { textInset_ = pixels; }
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  // The width that shows the whole text with its insets (and the mark where there is one).
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
  private:
   int textInset_ = kTextInset;

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QGuiApplication>
 #include <utility>
 
 #include "platform/host_path.h"
@@ -24,6 +25,14 @@ Qt::Alignment qtAlignment(CellAlignment alignment) {
 }  // namespace
 
 GridTableModel::GridTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+QColor GridTableModel::shadedBackground(const QPalette& palette) {
+  constexpr double kTextShare = 0.125;
+  const QColor base = palette.color(QPalette::Base);
+  const QColor text = palette.color(QPalette::Text);
+  const auto mix = [](int from, int to) { return qRound(from + (to - from) * kTextShare); };
+  return QColor(mix(base.red(), text.red()), mix(base.green(), text.green()), mix(base.blue(), text.blue()));
+}
 
 void GridTableModel::setMarkColumn(int column, const QIcon& markPicture) {
   markColumn_ = column;
@@ -68,7 +77,7 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
     case Qt::TextAlignmentRole: return int(qtAlignment(grid.alignmentOf(column)));
     case Qt::BackgroundRole:
       if (const std::optional<quint32> colour = grid.cellColour(row)) return QColor(QRgb(*colour));
-      if (shadingShown_ && grid.shaded(row)) return QColor(kShadedBackground);
+      if (shadingShown_ && grid.shaded(row)) return shadedBackground(QGuiApplication::palette());
       return {};
     case Qt::FontRole:
       if (boldRule_ && boldRule_(row, column)) {

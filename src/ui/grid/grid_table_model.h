@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 #include <QIcon>
+#include <QPalette>
 #include <functional>
 
 #include "core/grid/grid_table.h"
@@ -23,7 +24,9 @@ class GridTableModel : public QAbstractTableModel {
   // Whether a cell is drawn bold (the windows' protected paths).
   using CellRule = std::function<bool(int row, int column)>;
 
-  static constexpr QRgb kShadedBackground = 0xDFDFDF;  // RGB(223, 223, 223)
+  // The shading of every other duplicate group: an eighth of the text colour into the base, so
+  // the design's light grey (223, 223, 223) on a light desktop and a dark grey on a dark one.
+  static QColor shadedBackground(const QPalette& palette);
 
   virtual const GridTable& table() const = 0;
   int dataRowCount() const { return int(table().rowCount()); }

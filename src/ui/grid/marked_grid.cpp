@@ -4,11 +4,13 @@
 #include "ui/grid/marked_grid.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <numeric>
 
+#include "core/common/count_texts.h"
 #include "core/common/dialogs.h"
 #include "core/common/space_settings.h"
 #include "core/safeharbor/safe_harbor.h"
@@ -30,19 +32,20 @@ MarkedGrid::MarkedGrid(MarkedGridSettings settings, QWidget* parent)
       settings_(std::move(settings)),
       model_(new FileGridModel(marks_, this)),
       delegate_(new GridCellDelegate(this)),
-      markAll_(newAction(QStringLiteral("Mark all"), &MarkedGrid::markAll)),
-      unmarkAll_(newAction(QStringLiteral("Unmark all"), &MarkedGrid::unmarkAll)),
-      open_(newAction(settings_.openCaption, &MarkedGrid::openCurrent)),
-      view_(newAction(QStringLiteral("View"), &MarkedGrid::viewCurrent)),
-      details_(newAction(QStringLiteral("Details"), &MarkedGrid::showCurrentDetails)),
-      highlight_(new QAction(QStringLiteral("Highlight folders on Safe Harbor list"), this)),
-      sizeUnits_(new QAction(QStringLiteral("Sizes in units (KB, MB, GB)"), this)),
-      showLengths_(new QAction(QStringLiteral("Show lengths instead of disk space"), this)),
+      markAll_(newAction(tr("Mark all"), &MarkedGrid::markAll)),
+      unmarkAll_(newAction(tr("Unmark all"), &MarkedGrid::unmarkAll)),
+      open_(newAction(settings_.openCaption.isEmpty() ? tr("Open") : settings_.openCaption, &MarkedGrid::openCurrent)),
+      view_(newAction(tr("View"), &MarkedGrid::viewCurrent)),
+      details_(newAction(tr("Details"), &MarkedGrid::showCurrentDetails)),
+      highlight_(new QAction(tr("Highlight folders on Safe Harbor list"), this)),
+      sizeUnits_(new QAction(tr("Sizes in units (KB, MB, GB)"), this)),
+      showLengths_(new QAction(tr("Show lengths instead of disk space"), this)),
       reports_(new ReportCommands({[this]() -> const GridTable& { return table(); },
                                    [this] { return settings_.printTitle ? settings_.printTitle() : QString(); },
                                    [this] { return listedPaths(); }},
                                   this)),
       topPanel_(new TopPanelActions(this)) {
+  setAccessibleName(tr("Files"));
   openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
   viewFile = [this](const QString& path) { TfrmView(path, window()).exec(); };
   showFileDetails = [this](const QString& path) { TfrmDetails(path, window()).exec(); };
@@ -169,7 +172,7 @@ void MarkedGrid::marksChanged() {
   Q_EMIT counterChanged(counterText());
 }
 
-QString MarkedGrid::counterText() const { return markedCounterText(settings_.counterPattern, marks_); }
+QString MarkedGrid::counterText() const { return markedCounterText(settings_.counterPrefix, marks_); }
 
 void MarkedGrid::setCleanEnabled(bool enabled) {
   if (cleanEnabled_ == enabled) return;
@@ -188,7 +191,7 @@ std::optional<QString> MarkedGrid::currentExistingFile() const {
 void MarkedGrid::openCurrent() {
   const std::optional<QString> path = currentExistingFile();
   if (path && !openUrl(platform::fileUrl(*path))) {
-    showError(QStringLiteral("Couldn't open ") + platform::displayPath(*path));
+    showError(tr("Couldn't open ") + platform::displayPath(*path));
   }
 }
 
@@ -255,8 +258,8 @@ bool MarkedGrid::runDeletionWindow(const DeletionRequest& request) {
 
 bool MarkedGrid::confirmClose() {
   if (!settings_.closeQuery || marks_.count() <= 0) return true;
-  const QString question = QStringLiteral("You have %1 files marked for deletion. ").arg(marks_.count()) +
-                           QStringLiteral("Do you really wish to exit without deleting?");
+  const QString question = tr("You have %1 marked for deletion. ").arg(fileCountText(marks_.count())) +
+                           tr("Do you really wish to exit without deleting?");
   // Yes leaves every file in place; only the marks go.
   return dialogs().ask(MessageStyle::Question, window()->windowTitle(), question, AnswerSet::YesNo, Answer::Yes) ==
          Answer::Yes;
@@ -281,7 +284,8 @@ void MarkedGrid::applyColumnWidths() {
   const FileTable& grid = table();
   std::vector<int> designWidths;
   for (int c = 0; c < grid.columnCount(); ++c) designWidths.push_back(grid.column(c).designWidth);
-  const std::vector<int> widths = columnWidthsFor(designWidths, width(), logicalDpiX(), fontWidthScale(fontMetrics()));
+  const std::vector<int> widths =
+      columnWidthsFor(designWidths, width(), logicalDpiX(), fontWidthScale(fontMetrics()), leastWidths());
   for (int c = 0; c < int(widths.size()); ++c) setColumnWidth(c, widths[size_t(c)]);
 }
 

@@ -42,14 +42,14 @@ struct MarkedGridSettings {
     bool isFile = false;
   };
   std::optional<Highlight> highlight;
-  QString counterPattern = QStringLiteral("%d files %s bytes");
-  QString archiveTag;  // handed to the deletion window
+  QString counterPrefix;  // before the count of marked files and their bytes
+  QString archiveTag;     // handed to the deletion window
   AfterHandOver afterHandOver = AfterHandOver::CloseUnlessCancelled;
   bool deleteKeyMarks = false;                   // the Delete key works as "&Mark"
   bool closeQuery = false;                       // closing with marked files asks first
   int textInset = GridCellDelegate::kTextInset;  // pixels between a cell's edge and its text
-  QString openCaption = QStringLiteral("Open");
-  std::function<QString()> printTitle;  // the title of the printed report, built when printing
+  QString openCaption;                           // "Open" when empty
+  std::function<QString()> printTitle;           // the title of the printed report, built when printing
 };
 
 // The marked result grid every file-listing tool carries: the user marks files (each once,

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
 #include <utility>
@@ -18,21 +19,22 @@ namespace tessaly {
 
 FileDialogRequest webPageSaveRequest() {
   FileDialogRequest request;
-  request.caption = QStringLiteral("Save file listing as web page");
+  request.caption = QCoreApplication::translate("ReportCommands", "Save file listing as web page");
   request.defaultName = QStringLiteral("save.htm");
   request.defaultExtension = QStringLiteral(".htm");
-  request.filters = QStringList{QStringLiteral("HTM files (*.htm)"), QStringLiteral("HTML files (*.html)"),
-                                QStringLiteral("All files (*)")};
+  request.filters = QStringList{QCoreApplication::translate("ReportCommands", "HTM files (*.htm)"),
+                                QCoreApplication::translate("ReportCommands", "HTML files (*.html)"),
+                                QCoreApplication::translate("ReportCommands", "All files (*)")};
   return request;
 }
 
 ReportCommands::ReportCommands(ReportSource source, QObject* parent)
     : QObject(parent),
       source_(std::move(source)),
-      print_(new QAction(QStringLiteral("Print"), this)),
-      copyNames_(new QAction(QStringLiteral("Filenames only"), this)),
-      copyGrid_(new QAction(QStringLiteral("Entire grid separated by tabs"), this)),
-      webPage_(new QAction(QStringLiteral("Web page"), this)) {
+      print_(new QAction(tr("Print"), this)),
+      copyNames_(new QAction(tr("Filenames only"), this)),
+      copyGrid_(new QAction(tr("Entire grid separated by tabs"), this)),
+      webPage_(new QAction(tr("Web page"), this)) {
   connect(print_, &QAction::triggered, this, &ReportCommands::printReport);
   connect(copyNames_, &QAction::triggered, this, &ReportCommands::copyNames);
   connect(copyGrid_, &QAction::triggered, this, &ReportCommands::copyEntireGrid);
@@ -40,9 +42,9 @@ ReportCommands::ReportCommands(ReportSource source, QObject* parent)
 }
 
 void ReportCommands::addTo(QMenu* menu, const QString& namesCaption) {
-  copyNames_->setText(namesCaption);
+  copyNames_->setText(namesCaption.isEmpty() ? tr("Filenames only") : namesCaption);
   menu->addAction(print_);
-  QMenu* clipboard = menu->addMenu(QStringLiteral("Clipboard"));
+  QMenu* clipboard = menu->addMenu(tr("Clipboard"));
   clipboard->addAction(copyNames_);
   clipboard->addAction(copyGrid_);
   menu->addAction(webPage_);
@@ -65,7 +67,7 @@ void ReportCommands::copyEntireGrid() {
 void ReportCommands::saveWebPage() {
   const QString fileName = dialogs().saveFileName(webPageSaveRequest());
   if (fileName.isEmpty()) return;
-  if (!writeWebPage(source_.grid(), fileName)) showError(QStringLiteral("Couldn't save ") + fileName);
+  if (!writeWebPage(source_.grid(), fileName)) showError(tr("Couldn't save ") + fileName);
 }
 
 }  // namespace tessaly

@@ -34,7 +34,7 @@ class ReportCommands : public QObject {
 
   // "Print", "Clipboard" with the names-only item and "Entire grid separated by tabs", and
   // "Web page", appended to the menu.
-  void addTo(QMenu* menu, const QString& namesCaption = QStringLiteral("Filenames only"));
+  void addTo(QMenu* menu, const QString& namesCaption = QString());
 
   QAction* printAction() const { return print_; }
   QAction* copyNamesAction() const { return copyNames_; }

@@ -34,22 +34,25 @@ double fontWidthScale(const QFontMetrics& metrics) {
 }
 
 std::vector<int> columnWidthsFor(const std::vector<int>& designWidths, int gridWidth, double pixelsPerInch,
-                                 double fontScale) {
+                                 double fontScale, const std::vector<int>& leastWidths) {
   const auto widened = [fontScale](int width) { return int(std::lround(width * fontScale)); };
+  const auto least = [&leastWidths](size_t column) { return column < leastWidths.size() ? leastWidths[column] : 0; };
   int designed = 0;
   int sharing = 0;
-  for (int width : designWidths) {
-    if (width == FileColumn::kRestOfWidth) {
+  for (size_t c = 0; c < designWidths.size(); ++c) {
+    if (designWidths[c] == FileColumn::kRestOfWidth) {
       ++sharing;
     } else {
-      designed += widened(width);
+      designed += qMax(widened(designWidths[c]), least(c));
     }
   }
   const int rest = sharing > 0 ? qMax(0, gridWidth - designed - kGridWidthMargin) / sharing : 0;
   std::vector<int> widths;
   widths.reserve(designWidths.size());
-  for (int width : designWidths)
-    widths.push_back(width == FileColumn::kRestOfWidth ? rest : scaled(widened(width), pixelsPerInch));
+  for (size_t c = 0; c < designWidths.size(); ++c) {
+    const int width = designWidths[c];
+    widths.push_back(width == FileColumn::kRestOfWidth ? rest : qMax(scaled(widened(width), pixelsPerInch), least(c)));
+  }
   return widths;
 }
 
@@ -85,21 +88,22 @@ std::vector<FileColumn> columnsToFit(std::vector<FileColumn> columns, const QFon
   return columns;
 }
 
-QSize minimumWindowSize(int panelRightEdge, int panelBottomEdge, double pixelsPerInch, int screenWidth) {
-  const int width = qMin(scaled(panelRightEdge + kMinimumWidthMargin, pixelsPerInch), screenWidth - kScreenWidthMargin);
-  return {width, scaled(2 * panelBottomEdge, pixelsPerInch)};
+QSize minimumWindowSize(int panelRightEdge, int panelBottomEdge, double pixelsPerInch, const QSize& screen) {
+  const int width = qMin(scaled(panelRightEdge + kMinimumWidthMargin, pixelsPerInch), screen.width() - kScreenMargin);
+  const int height = qMin(scaled(2 * panelBottomEdge, pixelsPerInch), screen.height() - kScreenMargin);
+  return {width, height};
 }
 
 void applyMinimumWindowSize(QWidget* window, int panelRightEdge, int panelBottomEdge) {
   const QScreen* screen = window->screen();
   window->setMinimumSize(
-      minimumWindowSize(panelRightEdge, panelBottomEdge, window->logicalDpiX(), screen->availableGeometry().width()));
+      minimumWindowSize(panelRightEdge, panelBottomEdge, window->logicalDpiX(), screen->availableGeometry().size()));
 }
 
 TopPanelActions::TopPanelActions(QObject* parent)
     : QObject(parent),
-      shrink_(new QAction(QStringLiteral("Shrink top panel"), this)),
-      restore_(new QAction(QStringLiteral("Restore top panel"), this)) {
+      shrink_(new QAction(tr("Shrink top panel"), this)),
+      restore_(new QAction(tr("Restore top panel"), this)) {
   restore_->setEnabled(false);
   connect(shrink_, &QAction::triggered, this, [this] { showPanel(false); });
   connect(restore_, &QAction::triggered, this, [this] { showPanel(true); });

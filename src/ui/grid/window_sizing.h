@@ -20,7 +20,7 @@ inline constexpr double kDesignPixelsPerInch = 96.0;
 // What the last column leaves of the grid's width: the scroll bar and the borders.
 inline constexpr int kGridWidthMargin = 25;
 inline constexpr int kMinimumWidthMargin = 3;  // right of the top panel
-inline constexpr int kScreenWidthMargin = 10;  // the least width stays this far inside the screen
+inline constexpr int kScreenMargin = 10;       // the least size stays this far inside the screen
 
 // The grids were designed for a font whose digits are 6 pixels wide at 96 pixels per inch.
 inline constexpr double kDesignDigitWidth = 6.0;
@@ -29,10 +29,11 @@ inline constexpr double kDesignDigitWidth = 6.0;
 double fontWidthScale(const QFontMetrics& metrics);
 
 // The width of each column: its design width, widened for the font, scaled from 96 pixels per
-// inch to the screen's; the columns of FileColumn::kRestOfWidth share what the grid's width
-// leaves after the others' widened (but unscaled) design widths and the margin.
+// inch to the screen's, and at least its least width (what a number column's values need); the
+// columns of FileColumn::kRestOfWidth share what the grid's width leaves after the others'
+// widened (but unscaled) design or least widths and the margin.
 std::vector<int> columnWidthsFor(const std::vector<int>& designWidths, int gridWidth, double pixelsPerInch,
-                                 double fontScale = 1.0);
+                                 double fontScale = 1.0, const std::vector<int>& leastWidths = {});
 
 // The design widths were made for the small font of their day: a column is widened, where it
 // must be, to hold its heading and the widest text its kind of value shows, in the grid's font.
@@ -43,9 +44,10 @@ QString widestTextOf(FileValue value);
 // The columns with their design widths widened to fit.
 std::vector<FileColumn> columnsToFit(std::vector<FileColumn> columns, const QFontMetrics& metrics);
 
-// A tool window's least size: the top panel's right edge plus 3 pixels, at most the screen's
-// width less 10, and twice the panel's bottom edge; both design edges scaled to the screen.
-QSize minimumWindowSize(int panelRightEdge, int panelBottomEdge, double pixelsPerInch, int screenWidth);
+// A tool window's least size: the top panel's right edge plus 3 pixels and twice the panel's
+// bottom edge, both design edges scaled to the screen, and neither more than the screen's free
+// area less 10 pixels (the top panel scrolls on a screen smaller than that).
+QSize minimumWindowSize(int panelRightEdge, int panelBottomEdge, double pixelsPerInch, const QSize& screen);
 // Applies it to the window, on the screen the window is on.
 void applyMinimumWindowSize(QWidget* window, int panelRightEdge, int panelBottomEdge);
 

@@ -26,6 +26,7 @@
 #include "ui/browse/browse_window.h"
 #include "ui/common/dialog_widgets.h"
 #include "ui/common/help_topic.h"
+#include "ui/common/panel_scroll_area.h"
 #include "ui/common/wait_cursor.h"
 #include "ui/common/win_place.h"
 #include "ui/grid/report_commands.h"
@@ -73,7 +74,7 @@ TfrmDirHog::TfrmDirHog(QWidget* parent)
           this)),
       topPanel_(new TopPanelActions(this)) {
   setObjectName(QStringLiteral("frmDirHog"));
-  setWindowTitle(QStringLiteral("Folder Hogs"));
+  setWindowTitle(tr("Folder Hogs"));
   setHelpTopic(this, QStringLiteral("folder-hogs.html"));
   setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
   setSizeGripEnabled(true);
@@ -95,7 +96,7 @@ TfrmDirHog::TfrmDirHog(QWidget* parent)
   splitMap->setSizes({kGridShare * kStartHeight, kMapShare * kStartHeight});
   if (!settings.mapSplitter.isEmpty()) splitMap->restoreState(settings.mapSplitter);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(Panel1);
+  layout->addWidget(panelArea_);
   layout->addWidget(splitMap, 1);
   layout->addWidget(pnlScan);
   buildMenu();
@@ -145,30 +146,27 @@ TfrmDirHog::~TfrmDirHog() {
 
 void TfrmDirHog::buildPanel() {
   Panel1 = new QWidget(this);
+  panelArea_ = new PanelScrollArea(Panel1, this);
   Panel1->setObjectName(QStringLiteral("Panel1"));
   auto* explanations = new QFormLayout;
-  explanations->addRow(QStringLiteral("Main -"),
-                       new QLabel(QStringLiteral("only main folders are displayed (those folders directly under the "
-                                                 "main folder)"),
-                                  Panel1));
-  explanations->addRow(
-      QStringLiteral("All -"),
-      new QLabel(QStringLiteral("all folders including sub-folders are individually displayed"), Panel1));
+  explanations->addRow(tr("Main -"), new QLabel(tr("only main folders are displayed (those folders directly under the "
+                                                   "main folder)"),
+                                                Panel1));
+  explanations->addRow(tr("All -"),
+                       new QLabel(tr("all folders including sub-folders are individually displayed"), Panel1));
   for (QLabel* explanation : Panel1->findChildren<QLabel*>()) explanation->setWordWrap(true);
-  cbHidden = new QCheckBox(QStringLiteral("Include &hidden folders"), Panel1);
-  cbHidden->setToolTip(QStringLiteral("Also walk folders whose names begin with a dot (~/.cache, ~/.local)"));
+  cbHidden = new QCheckBox(tr("Include &hidden folders"), Panel1);
+  cbHidden->setToolTip(tr("Also walk folders whose names begin with a dot (~/.cache, ~/.local)"));
   explanations->addRow(cbHidden);
   pckDrive = new DriveCheckList(Panel1);
 
-  btTop = hintedButton(QStringLiteral("&Main folders"),
-                       QStringLiteral("Only topmost folders. Does not display sub-folders."), Panel1);
-  btAll = hintedButton(QStringLiteral("&All Folders"),
-                       QStringLiteral("ALL folders including sub-folders are displayed"), Panel1);
-  btClose = hintedButton(QStringLiteral("Close"), QStringLiteral("Close window"), Panel1);
-  btAbort = hintedButton(QStringLiteral("&Abort"), QStringLiteral("Abort scan"), Panel1);
-  btDelete = hintedButton(QStringLiteral("&Clean?"), QStringLiteral("Clean the folder"), Panel1);
-  btOptions = hintedButton(QStringLiteral("&Options"), QStringLiteral("Right click on grid for same options"), Panel1);
-  btBrowse = hintedButton(QStringLiteral("&Browse"), QStringLiteral("Browse the files and folder"), Panel1);
+  btTop = hintedButton(tr("&Main folders"), tr("Only topmost folders. Does not display sub-folders."), Panel1);
+  btAll = hintedButton(tr("&All Folders"), tr("ALL folders including sub-folders are displayed"), Panel1);
+  btClose = hintedButton(tr("Close"), tr("Close window"), Panel1);
+  btAbort = hintedButton(tr("&Abort"), tr("Abort scan"), Panel1);
+  btDelete = hintedButton(tr("&Clean?"), tr("Clean the folder"), Panel1);
+  btOptions = hintedButton(tr("&Options"), tr("Right click on grid for same options"), Panel1);
+  btBrowse = hintedButton(tr("&Browse"), tr("Browse the files and folder"), Panel1);
   auto* buttons = new QGridLayout;
   int place = 0;
   for (QPushButton* each : {btTop, btAll, btClose, btAbort, btOptions, btBrowse}) buttons->addWidget(each, 0, place++);
@@ -186,23 +184,23 @@ void TfrmDirHog::buildPanel() {
 }
 
 void TfrmDirHog::buildMenu() {
-  HighlightFolders1 = PopupMenu1->addAction(QStringLiteral("Highlight folders on Safe Harbor list"));
+  HighlightFolders1 = PopupMenu1->addAction(tr("Highlight folders on Safe Harbor list"));
   HighlightFolders1->setCheckable(true);
   HighlightFolders1->setChecked(true);
   connect(HighlightFolders1, &QAction::toggled, this, &TfrmDirHog::highlightSafeHarbor);
-  Addafolder1 = PopupMenu1->addAction(QStringLiteral("Add a folder to the list of drives"));
+  Addafolder1 = PopupMenu1->addAction(tr("Add a folder to the list of drives"));
   connect(Addafolder1, &QAction::triggered, this, &TfrmDirHog::Addafolder1Click);
   PopupMenu1->addSeparator();
-  ShowLengths1 = PopupMenu1->addAction(QStringLiteral("Show lengths instead of disk space"));
+  ShowLengths1 = PopupMenu1->addAction(tr("Show lengths instead of disk space"));
   ShowLengths1->setCheckable(true);
   connect(ShowLengths1, &QAction::toggled, this, &TfrmDirHog::showLengths);
-  SizeUnits1 = PopupMenu1->addAction(QStringLiteral("Sizes in units (KB, MB, GB)"));
+  SizeUnits1 = PopupMenu1->addAction(tr("Sizes in units (KB, MB, GB)"));
   SizeUnits1->setCheckable(true);
   connect(SizeUnits1, &QAction::toggled, this, &TfrmDirHog::showSizeUnits);
   PopupMenu1->addSeparator();
   const std::vector<SortCommand>& sorts = folderHogsSorts();
   for (size_t command = 0; command < sorts.size(); ++command) {
-    QAction* item = PopupMenu1->addAction(sorts[command].caption);
+    QAction* item = PopupMenu1->addAction(shownSortCaption(sorts[command].caption));
     item->setCheckable(true);
     sortGroup_->addAction(item);
     connect(item, &QAction::triggered, this, [this, command] { sortBy(FolderHogsSort(command)); });
@@ -210,11 +208,11 @@ void TfrmDirHog::buildMenu() {
   }
   sortItems[FolderSortBySize]->setChecked(true);
   PopupMenu1->addSeparator();
-  topPanel_->setPanel(Panel1);
+  topPanel_->setPanel(panelArea_);
   PopupMenu1->addAction(topPanel_->shrinkAction());
   PopupMenu1->addAction(topPanel_->restoreAction());
   PopupMenu1->addSeparator();
-  reports_->addTo(PopupMenu1, QStringLiteral("Folder names "));
+  reports_->addTo(PopupMenu1, tr("Folder names "));
 }
 
 void TfrmDirHog::showEvent(QShowEvent* event) {
@@ -344,13 +342,13 @@ void TfrmDirHog::showMapMenu(SpaceItemId item, const QPoint& globalPosition) {
   const QString path = tree.path(item);
   const bool folder = tree.kind(item) == SpaceKind::Folder;
   QMenu menu(this);
-  menu.addAction(QStringLiteral("&Browse"), this,
+  menu.addAction(tr("&Browse"), this,
                  [this, &tree, item, path, folder] { browseFolder(folder ? path : tree.path(tree.parent(item))); });
   if (folder) {
-    menu.addAction(QStringLiteral("&Clean?"), this, [this, path] { cleanFolder(path, grid->model()->rowOf(path)); });
+    menu.addAction(tr("&Clean?"), this, [this, path] { cleanFolder(path, grid->model()->rowOf(path)); });
   } else if (tree.kind(item) == SpaceKind::File) {
-    menu.addAction(QStringLiteral("&View"), this, [this, path] { viewFile(path); });
-    menu.addAction(QStringLiteral("&Details"), this, [this, path] { showFileDetails(path); });
+    menu.addAction(tr("&View"), this, [this, path] { viewFile(path); });
+    menu.addAction(tr("&Details"), this, [this, path] { showFileDetails(path); });
   }
   menu.exec(globalPosition);
 }
@@ -362,7 +360,7 @@ void TfrmDirHog::btBrowseClick() {
 }
 
 QString TfrmDirHog::printTitle() const {
-  QString title = QStringLiteral("Folder hogs on drive(s) ");
+  QString title = tr("Folder hogs on drive(s) ");
   for (const WalkRoot& root : pckDrive->tickedRoots()) title += platform::displayPath(root.path) + u' ';
   return title;
 }

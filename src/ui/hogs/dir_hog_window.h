@@ -21,6 +21,8 @@ class QSplitter;
 
 namespace tessaly {
 
+class PanelScrollArea;
+
 class DriveCheckList;
 class FolderGrid;
 class FolderMapPane;
@@ -91,6 +93,7 @@ class TfrmDirHog final : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  PanelScrollArea* panelArea_ = nullptr;  // the top panel, scrolling on a small screen
   void buildPanel();
   void buildMenu();
   void FormShow();

@@ -24,6 +24,7 @@ constexpr int kNoRow = -1;
 
 FolderGrid::FolderGrid(QWidget* parent) : GridView(parent), model_(new FolderGridModel(this)) {
   setGridModel(model_);
+  setAccessibleName(tr("Folders"));
   connect(this, &GridView::headingClicked, this, [this] { chosen_.reset(); });
 }
 
@@ -49,7 +50,7 @@ void FolderGrid::applyColumnWidths() {
     designWidths[size_t(column)] =
         widthToFit(designWidths[size_t(column)], fontMetrics(), {headings.value(column), widest[column]});
   }
-  const std::vector<int> widths = columnWidthsFor(designWidths, viewport()->width(), logicalDpiX());
+  const std::vector<int> widths = columnWidthsFor(designWidths, viewport()->width(), logicalDpiX(), 1.0, leastWidths());
   for (int column = 0; column < int(widths.size()); ++column) setColumnWidth(column, widths[size_t(column)]);
 }
 

@@ -16,7 +16,7 @@ namespace tessaly {
 namespace {
 
 constexpr qreal kSelectionWidth = 2;
-const QString kNothingYet = QStringLiteral("The map shows what the last scan found.");
+const char* const kNothingYet = QT_TRANSLATE_NOOP("FolderMap", "The map shows what the last scan found.");
 
 // The size of what a tile shows: an item, a folder's own blocks, or a folder's items that are
 // too small to show (what its other tiles leave of it).
@@ -42,6 +42,7 @@ FolderMap::FolderMap(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("folderMap"));
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
+  setAccessibleName(tr("Folder map"));
   setMinimumSize(120, 80);
 }
 
@@ -126,10 +127,10 @@ QString FolderMap::describeAt(QPointF point) const {
   if (index < 0) return {};
   const TreemapTile& tile = layout_.tiles()[size_t(index)];
   QString text = platform::displayPath(tree_->path(tile.item));
-  if (tile.role == TileRole::OwnSpace) text += QStringLiteral(" (the folder itself)");
-  if (tile.role == TileRole::SmallItems) text += QStringLiteral(" (items too small to show)");
+  if (tile.role == TileRole::OwnSpace) text += tr(" (the folder itself)");
+  if (tile.role == TileRole::SmallItems) text += tr(" (items too small to show)");
   const QString size = sizeText(tileSize(*tree_, layout_, index, measure_), sizeStyle_);
-  return text + QStringLiteral("   ") + size + (sizeStyle_ == SizeStyle::Bytes ? QStringLiteral(" bytes") : QString());
+  return text + QStringLiteral("   ") + size + (sizeStyle_ == SizeStyle::Bytes ? tr(" bytes") : QString());
 }
 
 QImage FolderMap::picture(QSize size) const {
@@ -192,7 +193,7 @@ void FolderMap::paintEvent(QPaintEvent*) {
   if (picture_.isNull()) {
     painter.fillRect(rect(), colours.background());
     painter.setPen(palette().color(QPalette::PlaceholderText));
-    painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, kNothingYet);
+    painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, tr(kNothingYet));
     return;
   }
   painter.drawImage(QPointF(0, 0), picture_);

@@ -20,7 +20,7 @@
 namespace tessaly {
 namespace {
 
-const QString kAbove = QStringLiteral("All scanned folders");
+const char* const kAbove = QT_TRANSLATE_NOOP("FolderMapPane", "All scanned folders");
 const QString kStep = QStringLiteral(" \u203A ");
 constexpr int kTitlePoints = 12;
 constexpr qreal kTitleGap = 1.5;  // lines between the title and the picture
@@ -33,12 +33,13 @@ constexpr int kLongestPrintedPicture = 3000;
 FolderMapPane::FolderMapPane(QWidget* parent) : QWidget(parent), map_(new FolderMap(this)) {
   setObjectName(QStringLiteral("pnlMap"));
   setPartHelpTopic(this, QStringLiteral("folder-map.html"));
-  btBack = hintedButton(QStringLiteral("Bac&k"), QStringLiteral("Show the folder shown before"), this);
-  btPrint = hintedButton(QStringLiteral("&Print"), QStringLiteral("Print the map as a picture"), this);
+  btBack = hintedButton(tr("Bac&k"), tr("Show the folder shown before"), this);
+  btPrint = hintedButton(tr("&Print"), tr("Print the map as a picture"), this);
   lblWay = new QLabel(this);
   lblWay->setTextFormat(Qt::RichText);
   lblWay->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
   lblWay->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  lblWay->setAccessibleName(tr("Folders leading to the one shown"));
   lblLegend = new QLabel(this);
   lblLegend->setTextFormat(Qt::RichText);
   lblLegend->setWordWrap(true);
@@ -81,7 +82,7 @@ void FolderMapPane::showWay() {
   }
   QStringList steps;
   for (auto at = way.rbegin(); at != way.rend(); ++at) {
-    const QString name = *at == SpaceTree::kTop ? kAbove : platform::displayPath(tree->name(*at));
+    const QString name = *at == SpaceTree::kTop ? tr(kAbove) : platform::displayPath(tree->name(*at));
     const QString text = name.toHtmlEscaped();
     steps << (*at == map_->shown() ? QStringLiteral("<b>%1</b>").arg(text)
                                    : QStringLiteral("<a href=\"%1\">%2</a>").arg(*at).arg(text));
@@ -100,7 +101,8 @@ void FolderMapPane::print() {
   font.setBold(true);
   painter.setFont(font);
   const qreal line = QFontMetricsF(font, painter.device()).height();
-  const QString title = map_->shown() == SpaceTree::kTop ? kAbove : platform::displayPath(tree->path(map_->shown()));
+  const QString title =
+      map_->shown() == SpaceTree::kTop ? tr(kAbove) : platform::displayPath(tree->path(map_->shown()));
   painter.drawText(QRectF(area.left(), area.top(), area.width(), line), Qt::AlignHCenter | Qt::AlignVCenter, title);
   // The picture keeps the map's proportions and fills the page's width or what is left of its height.
   const QRectF room(area.left(), area.top() + line * kTitleGap, area.width(), area.height() - line * kTitleGap);

@@ -3,6 +3,8 @@
 
 #include "ui/hogs/map_colours.h"
 
+#include <QCoreApplication>
+
 namespace tessaly {
 namespace {
 
@@ -40,7 +42,8 @@ QString MapColours::legendText() const {
   QStringList entries;
   for (int kind = 0; kind < kFileKindCount; ++kind)
     entries << swatch(files_[size_t(kind)], fileKindName(FileKind(kind)));
-  entries << swatch(folder_, QStringLiteral("Folders themselves and items too small to show"));
+  entries << swatch(folder_,
+                    QCoreApplication::translate("MapColours", "Folders themselves and items too small to show"));
   return entries.join(QStringLiteral(" &nbsp; "));
 }
 

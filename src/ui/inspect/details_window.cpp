@@ -39,7 +39,7 @@ QLabel* valueLabel(QWidget* parent) {
 
 TfrmDetails::TfrmDetails(const QString& path, QWidget* owner) : QDialog(owner), path_(path) {
   setObjectName(QStringLiteral("frmDetails"));
-  setWindowTitle(QStringLiteral("File Details"));
+  setWindowTitle(tr("File Details"));
   openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
   viewFile = [this](const QString& file) {
     TfrmView view(file, this);
@@ -55,28 +55,29 @@ TfrmDetails::TfrmDetails(const QString& path, QWidget* owner) : QDialog(owner), 
     *value = valueLabel(this);
     layout->addWidget(*value, row, 2);
   };
-  addRow(0, QStringLiteral("Name of file:"), &lblName);
+  addRow(0, tr("Name of file:"), &lblName);
   lblName->setWordWrap(true);
-  addRow(1, QStringLiteral("Type of file:"), &lblType);
-  addRow(2, QStringLiteral("Size:"), &lblSize);
+  addRow(1, tr("Type of file:"), &lblType);
+  addRow(2, tr("Size:"), &lblSize);
   lblClusters = valueLabel(this);
   layout->addWidget(lblClusters, 3, 2);
-  addRow(4, QStringLiteral("Creation date:"), &lblCreated);
-  addRow(5, QStringLiteral("Modification date:"), &lblModified);
-  addRow(6, QStringLiteral("Access date:"), &lblAccessed);
-  addRow(7, QStringLiteral("Attributes:"), &lblAttributes);
+  addRow(4, tr("Creation date:"), &lblCreated);
+  addRow(5, tr("Modification date:"), &lblModified);
+  addRow(6, tr("Access date:"), &lblAccessed);
+  addRow(7, tr("Attributes:"), &lblAttributes);
   memVersion = new QPlainTextEdit(this);
   memVersion->setReadOnly(true);
   memVersion->setLineWrapMode(QPlainTextEdit::NoWrap);
   memVersion->setTabChangesFocus(true);
+  memVersion->setAccessibleName(tr("Version information"));
   layout->addWidget(memVersion, 8, 0, 1, 3);
   layout->setRowStretch(8, 1);
   layout->setColumnStretch(2, 1);
 
-  btLaunch = hintedButton(QStringLiteral("&Open"), QStringLiteral("Run/launch associated application"), this);
-  btView = hintedButton(QStringLiteral("&View"), QStringLiteral("View file"), this);
-  btPrint = hintedButton(QStringLiteral("&Print"), QStringLiteral("Print file details"), this);
-  btClose = hintedButton(QStringLiteral("Close"), QString(), this);
+  btLaunch = hintedButton(tr("&Open"), tr("Run/launch associated application"), this);
+  btView = hintedButton(tr("&View"), tr("View file"), this);
+  btPrint = hintedButton(tr("&Print"), tr("Print file details"), this);
+  btClose = hintedButton(tr("Close"), QString(), this);
   auto* buttons = new QHBoxLayout;
   buttons->setContentsMargins(0, kButtonGap, 0, 0);
   buttons->addStretch();
@@ -125,7 +126,7 @@ void TfrmDetails::FormShow() {
 }
 
 void TfrmDetails::btLaunchClick() {
-  if (!openUrl(platform::fileUrl(path_))) showError(QStringLiteral("Couldn't open ") + platform::displayPath(path_));
+  if (!openUrl(platform::fileUrl(path_))) showError(tr("Couldn't open ") + platform::displayPath(path_));
 }
 
 void TfrmDetails::btViewClick() { viewFile(path_); }

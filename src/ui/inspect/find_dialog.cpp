@@ -24,20 +24,20 @@ FindSettings& findSettings() {
 
 TFindDlg::TFindDlg(QWidget* owner) : QDialog(owner) {
   setObjectName(QStringLiteral("FindDlg"));
-  setWindowTitle(QStringLiteral("Find"));
+  setWindowTitle(tr("Find"));
   auto* layout = new QVBoxLayout(this);
-  auto* label = new QLabel(QStringLiteral("&Search Text"), this);
+  auto* label = new QLabel(tr("&Search Text"), this);
   edSearchText = new QLineEdit(this);
   label->setBuddy(edSearchText);
   layout->addWidget(label);
   layout->addWidget(edSearchText);
 
-  auto* options = new QGroupBox(QStringLiteral("Search &Options"), this);
+  auto* options = new QGroupBox(tr("Search &Options"), this);
   auto* optionsLayout = new QGridLayout(options);
-  rbForward = new QRadioButton(QStringLiteral("Search &Forward"), options);
-  rbBackward = new QRadioButton(QStringLiteral("Search &Backward"), options);
-  cbMatchCase = new QCheckBox(QStringLiteral("&Match Case"), options);
-  cbGlobal = new QCheckBox(QStringLiteral("&Global Search"), options);
+  rbForward = new QRadioButton(tr("Search &Forward"), options);
+  rbBackward = new QRadioButton(tr("Search &Backward"), options);
+  cbMatchCase = new QCheckBox(tr("&Match Case"), options);
+  cbGlobal = new QCheckBox(tr("&Global Search"), options);
   optionsLayout->addWidget(rbForward, 0, 0);
   optionsLayout->addWidget(rbBackward, 1, 0);
   optionsLayout->addWidget(cbMatchCase, 0, 1);

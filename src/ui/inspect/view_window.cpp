@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QFileInfo>
@@ -25,6 +26,7 @@
 #include "core/common/text_routines.h"
 #include "core/inspect/byte_search.h"
 #include "ui/common/dialog_widgets.h"
+#include "ui/common/elided_label.h"
 #include "ui/common/event_pump.h"
 #include "ui/common/help_topic.h"
 #include "ui/common/report_printer.h"
@@ -35,7 +37,7 @@
 namespace tessaly {
 namespace {
 
-const QString kCaptionPrefix = QStringLiteral("View File : ");
+const char* const kCaptionPrefix = QT_TRANSLATE_NOOP("TfrmView", "View File : ");
 // Each slice of long work reads about this much, a few milliseconds' worth.
 constexpr qint64 kWorkSlice = 4 * 1024 * 1024;
 constexpr int kPrintedLinesPerSlice = 200;
@@ -61,7 +63,7 @@ TfrmView::TfrmView(const QString& path, QWidget* owner, ViewerRole role)
       role_(role),
       placement_(*this, {QStringLiteral("tessaly.ini"), QString(), QStringLiteral("frmView")}) {
   setObjectName(QStringLiteral("frmView"));
-  setWindowTitle(QStringLiteral("View file"));
+  setWindowTitle(tr("View file"));
   setSizeGripEnabled(true);
   setAcceptDrops(true);
   resize(kStartSize);
@@ -91,42 +93,42 @@ TfrmView::~TfrmView() = default;
 void TfrmView::buildMenus() {
   auto* menus = new QMenuBar(this);
   layout()->setMenuBar(menus);
-  File1 = menus->addMenu(QStringLiteral("&File"));
-  Open1 = File1->addAction(QStringLiteral("&Open..."), this, &TfrmView::Open1Click);
+  File1 = menus->addMenu(tr("&File"));
+  Open1 = File1->addAction(tr("&Open..."), this, &TfrmView::Open1Click);
   File1->addSeparator();
-  Print1 = File1->addAction(QStringLiteral("&Print..."), this, &TfrmView::Print1Click);
-  PrintSetup1 = File1->addAction(QStringLiteral("P&rint setup..."), this, &TfrmView::PrintSetup1Click);
+  Print1 = File1->addAction(tr("&Print..."), this, &TfrmView::Print1Click);
+  PrintSetup1 = File1->addAction(tr("P&rint setup..."), this, &TfrmView::PrintSetup1Click);
   File1->addSeparator();
-  Exit1 = File1->addAction(QStringLiteral("E&xit"), this, &QDialog::reject);
+  Exit1 = File1->addAction(tr("E&xit"), this, &QDialog::reject);
   Exit1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
 
-  Clipboard1 = menus->addMenu(QStringLiteral("&Clipboard"));
-  Copy1 = Clipboard1->addAction(QStringLiteral("&Copy"), this, &TfrmView::Copy1Click);
+  Clipboard1 = menus->addMenu(tr("&Clipboard"));
+  Copy1 = Clipboard1->addAction(tr("&Copy"), this, &TfrmView::Copy1Click);
   Copy1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Insert), QKeySequence::Copy});
-  SelectAll1 = Clipboard1->addAction(QStringLiteral("&Select all"), Viewer1, &FileViewer::selectAll);
+  SelectAll1 = Clipboard1->addAction(tr("&Select all"), Viewer1, &FileViewer::selectAll);
   SelectAll1->setShortcut(QKeySequence::SelectAll);
 
-  Search1 = menus->addMenu(QStringLiteral("&Search"));
-  Find1 = Search1->addAction(QStringLiteral("&Find..."), this, &TfrmView::Find1Click);
+  Search1 = menus->addMenu(tr("&Search"));
+  Find1 = Search1->addAction(tr("&Find..."), this, &TfrmView::Find1Click);
   Find1->setShortcut(QKeySequence::Find);
-  FindNext1 = Search1->addAction(QStringLiteral("Find &next"), this, &TfrmView::FindNext1Click);
+  FindNext1 = Search1->addAction(tr("Find &next"), this, &TfrmView::FindNext1Click);
   FindNext1->setShortcut(QKeySequence(Qt::Key_F3));
   Search1->addSeparator();
-  GotoLine1 = Search1->addAction(QStringLiteral("&Go to line..."), this, &TfrmView::GotoLine1Click);
+  GotoLine1 = Search1->addAction(tr("&Go to line..."), this, &TfrmView::GotoLine1Click);
   GotoLine1->setShortcut(QKeySequence(Qt::Key_F4));
 
-  Options1 = menus->addMenu(QStringLiteral("&Options"));
-  HexMode1 = Options1->addAction(QStringLiteral("&Hex Mode"));
+  Options1 = menus->addMenu(tr("&Options"));
+  HexMode1 = Options1->addAction(tr("&Hex Mode"));
   HexMode1->setCheckable(true);
   HexMode1->setShortcut(QKeySequence(Qt::Key_F8));
   connect(HexMode1, &QAction::triggered, this, [this](bool checked) { setHexMode(checked); });
-  TabExpansion1 = Options1->addAction(QStringLiteral("&Tab expansion"));
+  TabExpansion1 = Options1->addAction(tr("&Tab expansion"));
   TabExpansion1->setCheckable(true);
   connect(TabExpansion1, &QAction::triggered, Viewer1, &FileViewer::setTabExpansion);
   Options1->addSeparator();
-  TabSize1 = Options1->addAction(QStringLiteral("Tab si&ze..."), this, &TfrmView::TabSize1Click);
+  TabSize1 = Options1->addAction(tr("Tab si&ze..."), this, &TfrmView::TabSize1Click);
   Options1->addSeparator();
-  Font1 = Options1->addAction(QStringLiteral("&Font..."), this, &TfrmView::Font1Click);
+  Font1 = Options1->addAction(tr("&Font..."), this, &TfrmView::Font1Click);
 
   for (QMenu* menu : {File1, Clipboard1, Search1}) connect(menu, &QMenu::aboutToShow, this, &TfrmView::updateMenus);
 }
@@ -134,15 +136,14 @@ void TfrmView::buildMenus() {
 void TfrmView::buildButtons() {
   auto* row = new QHBoxLayout;
   row->setContentsMargins(kButtonRowMargins);
-  rbAscii = new QRadioButton(QStringLiteral("&ASCII"), this);
-  rbHex = new QRadioButton(QStringLiteral("&Hex"), this);
+  rbAscii = new QRadioButton(tr("&ASCII"), this);
+  rbHex = new QRadioButton(tr("&Hex"), this);
   rbAscii->setChecked(true);
-  btFont = hintedButton(QStringLiteral("Fo&nt"), QString(), this);
-  btPrintSetup = hintedButton(QStringLiteral("P&rint setup"), QString(), this);
-  btPrint = hintedButton(QStringLiteral("&Print"), QString(), this);
-  btStrings =
-      hintedButton(QStringLiteral("Pee&k at strings"), QStringLiteral("Peek inside file for ASCII strings"), this);
-  btClose = hintedButton(QStringLiteral("Close"), QString(), this);
+  btFont = hintedButton(tr("Fo&nt"), QString(), this);
+  btPrintSetup = hintedButton(tr("P&rint setup"), QString(), this);
+  btPrint = hintedButton(tr("&Print"), QString(), this);
+  btStrings = hintedButton(tr("Pee&k at strings"), tr("Peek inside file for ASCII strings"), this);
+  btClose = hintedButton(tr("Close"), QString(), this);
   row->addWidget(rbAscii);
   row->addWidget(rbHex);
   // The buttons keep to the right edge as the window is resized.
@@ -170,10 +171,10 @@ void TfrmView::buildStatusLine() {
   lblTop = new QLabel(status);
   lblBytes = new QLabel(status);
   for (QLabel* section : {lblPosition, lblTotal, lblTop, lblBytes}) status->addWidget(section);
-  lblWork = new QLabel(status);
+  lblWork = new ElidedLabel(QString(), status);
   pbWork = new QProgressBar(status);
   pbWork->setRange(0, 100);
-  btStop = new QPushButton(QStringLiteral("S&top"), status);
+  btStop = new QPushButton(tr("S&top"), status);
   btStop->setAutoDefault(false);
   status->addWidget(lblWork, 1);
   status->addPermanentWidget(pbWork);
@@ -191,8 +192,8 @@ void TfrmView::showEvent(QShowEvent* event) {
 }
 
 void TfrmView::openInViewer(const QString& path) {
-  if (!Viewer1->openFile(path)) showError(QStringLiteral("Could not open file ") + path);
-  setWindowTitle(kCaptionPrefix + path);
+  if (!Viewer1->openFile(path)) showError(tr("Could not open file ") + path);
+  setWindowTitle(QCoreApplication::translate("TfrmView", kCaptionPrefix) + path);
   updateMenus();
   Viewer1ShowStatus();
 }
@@ -213,9 +214,9 @@ void TfrmView::Viewer1ShowStatus() {
       (numberOrUnknown(Viewer1->caretLineNumber()) + u':' + QString::number(Viewer1->caretColumn() + 1))
           .leftJustified(kPositionWidth));
   const std::optional<qint64> total = Viewer1->lineCount();
-  lblTotal->setText(QStringLiteral("Total: ") + (total ? formatThousands(*total) : QStringLiteral("?")));
-  lblTop->setText(QStringLiteral("Top: ") + numberOrUnknown(Viewer1->topLineNumber()).leftJustified(kTopWidth));
-  lblBytes->setText(QStringLiteral("Bytes: ") + formatThousands(Viewer1->fileSize()));
+  lblTotal->setText(tr("Total: ") + (total ? formatThousands(*total) : QStringLiteral("?")));
+  lblTop->setText(tr("Top: ") + numberOrUnknown(Viewer1->topLineNumber()).leftJustified(kTopWidth));
+  lblBytes->setText(tr("Bytes: ") + formatThousands(Viewer1->fileSize()));
   Copy1->setEnabled(Viewer1->hasSelection());
   SelectAll1->setEnabled(Viewer1->hasLines());
 }
@@ -293,8 +294,8 @@ void TfrmView::dropEvent(QDropEvent* event) {
 
 void TfrmView::Open1Click() {
   FileDialogRequest request;
-  request.caption = QStringLiteral("Open");
-  request.filters = {QStringLiteral("All Files (*)")};
+  request.caption = tr("Open");
+  request.filters = {tr("All Files (*)")};
   request.startFolder = QFileInfo(Viewer1->document().path()).path();
   const QString path = dialogs().openFileName(request);
   if (!path.isEmpty()) openInViewer(path);
@@ -304,7 +305,7 @@ bool TfrmView::countLines() {
   if (Viewer1->lineCount()) return true;
   ViewerDocument& document = Viewer1->document();
   const bool counted = runLongWork(
-      QStringLiteral("Counting lines"), [&] { return document.countFurther(kWorkSlice); },
+      tr("Counting lines"), [&] { return document.countFurther(kWorkSlice); },
       [&] { return document.countedPercent(); });
   Viewer1->refresh();
   return counted;
@@ -313,8 +314,8 @@ bool TfrmView::countLines() {
 void TfrmView::GotoLine1Click() {
   if (!Viewer1->hasLines() || !countLines()) return;
   QString answer;
-  const QString prompt = QStringLiteral("Enter line number (1 to ") + QString::number(*Viewer1->lineCount()) + u')';
-  if (!dialogs().askText(QStringLiteral("Go to line number"), prompt, false, &answer)) return;
+  const QString prompt = tr("Enter line number (1 to ") + QString::number(*Viewer1->lineCount()) + u')';
+  if (!dialogs().askText(tr("Go to line number"), prompt, false, &answer)) return;
   bool whole = false;
   const qint64 number = answer.trimmed().toLongLong(&whole);
   if (whole) Viewer1->goToLine(number - 1);
@@ -347,11 +348,10 @@ void TfrmView::search(const FindSettings& settings, bool global) {
   }
   ByteSearch searching(document.file(), request);
   if (!runLongWork(
-          QStringLiteral("Searching"), [&] { return searching.step(kWorkSlice); },
-          [&] { return searching.percentDone(); }))
+          tr("Searching"), [&] { return searching.step(kWorkSlice); }, [&] { return searching.percentDone(); }))
     return;
   if (!searching.found()) {
-    showInfo(QStringLiteral("Search string '") + settings.text + QStringLiteral("' not found"));
+    showInfo(tr("Search string '") + settings.text + tr("' not found"));
     return;
   }
   Viewer1->selectRange(*searching.found(), *searching.found() + request.text.size(), settings.backward);
@@ -367,7 +367,7 @@ void TfrmView::Copy1Click() {
     text += copiedSelectionLine(line);
     if (!lines.atEnd()) text += u'\n';
     if (text.size() > kLargestCopy) {
-      showInfo(QStringLiteral("The selection is too large for the clipboard (more than 16 MB of text)."));
+      showInfo(tr("The selection is too large for the clipboard (more than 16 MB of text)."));
       return;
     }
   }
@@ -396,14 +396,14 @@ void TfrmView::printRange(const ViewerPosition& from, const ViewerPosition& to) 
   TextDeviceWriter writer(printer_, Viewer1->font());
   SelectedLines lines(Viewer1->document(), from, to);
   runLongWork(
-      QStringLiteral("Printing"),
+      tr("Printing"),
       [&] {
         for (int i = 0; i < kPrintedLinesPerSlice && !lines.atEnd() && writer.ok(); ++i)
           writer.write(printedSelectionLine(lines.take()));
         return lines.atEnd() || !writer.ok();
       },
       [&] { return lines.percentDone(); });
-  if (!writer.finish()) showError(QStringLiteral("Error printing report ... quitting"));
+  if (!writer.finish()) showError(tr("Error printing report ... quitting"));
 }
 
 void TfrmView::PrintSetup1Click() { dialogs().setUpPage(printer_); }
@@ -416,7 +416,7 @@ void TfrmView::setHexMode(bool hex) {
 
 void TfrmView::TabSize1Click() {
   QString answer = QString::number(Viewer1->tabSize());
-  if (!dialogs().askText(QStringLiteral("Tab Size"), QStringLiteral("Enter tab size"), false, &answer)) return;
+  if (!dialogs().askText(tr("Tab Size"), tr("Enter tab size"), false, &answer)) return;
   bool whole = false;
   const int size = answer.trimmed().toInt(&whole);
   if (whole && size >= 0 && size <= kLargestTabSize) Viewer1->setTabSize(size);
@@ -430,7 +430,7 @@ void TfrmView::Font1Click() {
 void TfrmView::btStringsClick() {
   QTemporaryFile strings(QDir::tempPath() + QStringLiteral("/strXXXXXX"));
   if (!strings.open()) {
-    showError(QStringLiteral("Could not open file ") + strings.fileTemplate());
+    showError(tr("Could not open file ") + strings.fileTemplate());
     return;
   }
   strings.close();
@@ -438,8 +438,7 @@ void TfrmView::btStringsClick() {
   // A file that cannot be read shows its error, and the strings window opens on nothing.
   if (extraction.start(Viewer1->document().path(), strings.fileName(), kStringsMinimum, kStringsMaximum) &&
       !runLongWork(
-          QStringLiteral("Reading strings"), [&] { return extraction.step(kWorkSlice); },
-          [&] { return extraction.percentDone(); }))
+          tr("Reading strings"), [&] { return extraction.step(kWorkSlice); }, [&] { return extraction.percentDone(); }))
     return;
   TfrmView window(strings.fileName(), this, ViewerRole::Strings);
   window.exec();

@@ -23,7 +23,7 @@ QVariant PatternLinesModel::data(const QModelIndex& index, int role) const {
 
 QVariant PatternLinesModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
-  return section == 0 ? QStringLiteral("Extension") : QStringLiteral("Description");
+  return section == 0 ? tr("Extension") : tr("Description");
 }
 
 void PatternLinesModel::setLines(QStringList lines) {

@@ -31,8 +31,7 @@ void PatternListView::deleteSelected() {
   const QModelIndexList selected = selectionModel()->selectedRows();
   if (selected.isEmpty()) return;
   if (selected.size() > 1 && dialogs().ask(MessageStyle::Question, window()->windowTitle(),
-                                           QStringLiteral("Really delete ") + QString::number(selected.size()) +
-                                               QStringLiteral(" extensions?"),
+                                           tr("Really delete ") + QString::number(selected.size()) + tr(" extensions?"),
                                            AnswerSet::YesNoCancel, Answer::No) != Answer::Yes)
     return;
   QList<int> rows;
@@ -41,7 +40,7 @@ void PatternListView::deleteSelected() {
 }
 
 void PatternListView::clearAll() {
-  if (dialogs().ask(MessageStyle::Question, window()->windowTitle(), QStringLiteral("Really clear out all extensions?"),
+  if (dialogs().ask(MessageStyle::Question, window()->windowTitle(), tr("Really clear out all extensions?"),
                     AnswerSet::YesNoCancel, Answer::No) == Answer::Yes)
     model_.clear();
 }

@@ -3,12 +3,14 @@
 
 #include "ui/lists/pattern_list_window.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/safeharbor/pattern_lines.h"
+#include "ui/common/accessible_names.h"
 #include "ui/common/dialog_widgets.h"
 #include "ui/common/help_topic.h"
 #include "ui/lists/pattern_list_view.h"
@@ -17,12 +19,16 @@ namespace tessaly {
 
 const PatternListKind& tempFilesKind() {
   static const PatternListKind kind{
-      QStringLiteral("Temporary file extensions"),
-      QStringLiteral("Temporary File Extensions"),
-      {QStringLiteral("Some common temporary file extensions are .TMP, .TEMP, .$$$, .OLD and .BAK.  It is your "
-                      "responsibility to ensure that you have selected the proper extensions for file deletion."),
-       QStringLiteral(".FTS files may deleted if you're really short of space.  They are help file searching "
-                      "add-ons.  They can be re-generated as needed.")},
+      QCoreApplication::translate("TfrmPatternList", "Temporary file extensions"),
+      QCoreApplication::translate("TfrmPatternList", "Temporary File Extensions"),
+      {QCoreApplication::translate(
+           "TfrmPatternList",
+           "Some common temporary file extensions are .TMP, .TEMP, .$$$, .OLD and .BAK.  It is your "
+           "responsibility to ensure that you have selected the proper extensions for file deletion."),
+       QCoreApplication::translate(
+           "TfrmPatternList",
+           ".FTS files may deleted if you're really short of space.  They are help file searching "
+           "add-ons.  They can be re-generated as needed.")},
       kTempFilesSection,
       {QStringLiteral("*.tmp"), QStringLiteral("*.fts"), QStringLiteral("*.bak"), QStringLiteral("*.$$$")},
       {QStringLiteral("*.bak"), QStringLiteral("*.chk"), QStringLiteral("*.tmp"), QStringLiteral("*.temp"),
@@ -35,10 +41,12 @@ const PatternListKind& tempFilesKind() {
 
 const PatternListKind& keepFilesKind() {
   static const PatternListKind kind{
-      QStringLiteral("Safe Harbor file extensions"),
-      QStringLiteral("Safe Harbor File Extensions"),
-      {QStringLiteral("Files with these extensions will not be deleted.   To select multiple file extensions, press "
-                      "Shift or Ctrl while pressing the down arrow or clicking the mouse.")},
+      QCoreApplication::translate("TfrmPatternList", "Safe Harbor file extensions"),
+      QCoreApplication::translate("TfrmPatternList", "Safe Harbor File Extensions"),
+      {QCoreApplication::translate(
+          "TfrmPatternList",
+          "Files with these extensions will not be deleted.   To select multiple file extensions, press "
+          "Shift or Ctrl while pressing the down arrow or clicking the mouse.")},
       kProtectedTypesSection,
       // Kernel modules and boot loaders (EFI programs), where the design kept its system
       // drivers, *.sys and *.drv.
@@ -49,6 +57,7 @@ const PatternListKind& keepFilesKind() {
 }
 
 TfrmPatternList::TfrmPatternList(QWidget* parent, const PatternListKind& kind) : QDialog(parent), kind_(kind) {
+  nameControlsFromCaptions(this);
   setWindowTitle(kind.caption);
   setHelpTopic(this, kind.helpPage);
   auto* heading = new QLabel(kind.heading, this);
@@ -58,14 +67,13 @@ TfrmPatternList::TfrmPatternList(QWidget* parent, const PatternListKind& kind) :
   heading->setFont(headingFont);
 
   PickList1 = new PatternListView(this);
-  PickList1->setToolTip(QStringLiteral("List of temporary file extensions and types"));
+  PickList1->setToolTip(tr("List of temporary file extensions and types"));
 
-  btAdd = hintedButton(QStringLiteral("&Add"), QStringLiteral("Add a file extension to this list"), this);
-  btDelete = hintedButton(QStringLiteral("&Delete"), QStringLiteral("Delete a file extension"), this);
-  btClear = hintedButton(QStringLiteral("&Clear all"), QStringLiteral("Clear all extensions"), this);
-  btDefaults =
-      hintedButton(QStringLiteral("D&efaults"), QStringLiteral("Inserts some default temporary file extensions"), this);
-  btClose = hintedButton(QStringLiteral("Close"), QStringLiteral("Close window"), this);
+  btAdd = hintedButton(tr("&Add"), tr("Add a file extension to this list"), this);
+  btDelete = hintedButton(tr("&Delete"), tr("Delete a file extension"), this);
+  btClear = hintedButton(tr("&Clear all"), tr("Clear all extensions"), this);
+  btDefaults = hintedButton(tr("D&efaults"), tr("Inserts some default temporary file extensions"), this);
+  btClose = hintedButton(tr("Close"), tr("Close window"), this);
   connect(btAdd, &QPushButton::clicked, this, &TfrmPatternList::btAddClick);
   connect(btDelete, &QPushButton::clicked, this, &TfrmPatternList::btDeleteClick);
   connect(btClear, &QPushButton::clicked, this, &TfrmPatternList::btClearClick);

@@ -11,17 +11,19 @@
 #include <QVBoxLayout>
 
 #include "core/safeharbor/pattern_lines.h"
+#include "ui/common/accessible_names.h"
 #include "ui/common/dialog_widgets.h"
 #include "ui/common/help_topic.h"
 #include "ui/lists/pattern_list_view.h"
 
 namespace tessaly {
 TfrmStatList::TfrmStatList(QWidget* parent, const QString& section) : QDialog(parent), section_(section) {
-  setWindowTitle(QStringLiteral("File types"));
+  nameControlsFromCaptions(this);
+  setWindowTitle(tr("File types"));
   setHelpTopic(this, QStringLiteral("file-types.html"));
   setFixedSize(367, 348);
 
-  auto* heading = new QLabel(QStringLiteral("File Types"), this);
+  auto* heading = new QLabel(tr("File Types"), this);
   QFont headingFont = heading->font();
   headingFont.setPointSize(headingFont.pointSize() + 8);
   headingFont.setBold(true);
@@ -32,14 +34,14 @@ TfrmStatList::TfrmStatList(QWidget* parent, const QString& section) : QDialog(pa
   heading->setGraphicsEffect(shadow);
 
   lblCount = new QLabel(this);
-  auto* hint = new QLabel(QStringLiteral("Hint: Drag mouse or use ctrl-click to select multiple file types."), this);
+  auto* hint = new QLabel(tr("Hint: Drag mouse or use ctrl-click to select multiple file types."), this);
   hint->setWordWrap(true);
   PickList1 = new PatternListView(this);
 
-  btAdd = hintedButton(QStringLiteral("&Add"), QStringLiteral("Add a file extension to this list"), this);
-  btDelete = hintedButton(QStringLiteral("&Delete"), QStringLiteral("Delete a file extension"), this);
-  btClear = hintedButton(QStringLiteral("&Clear all"), QStringLiteral("Clear all extensions"), this);
-  btClose = hintedButton(QStringLiteral("Close"), QStringLiteral("Close window"), this);
+  btAdd = hintedButton(tr("&Add"), tr("Add a file extension to this list"), this);
+  btDelete = hintedButton(tr("&Delete"), tr("Delete a file extension"), this);
+  btClear = hintedButton(tr("&Clear all"), tr("Clear all extensions"), this);
+  btClose = hintedButton(tr("Close"), tr("Close window"), this);
   connect(btAdd, &QPushButton::clicked, this, &TfrmStatList::btAddClick);
   connect(btDelete, &QPushButton::clicked, this, &TfrmStatList::btDeleteClick);
   connect(btClear, &QPushButton::clicked, this, &TfrmStatList::btClearClick);
@@ -63,7 +65,7 @@ TfrmStatList::TfrmStatList(QWidget* parent, const QString& section) : QDialog(pa
 }
 
 void TfrmStatList::updateCount() {
-  lblCount->setText(QString::number(PickList1->lineTexts().size()) + QStringLiteral(" available"));
+  lblCount->setText(QString::number(PickList1->lineTexts().size()) + tr(" available"));
 }
 
 void TfrmStatList::btAddClick() {

@@ -21,12 +21,12 @@ TfrmAbout::TfrmAbout(QWidget* owner, UrlOpener openUrl)
     : QDialog(owner),
       openUrl_(openUrl ? std::move(openUrl)
                        : UrlOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); })) {
-  setWindowTitle(QStringLiteral("How to contact us"));
+  setWindowTitle(tr("How to contact us"));
   setHelpTopic(this, QStringLiteral("about.html"));
 
-  auto* product = new QLabel(QStringLiteral("Tessaly 99"), this);
+  auto* product = new QLabel(tr("Tessaly 99"), this);
   product->setFont(serifFont(34));
-  auto* version = new QLabel(QStringLiteral("Version 3.1"), this);
+  auto* version = new QLabel(tr("Version 3.1"), this);
   auto* makerName = new QLabel(maker::name(), this);
   QFont bold = makerName->font();
   bold.setBold(true);
@@ -34,11 +34,11 @@ TfrmAbout::TfrmAbout(QWidget* owner, UrlOpener openUrl)
   auto* address = new QLabel(maker::postalAddress(), this);
 
   auto* contacts = new QGridLayout;
-  contacts->addWidget(new QLabel(QStringLiteral("Voice:"), this), 0, 0);
+  contacts->addWidget(new QLabel(tr("Voice:"), this), 0, 0);
   contacts->addWidget(new QLabel(maker::voice(), this), 0, 1);
-  contacts->addWidget(new QLabel(QStringLiteral("Fax:"), this), 1, 0);
+  contacts->addWidget(new QLabel(tr("Fax:"), this), 1, 0);
   contacts->addWidget(new QLabel(maker::fax(), this), 1, 1);
-  contacts->addWidget(new QLabel(QStringLiteral("Web:"), this), 2, 0);
+  contacts->addWidget(new QLabel(tr("Web:"), this), 2, 0);
   auto* web = new ClickableLabel(maker::webAddress(), this);
   web->setObjectName(QStringLiteral("lblWeb"));
   QPalette link = web->palette();
@@ -47,12 +47,12 @@ TfrmAbout::TfrmAbout(QWidget* owner, UrlOpener openUrl)
   contacts->addWidget(web, 2, 1);
   contacts->setColumnStretch(1, 1);
 
-  btOK = new QPushButton(QStringLiteral("OK"), this);
+  btOK = new QPushButton(tr("OK"), this);
   btOK->setObjectName(QStringLiteral("btOK"));
   btOK->setDefault(true);
-  btWebPage = new QPushButton(QStringLiteral("Quornel &Web Page"), this);
+  btWebPage = new QPushButton(tr("Quornel &Web Page"), this);
   btWebPage->setObjectName(QStringLiteral("btWebPage"));
-  btWebPage->setToolTip(QStringLiteral("Launch your browser to Quornel Home Page"));
+  btWebPage->setToolTip(tr("Launch your browser to Quornel Home Page"));
   btWebPage->setAutoDefault(false);
 
   auto* buttons = new QHBoxLayout;
@@ -80,7 +80,7 @@ TfrmAbout::TfrmAbout(QWidget* owner, UrlOpener openUrl)
 
 void TfrmAbout::openWebPage() {
   if (!openUrl_(QUrl(maker::webPage())))
-    showError(QStringLiteral("Unable to start web browser. Make sure you have it properly set-up on your system."));
+    showError(tr("Unable to start web browser. Make sure you have it properly set-up on your system."));
 }
 
 }  // namespace tessaly

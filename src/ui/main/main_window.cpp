@@ -63,7 +63,7 @@ int displayDepth(const QWidget& window) {
 
 TfrmMain::TfrmMain(MainWindowSetup setup) : QWidget(nullptr), setup_(std::move(setup)) {
   setObjectName(QStringLiteral("frmMain"));
-  setWindowTitle(QStringLiteral("Tessaly 99"));
+  setWindowTitle(tr("Tessaly 99"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFixedSize(kClientWidth, kClientHeight);
@@ -78,17 +78,16 @@ TfrmMain::TfrmMain(MainWindowSetup setup) : QWidget(nullptr), setup_(std::move(s
   EsGradient1->setGeometry(rect());
   EsGradient1->hide();
 
-  auto* title = new ExtrudedTitle(QStringLiteral("Tessaly 99"), 55, this);
+  auto* title = new ExtrudedTitle(tr("Tessaly 99"), 55, this);
   title->setObjectName(QStringLiteral("lblTitle"));
   title->setGeometry(0, 0, kClientWidth, kTitleHeight);
 
   for (int index = 0; index < int(setup_.tools.size()); ++index) addToolButton(setup_.tools[index], index);
 
-  connect(addSmallButton("btReach", QStringLiteral("Ab&out"), 157), &QPushButton::clicked, this,
-          &TfrmMain::btReachClick);
-  connect(addSmallButton("btHelp", QStringLiteral("H&elp"), 288), &QPushButton::clicked, this, &TfrmMain::btHelpClick);
-  QPushButton* btClose = addSmallButton("btClose", QStringLiteral("E&xit"), 418);
-  btClose->setToolTip(QStringLiteral("Quit and close "));
+  connect(addSmallButton("btReach", tr("Ab&out"), 157), &QPushButton::clicked, this, &TfrmMain::btReachClick);
+  connect(addSmallButton("btHelp", tr("H&elp"), 288), &QPushButton::clicked, this, &TfrmMain::btHelpClick);
+  QPushButton* btClose = addSmallButton("btClose", tr("E&xit"), 418);
+  btClose->setToolTip(tr("Quit and close "));
   connect(btClose, &QPushButton::clicked, this, &TfrmMain::btCloseClick);
 
   QPalette grey = palette();
@@ -180,8 +179,8 @@ void TfrmMain::applyHints() {
 bool TfrmMain::checkExceptionList() {
   if (!safeHarborMissing) return true;
   showError(
-      QStringLiteral("The Safe Harbor list of folders/files not to delete has not been created yet.  "
-                     "Click on the Build Safe Harbor button to initialize."));
+      tr("The Safe Harbor list of folders/files not to delete has not been created yet.  "
+         "Click on the Build Safe Harbor button to initialize."));
   return false;
 }
 

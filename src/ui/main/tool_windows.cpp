@@ -3,6 +3,8 @@
 
 #include "ui/main/tool_windows.h"
 
+#include <QCoreApplication>
+
 #include "platform/xdg_paths.h"
 #include "ui/archive/unzip_window.h"
 #include "ui/browse/browse_window.h"
@@ -21,10 +23,9 @@ namespace {
 
 ToolEntry tool(const char* buttonName, const char* caption, const char* hint, GlyphPainter glyph, bool checksSafeHarbor,
                std::optional<bool> findDups, ToolOpener opener) {
-  const QString text = QString::fromUtf8(caption);
   return ToolEntry{QString::fromUtf8(buttonName),
-                   text,
-                   QString::fromUtf8(hint),
+                   QCoreApplication::translate("TfrmMain", caption),
+                   QCoreApplication::translate("TfrmMain", hint),
                    glyph,
                    checksSafeHarbor,
                    findDups,
@@ -57,7 +58,8 @@ ToolOutcome openBrowse(QWidget* owner) {
 }
 
 ToolEntry folderHogsTool(ToolOpener opener) {
-  return tool("btDirHogs", "Folder &hogs", "Locate folders taking the most space", glyphs::folderHogs, true,
+  return tool("btDirHogs", QT_TRANSLATE_NOOP("TfrmMain", "Folder &hogs"),
+              QT_TRANSLATE_NOOP("TfrmMain", "Locate folders taking the most space"), glyphs::folderHogs, true,
               std::nullopt, std::move(opener));
 }
 
@@ -76,22 +78,31 @@ ToolOutcome openSafeHarbor(QWidget* owner) {
 
 std::vector<ToolEntry> toolWindows() {
   return {
-      tool("btDuplicate", "&Duplicate files", "Locate duplicate files", glyphs::duplicateFiles, true, true,
-           openDuplicates),
-      tool("btFileHog", "&File hogs", "Locate large files", glyphs::fileHogs, true, false, openDuplicates),
-      tool("btFiles", "Files &accessed", "Locate old and recent files", glyphs::filesAccessed, true, std::nullopt,
+      tool("btDuplicate", QT_TRANSLATE_NOOP("TfrmMain", "&Duplicate files"),
+           QT_TRANSLATE_NOOP("TfrmMain", "Locate duplicate files"), glyphs::duplicateFiles, true, true, openDuplicates),
+      tool("btFileHog", QT_TRANSLATE_NOOP("TfrmMain", "&File hogs"),
+           QT_TRANSLATE_NOOP("TfrmMain", "Locate large files"), glyphs::fileHogs, true, false, openDuplicates),
+      tool("btFiles", QT_TRANSLATE_NOOP("TfrmMain", "Files &accessed"),
+           QT_TRANSLATE_NOOP("TfrmMain", "Locate old and recent files"), glyphs::filesAccessed, true, std::nullopt,
            openModal<TfrmMods>),
       folderHogsTool(openModal<TfrmDirHog>),
-      tool("btClean", "&Quick clean", "Quickly clean up temporary files", glyphs::quickClean, true, std::nullopt,
+      tool("btClean", QT_TRANSLATE_NOOP("TfrmMain", "&Quick clean"),
+           QT_TRANSLATE_NOOP("TfrmMain", "Quickly clean up temporary files"), glyphs::quickClean, true, std::nullopt,
            openModal<TfrmClean>),
-      tool("btStatistic", "&Statistics", "Compute disk statistics", glyphs::statistics, false, std::nullopt,
+      tool("btStatistic", QT_TRANSLATE_NOOP("TfrmMain", "&Statistics"),
+           QT_TRANSLATE_NOOP("TfrmMain", "Compute disk statistics"), glyphs::statistics, false, std::nullopt,
            openStatistics),
-      tool("btBrowse", "&Browse", "Browse through disks/folders", glyphs::browse, true, std::nullopt, openBrowse),
-      tool("btClearCache", "&Clear internet files", "Clean up web browser cache folders", glyphs::clearInternetFiles,
-           true, std::nullopt, openModal<TfrmCache>),
-      tool("btZip", "&Unzip archive files", "Unzip files that have been zipped up by Tessaly (compressed)",
+      tool("btBrowse", QT_TRANSLATE_NOOP("TfrmMain", "&Browse"),
+           QT_TRANSLATE_NOOP("TfrmMain", "Browse through disks/folders"), glyphs::browse, true, std::nullopt,
+           openBrowse),
+      tool("btClearCache", QT_TRANSLATE_NOOP("TfrmMain", "&Clear internet files"),
+           QT_TRANSLATE_NOOP("TfrmMain", "Clean up web browser cache folders"), glyphs::clearInternetFiles, true,
+           std::nullopt, openModal<TfrmCache>),
+      tool("btZip", QT_TRANSLATE_NOOP("TfrmMain", "&Unzip archive files"),
+           QT_TRANSLATE_NOOP("TfrmMain", "Unzip files that have been zipped up by Tessaly (compressed)"),
            glyphs::unzipArchive, false, std::nullopt, openUnzip),
-      tool("btBuild", "Bui&ld safe harbor", "Build list of folders that will not be deleted in Tessaly without warning",
+      tool("btBuild", QT_TRANSLATE_NOOP("TfrmMain", "Bui&ld safe harbor"),
+           QT_TRANSLATE_NOOP("TfrmMain", "Build list of folders that will not be deleted in Tessaly without warning"),
            glyphs::buildSafeHarbor, false, std::nullopt, openSafeHarbor),
   };
 }

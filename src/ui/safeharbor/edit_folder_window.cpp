@@ -17,19 +17,19 @@
 namespace tessaly {
 
 TfrmEditFolder::TfrmEditFolder(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Edit Folder"));
+  setWindowTitle(tr("Edit Folder"));
   setHelpTopic(this, QStringLiteral("edit-folder.html"));
-  auto* label = new QLabel(QStringLiteral("&Folder"), this);
+  auto* label = new QLabel(tr("&Folder"), this);
   Edit1 = new QLineEdit(this);
   label->setBuddy(Edit1);
   SpeedButton1 = new QToolButton(this);
-  SpeedButton1->setText(QStringLiteral("&Browse"));
-  cbAll = new QCheckBox(QStringLiteral("&Protect sub-folders - all sub-folders should NOT be deleted"), this);
+  SpeedButton1->setText(tr("&Browse"));
+  cbAll = new QCheckBox(tr("&Protect sub-folders - all sub-folders should NOT be deleted"), this);
   lblExample = new QLabel(this);
   lblExample->setWordWrap(true);
-  btOk = new QPushButton(QStringLiteral("OK"), this);
+  btOk = new QPushButton(tr("OK"), this);
   btOk->setDefault(true);
-  btCancel = new QPushButton(QStringLiteral("Cancel"), this);
+  btCancel = new QPushButton(tr("Cancel"), this);
   connect(SpeedButton1, &QToolButton::clicked, this, &TfrmEditFolder::SpeedButton1Click);
   connect(cbAll, &QCheckBox::clicked, this, &TfrmEditFolder::updateExample);
   connect(btOk, &QPushButton::clicked, this, &QDialog::accept);
@@ -50,7 +50,7 @@ TfrmEditFolder::TfrmEditFolder(QWidget* parent) : QDialog(parent) {
 }
 
 void TfrmEditFolder::SpeedButton1Click() {
-  const QString folder = dialogs().chooseFolder(QStringLiteral("Select a folder that won't be deleted"), Edit1->text());
+  const QString folder = dialogs().chooseFolder(tr("Select a folder that won't be deleted"), Edit1->text());
   if (!folder.isEmpty()) Edit1->setText(folder);
 }
 
@@ -59,13 +59,11 @@ void TfrmEditFolder::updateExample() {
   const QString quoted = u'"' + folder + u'"';
   if (cbAll->isChecked()) {
     lblExample->setText(folder.isEmpty()
-                            ? QStringLiteral("All files and sub-folders below the one you select will NOT be deleted.")
-                            : QStringLiteral("All files and sub-folders below ") + quoted +
-                                  QStringLiteral(" will NOT be deleted."));
+                            ? tr("All files and sub-folders below the one you select will NOT be deleted.")
+                            : tr("All files and sub-folders below ") + quoted + tr(" will NOT be deleted."));
   } else {
     lblExample->setText(folder.isEmpty() ? QString()
-                                         : QStringLiteral("Only files in this folder ") + quoted +
-                                               QStringLiteral(" will NOT be deleted."));
+                                         : tr("Only files in this folder ") + quoted + tr(" will NOT be deleted."));
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QGridLayout>
@@ -16,6 +17,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "core/common/count_texts.h"
 #include "core/common/date_texts.h"
 #include "core/common/dialogs.h"
 #include "core/common/settings_store.h"
@@ -23,6 +25,7 @@
 #include "core/safeharbor/folder_list_build.h"
 #include "core/safeharbor/folders_file.h"
 #include "core/safeharbor/pattern_lines.h"
+#include "ui/common/accessible_names.h"
 #include "ui/common/dialog_widgets.h"
 #include "ui/common/help_topic.h"
 #include "ui/common/wait_cursor.h"
@@ -34,24 +37,25 @@
 namespace tessaly {
 namespace {
 
-const QString folderBrowserTitle = QStringLiteral("Select a folder that won't be deleted");
+const char* const folderBrowserTitle = QT_TRANSLATE_NOOP("TfrmNoDelete", "Select a folder that won't be deleted");
 
 }  // namespace
 
 TfrmNoDelete::TfrmNoDelete(QWidget* parent) : QDialog(parent), folders_(new FolderEntriesModel(this)) {
+  nameControlsFromCaptions(this);
   const WaitCursor wait;
-  setWindowTitle(QStringLiteral("Safe Harbor - List of folders that should not be deleted"));
+  setWindowTitle(tr("Safe Harbor - List of folders that should not be deleted"));
   setHelpTopic(this, QStringLiteral("safe-harbor.html"));
-  lblHeading = new QLabel(QStringLiteral("Safe harbor - folders/files not to delete"), this);
+  lblHeading = new QLabel(tr("Safe harbor - folders/files not to delete"), this);
   QFont headingFont = lblHeading->font();
   headingFont.setPointSize(headingFont.pointSize() + 6);
   headingFont.setBold(true);
   lblHeading->setFont(headingFont);
 
   pages = new QTabWidget(this);
-  pages->addTab(folderPage(), QStringLiteral("Folders not to delete"));
-  pages->addTab(typesPage(), QStringLiteral("File types not to delete"));
-  btClose = hintedButton(QStringLiteral("Close"), QStringLiteral("Close window"), this);
+  pages->addTab(folderPage(), tr("Folders not to delete"));
+  pages->addTab(typesPage(), tr("File types not to delete"));
+  btClose = hintedButton(tr("Close"), tr("Close window"), this);
   connect(btClose, &QPushButton::clicked, this, &QDialog::accept);
 
   auto* bottom = new QHBoxLayout;
@@ -80,19 +84,18 @@ QWidget* TfrmNoDelete::folderPage() {
   ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
   ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   ListBox1->setUniformItemSizes(true);
-  ListBox1->setToolTip(QStringLiteral("Drag the mouse over the list to select multiple folders"));
+  ListBox1->setToolTip(tr("Drag the mouse over the list to select multiple folders"));
   connect(ListBox1, &QListView::doubleClicked, this, &TfrmNoDelete::btEditClick);
 
   lblWhen = new QLabel(page);
   lblToday = new QLabel(page);
   lblCount = new QLabel(page);
-  btAdd = hintedButton(QStringLiteral("&Add"), QStringLiteral("Add a new folder to this list"), page);
+  btAdd = hintedButton(tr("&Add"), tr("Add a new folder to this list"), page);
   btDel =
-      hintedButton(QStringLiteral("&Delete"),
-                   QStringLiteral("Delete a folder.  Select multiple folders above to delete more than one."), page);
-  btEdit = hintedButton(QStringLiteral("&Edit"), QStringLiteral("Edit a folder"), page);
-  btBuild = hintedButton(QStringLiteral("&Build list of folders"),
-                         QStringLiteral("Build the list of folders referenced by installed software"), page);
+      hintedButton(tr("&Delete"), tr("Delete a folder.  Select multiple folders above to delete more than one."), page);
+  btEdit = hintedButton(tr("&Edit"), tr("Edit a folder"), page);
+  btBuild = hintedButton(tr("&Build list of folders"), tr("Build the list of folders referenced by installed software"),
+                         page);
   btBuild->setDefault(true);
   connect(btAdd, &QPushButton::clicked, this, &TfrmNoDelete::btAddClick);
   connect(btDel, &QPushButton::clicked, this, &TfrmNoDelete::btDelClick);
@@ -100,9 +103,9 @@ QWidget* TfrmNoDelete::folderPage() {
   connect(btBuild, &QPushButton::clicked, this, &TfrmNoDelete::btBuildClick);
 
   auto* dates = new QGridLayout;
-  dates->addWidget(new QLabel(QStringLiteral("Date of last build:"), page), 0, 0);
+  dates->addWidget(new QLabel(tr("Date of last build:"), page), 0, 0);
   dates->addWidget(lblWhen, 0, 1);
-  dates->addWidget(new QLabel(QStringLiteral("Today's date:"), page), 1, 0);
+  dates->addWidget(new QLabel(tr("Today's date:"), page), 1, 0);
   dates->addWidget(lblToday, 1, 1);
   dates->addWidget(lblCount, 0, 2, Qt::AlignRight);
   dates->setColumnStretch(1, 1);
@@ -113,15 +116,14 @@ QWidget* TfrmNoDelete::folderPage() {
 
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(wrappedText(
-      QStringLiteral(
-          "This is a list of folders that are referenced by your installed software.  When deleting a file or "
-          "folders, Tessaly will check this list of folders and warn you before deleting the files within "
-          "the folder.  You may add or delete from this list."),
+      tr("This is a list of folders that are referenced by your installed software.  When deleting a file or "
+         "folders, Tessaly will check this list of folders and warn you before deleting the files within "
+         "the folder.  You may add or delete from this list."),
       page));
   layout->addWidget(ListBox1, 1);
-  layout->addWidget(wrappedText(QStringLiteral("Those folders that are marked with *.* include ALL sub-folders.  Note: "
-                                               "It is recommended that you rebuild this list after installing or "
-                                               "uninstalling programs."),
+  layout->addWidget(wrappedText(tr("Those folders that are marked with *.* include ALL sub-folders.  Note: "
+                                   "It is recommended that you rebuild this list after installing or "
+                                   "uninstalling programs."),
                                 page));
   layout->addLayout(dates);
   layout->addLayout(buttons);
@@ -131,20 +133,20 @@ QWidget* TfrmNoDelete::folderPage() {
 QWidget* TfrmNoDelete::typesPage() {
   auto* page = new QWidget(this);
   PickList1 = new PatternListView(page);
-  PickList1->setToolTip(QStringLiteral("File extensions/types of files NOT to delete"));
-  BitBtn1 = hintedButton(QStringLiteral("&Add/Delete"), QStringLiteral("Add, delete file extensions"), page);
+  PickList1->setToolTip(tr("File extensions/types of files NOT to delete"));
+  BitBtn1 = hintedButton(QStringLiteral("&Add/Delete"), tr("Add, delete file extensions"), page);
   connect(BitBtn1, &QPushButton::clicked, this, &TfrmNoDelete::BitBtn1Click);
   auto* row = new QHBoxLayout;
   row->addWidget(PickList1, 1);
   row->addWidget(BitBtn1, 0, Qt::AlignTop);
   auto* layout = new QVBoxLayout(page);
   layout->addLayout(row, 1);
-  layout->addWidget(wrappedText(
-      QStringLiteral("These file types as indicated by the file extension will NOT be deleted by Tessaly.  When "
+  layout->addWidget(
+      wrappedText(tr("These file types as indicated by the file extension will NOT be deleted by Tessaly.  When "
                      "deleting files, you will be warned if one of the files matches the types above.  "),
-      page));
-  layout->addWidget(wrappedText(QStringLiteral("You can over-ride this setting by simply moving the file off of the "
-                                               "safe harbor area when deleting the files."),
+                  page));
+  layout->addWidget(wrappedText(tr("You can over-ride this setting by simply moving the file off of the "
+                                   "safe harbor area when deleting the files."),
                                 page));
   return page;
 }
@@ -156,12 +158,11 @@ void TfrmNoDelete::ReadInFromDisk() {
   PickList1->lines().setLines(readPatternLines(keep.section, keep.neverStoredDefaults));
 }
 
-void TfrmNoDelete::updatecount() {
-  lblCount->setText(QString::number(folders_->rowCount()) + QStringLiteral(" folders"));
-}
+void TfrmNoDelete::updatecount() { lblCount->setText(folderCountText(folders_->rowCount())); }
 
 void TfrmNoDelete::btAddClick() {
-  const QString folder = dialogs().chooseFolder(folderBrowserTitle, QStringLiteral("/"));
+  const QString folder =
+      dialogs().chooseFolder(QCoreApplication::translate("TfrmNoDelete", folderBrowserTitle), QStringLiteral("/"));
   if (!folder.isEmpty()) {
     folders_->append(withTrailingSlash(folder));
     foldersChanged_ = true;
@@ -172,8 +173,8 @@ void TfrmNoDelete::btAddClick() {
 void TfrmNoDelete::btDelClick() {
   const QModelIndexList selected = ListBox1->selectionModel()->selectedIndexes();
   if (selected.isEmpty()) {
-    showError(QStringLiteral("Select one or more folders from the list above"));
-  } else if (dialogs().ask(MessageStyle::Question, windowTitle(), QStringLiteral("Really delete the selected folders?"),
+    showError(tr("Select one or more folders from the list above"));
+  } else if (dialogs().ask(MessageStyle::Question, windowTitle(), tr("Really delete the selected folders?"),
                            AnswerSet::OkCancel, Answer::Cancel) == Answer::Ok) {
     QList<int> rows;
     for (const QModelIndex& index : selected) rows.append(index.row());
@@ -186,7 +187,7 @@ void TfrmNoDelete::btDelClick() {
 void TfrmNoDelete::btEditClick() {
   const QModelIndex current = ListBox1->currentIndex();
   if (!current.isValid()) {
-    showError(QStringLiteral("Select a folder first"));
+    showError(tr("Select a folder first"));
     ListBox1->setFocus();
     return;
   }
@@ -221,10 +222,9 @@ void TfrmNoDelete::setBuilding(bool building) {
 
 void TfrmNoDelete::btBuildClick() {
   if (dialogs().ask(MessageStyle::Question, windowTitle(),
-                    QStringLiteral(
-                        "Tessaly will now scan the installed software for references to folders.  Those folders ending "
-                        "with *.* will not be discarded during the scan.  It may take a few minutes.  "
-                        "Continue? "),
+                    tr("Tessaly will now scan the installed software for references to folders.  Those folders ending "
+                       "with *.* will not be discarded during the scan.  It may take a few minutes.  "
+                       "Continue? "),
                     AnswerSet::YesNo, Answer::No) != Answer::Yes)
     return;
   const QStringList before = folders_->entries();
@@ -232,7 +232,7 @@ void TfrmNoDelete::btBuildClick() {
   listsChanged_ = true;
 
   const QString heading = lblHeading->text();
-  lblHeading->setText(QStringLiteral("Building List ... standby"));
+  lblHeading->setText(tr("Building List ... standby"));
   setBuilding(true);
   {
     const WaitCursor wait;

@@ -12,23 +12,25 @@
 
 #include "core/common/dialogs.h"
 #include "core/walk/drive_list.h"
+#include "ui/common/accessible_names.h"
 #include "ui/common/help_topic.h"
 
 namespace tessaly {
 
 TfrmAddNewFolder::TfrmAddNewFolder(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Add new folders"));
+  nameControlsFromCaptions(this);
+  setWindowTitle(tr("Add new folders"));
   setHelpTopic(this, QStringLiteral("add-folders.html"));
-  auto* title = new QLabel(QStringLiteral("Add new folders to drives"), this);
+  auto* title = new QLabel(tr("Add new folders to drives"), this);
   title->setFrameStyle(QFrame::Panel | QFrame::Raised);
   title->setAlignment(Qt::AlignCenter);
   ListBox1 = new QListWidget(this);
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
   ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
   ListBox1->setSortingEnabled(true);
-  btAdd = new QPushButton(QStringLiteral("&Add"), this);
-  btDel = new QPushButton(QStringLiteral("&Del"), this);
-  btClose = new QPushButton(QStringLiteral("Close"), this);
+  btAdd = new QPushButton(tr("&Add"), this);
+  btDel = new QPushButton(tr("&Del"), this);
+  btClose = new QPushButton(tr("Close"), this);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(btAdd);
@@ -47,7 +49,7 @@ TfrmAddNewFolder::TfrmAddNewFolder(QWidget* parent) : QDialog(parent) {
 }
 
 void TfrmAddNewFolder::btAddClick() {
-  const QString folder = dialogs().chooseFolder(QStringLiteral("Select a folder"), QStringLiteral("/"));
+  const QString folder = dialogs().chooseFolder(tr("Select a folder"), QStringLiteral("/"));
   if (folder.isEmpty()) return;
   // Paths are case-significant here: /data/music and /data/Music are two folders.
   if (folders().contains(folder)) return;
@@ -57,13 +59,11 @@ void TfrmAddNewFolder::btAddClick() {
 void TfrmAddNewFolder::btDelClick() {
   const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
   if (selected.isEmpty()) {
-    showError(
-        QStringLiteral("To delete one or more folder(s), first highlight the selected folders then click delete."));
+    showError(tr("To delete one or more folder(s), first highlight the selected folders then click delete."));
     return;
   }
   if (selected.size() > 1) {
-    const QString question =
-        QStringLiteral("Really delete ") + QString::number(selected.size()) + QStringLiteral(" folders?");
+    const QString question = tr("Really delete ") + QString::number(selected.size()) + tr(" folders?");
     if (dialogs().ask(MessageStyle::Question, windowTitle(), question, AnswerSet::YesNoCancel, Answer::No) !=
         Answer::Yes)
       return;
@@ -71,9 +71,12 @@ void TfrmAddNewFolder::btDelClick() {
   qDeleteAll(selected);
 }
 
-void TfrmAddNewFolder::btCloseClick() {
+void TfrmAddNewFolder::btCloseClick() { accept(); }
+
+void TfrmAddNewFolder::done(int result) {
+  // Every way out stores the list, Escape and the title bar as well, as in the other editors.
   writeAddedFolders(folders());
-  accept();
+  QDialog::done(result);
 }
 
 QStringList TfrmAddNewFolder::folders() const {
@@ -82,9 +85,9 @@ QStringList TfrmAddNewFolder::folders() const {
   return all;
 }
 
-bool editAddedFolders(QWidget* parent) {
+void editAddedFolders(QWidget* parent) {
   TfrmAddNewFolder window(parent);
-  return window.exec() == QDialog::Accepted;
+  window.exec();
 }
 
 }  // namespace tessaly

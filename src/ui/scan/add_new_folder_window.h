@@ -11,7 +11,7 @@ class QPushButton;
 namespace tessaly {
 
 // "Add new folders": edits the stored list of added folders (section NewFolders).
-// "Close" stores the list; closing by the title bar discards the changes.
+// Every way out (Close, Escape, the title bar) stores the list.
 class TfrmAddNewFolder final : public QDialog {
   Q_OBJECT
  public:
@@ -21,6 +21,7 @@ class TfrmAddNewFolder final : public QDialog {
   void btDelClick();
   void btCloseClick();
   QStringList folders() const;
+  void done(int result) override;
 
   QListWidget* ListBox1;
   QPushButton* btAdd;
@@ -28,7 +29,7 @@ class TfrmAddNewFolder final : public QDialog {
   QPushButton* btClose;
 };
 
-// Opens the window modally over parent; true when the list may have changed.
-bool editAddedFolders(QWidget* parent);
+// Opens the window modally over parent; the stored list may have changed afterwards.
+void editAddedFolders(QWidget* parent);
 
 }  // namespace tessaly

@@ -26,6 +26,7 @@ QIcon pictureOf(const QStyle* style, const DriveListItem& item) {
 
 DriveCheckList::DriveCheckList(QWidget* parent) : QListWidget(parent) {
   setObjectName(QStringLiteral("pckDrive"));
+  setAccessibleName(tr("Drives and folders"));
   connect(this, &QListWidget::itemChanged, this, [this] { Q_EMIT ticksChanged(); });
 }
 

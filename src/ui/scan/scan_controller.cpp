@@ -34,7 +34,7 @@ bool ScanController::run(const std::function<bool(Progress&)>& scan) {
   if (found) {
     for (QWidget* button : controls_.resultButtons) button->show();
   } else if (messages_.nothingFound) {
-    showInfo(QStringLiteral("No files found."));
+    showInfo(tr("No files found."));
   }
   return true;
 }
@@ -43,7 +43,7 @@ void ScanController::abort() {
   if (!running_) return;
   progress_.cancel();
   if (controls_.abortButton) controls_.abortButton->hide();
-  if (messages_.abortBox) dialogs().message(*messages_.abortBox, QStringLiteral("LIST INCOMPLETE ... ABORTED BY USER"));
+  if (messages_.abortBox) dialogs().message(*messages_.abortBox, tr("LIST INCOMPLETE ... ABORTED BY USER"));
 }
 
 bool ScanController::stop() {

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/common/file_types.h"
+#include "ui/common/accessible_names.h"
 #include "ui/common/help_topic.h"
 
 namespace tessaly {
@@ -33,23 +34,24 @@ ExtensionChoice choiceFromTypedText(const QString& typed) {
 }
 
 TfrmSelectExtension::TfrmSelectExtension(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Select a file extension"));
+  nameControlsFromCaptions(this);
+  setWindowTitle(tr("Select a file extension"));
   setHelpTopic(this, QStringLiteral("select-extension.html"));
-  auto* prompt =
-      new QLabel(QStringLiteral("Type in a new file extension or select one or many from the list below:"), this);
+  auto* prompt = new QLabel(tr("Type in a new file extension or select one or many from the list below:"), this);
   prompt->setWordWrap(true);
   Edit1 = new QLineEdit(this);
   Edit1->setObjectName(QStringLiteral("Edit1"));
   cbWildCard = new QComboBox(this);
   cbWildCard->setObjectName(QStringLiteral("cbWildCard"));
+  cbWildCard->setAccessibleName(tr("File extension patterns"));
   cbWildCard->setEditable(true);
   cbWildCard->setInsertPolicy(QComboBox::NoInsert);
   lblWild = new QLabel(this);
   lBox = new QListWidget(this);
   lBox->setObjectName(QStringLiteral("lBox"));
+  lBox->setAccessibleName(tr("File extensions"));
   lBox->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  auto* hint =
-      new QLabel(QStringLiteral("Hint: Drag mouse or use ctrl-click to select multiple file extensions."), this);
+  auto* hint = new QLabel(tr("Hint: Drag mouse or use ctrl-click to select multiple file extensions."), this);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(prompt);

@@ -3,6 +3,7 @@
 
 #include "ui/scan/which_drive_window.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -13,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "core/safeharbor/pattern_lines.h"
+#include "ui/common/accessible_names.h"
 #include "ui/common/help_topic.h"
 #include "ui/lists/stat_list_window.h"
 #include "ui/scan/add_new_folder_window.h"
@@ -21,15 +23,17 @@
 namespace tessaly {
 namespace {
 
-QPushButton* previousButton(QWidget* page) { return new QPushButton(QStringLiteral("<< &Previous"), page); }
+QPushButton* previousButton(QWidget* page) {
+  return new QPushButton(QCoreApplication::translate("TfrmWhichDrive", "<< &Previous"), page);
+}
 
 // "Select All" / "Deselect All" on a right click, and whatever the caller adds after them.
 QMenu* selectAllMenu(QWidget* list, const std::function<void(bool)>& selectAll) {
   auto* menu = new QMenu(list);
-  QObject::connect(menu->addAction(QStringLiteral("Select All")), &QAction::triggered, list,
-                   [selectAll] { selectAll(true); });
-  QObject::connect(menu->addAction(QStringLiteral("Deselect All")), &QAction::triggered, list,
-                   [selectAll] { selectAll(false); });
+  QObject::connect(menu->addAction(QCoreApplication::translate("TfrmWhichDrive", "Select All")), &QAction::triggered,
+                   list, [selectAll] { selectAll(true); });
+  QObject::connect(menu->addAction(QCoreApplication::translate("TfrmWhichDrive", "Deselect All")), &QAction::triggered,
+                   list, [selectAll] { selectAll(false); });
   list->setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(list, &QWidget::customContextMenuRequested, menu,
                    [menu, list](const QPoint& at) { menu->popup(list->mapToGlobal(at)); });
@@ -45,7 +49,8 @@ void openStatList(QWidget* parent, const QString& section) {
 
 TfrmWhichDrive::TfrmWhichDrive(QWidget* parent, TypeListEditor editTypeList)
     : QDialog(parent), editTypeList_(editTypeList ? std::move(editTypeList) : openStatList) {
-  setWindowTitle(QStringLiteral("Which drives and file types?"));
+  nameControlsFromCaptions(this);
+  setWindowTitle(tr("Which drives and file types?"));
   setHelpTopic(this, QStringLiteral("which-drives.html"));
   pages_ = new QStackedWidget(this);
   pages_->addWidget(drivesPage());
@@ -63,11 +68,11 @@ TfrmWhichDrive::TfrmWhichDrive(QWidget* parent, TypeListEditor editTypeList)
 QWidget* TfrmWhichDrive::drivesPage() {
   auto* page = new QWidget;
   pckDrive = new DriveCheckList(page);
-  btNext1 = new QPushButton(QStringLiteral("&Next >>"), page);
-  auto* cancel = new QPushButton(QStringLiteral("Cancel"), page);
+  btNext1 = new QPushButton(tr("&Next >>"), page);
+  auto* cancel = new QPushButton(tr("Cancel"), page);
   QMenu* menu = selectAllMenu(pckDrive, [this](bool ticked) { pckDrive->setAllTicked(ticked); });
   menu->addSeparator();
-  connect(menu->addAction(QStringLiteral("Add a folder to the list of drives")), &QAction::triggered, this, [this] {
+  connect(menu->addAction(tr("Add a folder to the list of drives")), &QAction::triggered, this, [this] {
     editAddedFolders(this);
     fillDriveList(*pckDrive, DriveListUse::Statistics, true);
     updateNext1();
@@ -81,7 +86,7 @@ QWidget* TfrmWhichDrive::drivesPage() {
   buttons->addWidget(cancel);
   buttons->addWidget(btNext1);
   auto* layout = new QVBoxLayout(page);
-  layout->addWidget(new QLabel(QStringLiteral("Which drives/folders?"), page));
+  layout->addWidget(new QLabel(tr("Which drives/folders?"), page));
   layout->addWidget(pckDrive);
   layout->addLayout(buttons);
   return page;
@@ -89,11 +94,11 @@ QWidget* TfrmWhichDrive::drivesPage() {
 
 QWidget* TfrmWhichDrive::modePage() {
   auto* page = new QWidget;
-  rbAll = new QRadioButton(QStringLiteral("&All files"), page);
-  rbSelected = new QRadioButton(QStringLiteral("&Selected file types only"), page);
-  rbExcept = new QRadioButton(QStringLiteral("All files &except selected file types"), page);
+  rbAll = new QRadioButton(tr("&All files"), page);
+  rbSelected = new QRadioButton(tr("&Selected file types only"), page);
+  rbExcept = new QRadioButton(tr("All files &except selected file types"), page);
   rbAll->setChecked(true);
-  btNext2 = new QPushButton(QStringLiteral("&Next >>"), page);
+  btNext2 = new QPushButton(tr("&Next >>"), page);
   QPushButton* previous = previousButton(page);
   connect(btNext2, &QPushButton::clicked, this, &TfrmWhichDrive::btNext2Click);
   connect(previous, &QPushButton::clicked, this, &TfrmWhichDrive::btPreviousClick);
@@ -103,7 +108,7 @@ QWidget* TfrmWhichDrive::modePage() {
   buttons->addWidget(previous);
   buttons->addWidget(btNext2);
   auto* layout = new QVBoxLayout(page);
-  layout->addWidget(new QLabel(QStringLiteral("Which file types?"), page));
+  layout->addWidget(new QLabel(tr("Which file types?"), page));
   layout->addWidget(rbAll);
   layout->addWidget(rbSelected);
   layout->addWidget(rbExcept);
@@ -119,11 +124,11 @@ QWidget* TfrmWhichDrive::typesPage() {
   PickList1 = new QListWidget(page);
   PickList1->setObjectName(QStringLiteral("PickList1"));
   PickList1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  PickList1->setToolTip(QStringLiteral("Right click to select/deselect all"));
+  PickList1->setToolTip(tr("Right click to select/deselect all"));
   btAddDelete = new QPushButton(QStringLiteral("&Add/Delete"), page);
-  btAddDelete->setToolTip(QStringLiteral("Add, delete file types"));
+  btAddDelete->setToolTip(tr("Add, delete file types"));
   QPushButton* previous = previousButton(page);
-  btOK = new QPushButton(QStringLiteral("OK"), page);
+  btOK = new QPushButton(tr("OK"), page);
   selectAllMenu(PickList1, [this](bool selected) {
     if (selected) {
       PickList1->selectAll();
@@ -189,8 +194,7 @@ void TfrmWhichDrive::btNext2Click() {
     btOKClick();
     return;
   }
-  lblHeading->setText(rbSelected->isChecked() ? QStringLiteral("Selected file types only")
-                                              : QStringLiteral("All file types except ..."));
+  lblHeading->setText(rbSelected->isChecked() ? tr("Selected file types only") : tr("All file types except ..."));
   loadTypeList();
   pages_->setCurrentIndex(2);
 }

@@ -15,9 +15,9 @@
 namespace tessaly {
 
 TfrmWildCard::TfrmWildCard(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Wildcard pattern"));
+  setWindowTitle(tr("Wildcard pattern"));
   setHelpTopic(this, QStringLiteral("wildcard.html"));
-  auto* box = new QGroupBox(QStringLiteral("Change the wildcard matching pattern:"), this);
+  auto* box = new QGroupBox(tr("Change the wildcard matching pattern:"), this);
   cbWildCard = new QComboBox(box);
   cbWildCard->setObjectName(QStringLiteral("cbWildCard"));
   cbWildCard->setEditable(true);
@@ -57,7 +57,7 @@ void TfrmWildCard::FormShow() {
 
 void TfrmWildCard::updateLabels() {
   const QString text = cbWildCard->currentText();
-  lblWild->setText(text == QStringLiteral("*.*") ? QStringLiteral("All files") : QString());
+  lblWild->setText(text == QStringLiteral("*.*") ? tr("All files") : QString());
   lblType->setText(fileTypeDescription(text.mid(1)));
 }
 

@@ -28,16 +28,17 @@ QLabel* boldLabel(const QString& text, QWidget* parent) {
 }  // namespace
 
 AttributePage::AttributePage(QWidget* parent) : QWidget(parent) {
-  const char* const rows[] = {"Hidden", "Read-only", "System", "Archive"};
+  const char* const rows[] = {QT_TR_NOOP("Hidden"), QT_TR_NOOP("Read-only"), QT_TR_NOOP("System"),
+                              QT_TR_NOOP("Archive")};
   const char* const names[] = {"Hidden", "ReadOnly", "System", "Archive"};
   auto* table = new QGridLayout;
-  table->addWidget(boldLabel(QStringLiteral("# Files"), this), 0, 1);
-  table->addWidget(boldLabel(QStringLiteral("File Sizes"), this), 0, 2);
-  table->addWidget(boldLabel(QStringLiteral("% of total # files"), this), 0, 3, Qt::AlignCenter);
-  table->addWidget(boldLabel(QStringLiteral("% of total size"), this), 0, 4, Qt::AlignCenter);
+  table->addWidget(boldLabel(tr("# Files"), this), 0, 1);
+  table->addWidget(boldLabel(tr("File Sizes"), this), 0, 2);
+  table->addWidget(boldLabel(tr("% of total # files"), this), 0, 3, Qt::AlignCenter);
+  table->addWidget(boldLabel(tr("% of total size"), this), 0, 4, Qt::AlignCenter);
   for (size_t row = 0; row < counts.size(); ++row) {
     const int gridRow = int(row) + 1;
-    table->addWidget(boldLabel(QString::fromLatin1(rows[row]), this), gridRow, 0);
+    table->addWidget(boldLabel(tr(rows[row]), this), gridRow, 0);
     counts[row] = new QLabel(this);
     counts[row]->setObjectName(QStringLiteral("lblN") + QString::fromLatin1(names[row]));
     sizes[row] = new QLabel(this);
@@ -56,8 +57,8 @@ AttributePage::AttributePage(QWidget* parent) : QWidget(parent) {
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(table, 1);
-  layout->addWidget(wrappedText(QStringLiteral("Note it is possible that some files may have more than one attribute "
-                                               "set.  For example many system files are also hidden."),
+  layout->addWidget(wrappedText(tr("Note it is possible that some files may have more than one attribute "
+                                   "set.  For example many system files are also hidden."),
                                 this));
   // The figures of an empty run until the first one; the charts are made by the first run.
   showFigures(attributeView(StatisticsRecord()));

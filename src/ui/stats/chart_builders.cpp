@@ -6,6 +6,7 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QHorizontalBarSeries>
 #include <QHorizontalStackedBarSeries>
@@ -54,9 +55,12 @@ void useSmallLabels(QAbstractAxis* axis) {
 
 QColor colourOf(Rgb rgb) { return QColor::fromRgb(QRgb(rgb)); }
 
+// Each text goes in as rich text that shows as written.
+QString plain(const QString& text) { return chartRichText(text); }
+
 QChart* newChart(const QString& title) {
   auto* chart = new QChart;
-  chart->setTitle(title);
+  chart->setTitle(plain(title));
   chart->setTitleFont(chartFont(kTitlePoints, true));
   chart->legend()->setFont(chartFont(kLabelPoints));
   chart->setBackgroundRoundness(0);
@@ -95,7 +99,7 @@ QCategoryAxis* barLabels(const QStringList& labels) {
   axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   axis->setRange(-kHalfCategory, qMax(qreal(labels.size()), 1.0) - kHalfCategory);
   axis->setStartValue(-kHalfCategory);
-  for (qsizetype i = 0; i < labels.size(); ++i) axis->append(labels[i], qreal(i));
+  for (qsizetype i = 0; i < labels.size(); ++i) axis->append(plain(labels[i]), qreal(i));
   axis->setGridLineVisible(false);
   return axis;
 }
@@ -150,7 +154,7 @@ void showPaletteBars(StatChartView& view, const ChartData& data, const MarkForma
   // the legend names it.
   for (size_t i = 0; i < points.points.size(); ++i) {
     const ChartPoint& point = points.points[i];
-    auto* set = new QBarSet(point.label);
+    auto* set = new QBarSet(plain(point.label));
     for (size_t j = 0; j < points.points.size(); ++j) set->append(i == j ? point.value : 0.0);
     set->setColor(colourOf(point.colour));
     set->setBorderColor(Qt::black);
@@ -174,7 +178,7 @@ void showSideBySideBars(StatChartView& view, const ChartData& data) {
   const qreal slot = kSideBySideWidth / qreal(data.series.size());
   for (size_t s = 0; s < data.series.size(); ++s) {
     const ChartSeries& source = data.series[s];
-    auto* set = new QBarSet(source.title);
+    auto* set = new QBarSet(plain(source.title));
     set->setColor(colourOf(source.colour));
     set->setBorderColor(Qt::black);
     for (size_t i = 0; i < source.points.size(); ++i) {
@@ -221,8 +225,8 @@ void showSpaceBars(StatChartView& view, const SpaceView& space) {
   QChart* chart = newChart(QString());
   auto* series = new QStackedBarSeries;
   series->setBarWidth(kBarWidth);
-  auto* used = new QBarSet(QStringLiteral("Used Space"));
-  auto* free = new QBarSet(QStringLiteral("Free Space"));
+  auto* used = new QBarSet(QCoreApplication::translate("ChartBuilders", "Used Space"));
+  auto* free = new QBarSet(QCoreApplication::translate("ChartBuilders", "Free Space"));
   used->setColor(colourOf(kBlue));
   free->setColor(colourOf(kFuchsia));
   ChartOverlay overlay = overlayOf(series, Qt::Vertical);
@@ -259,11 +263,11 @@ void showPie(StatChartView& view, const QString& title, const std::vector<ChartP
   for (const ChartPoint& slice : slices) whole += slice.value;
   for (const ChartPoint& point : slices) {
     const double share = whole > 0 ? point.value * 100.0 / whole : 0.0;
-    QPieSlice* slice = series->append(point.label, point.value);
+    QPieSlice* slice = series->append(plain(point.label), point.value);
     slice->setColor(colourOf(point.colour));
     slice->setBorderColor(Qt::black);
     if (look.sliceLabels) {
-      slice->setLabel(point.label + u' ' + formatMark(share, kPercentDecimals, QStringLiteral(" %")));
+      slice->setLabel(plain(point.label + u' ' + formatMark(share, kPercentDecimals, QStringLiteral(" %"))));
       slice->setLabelVisible(true);
     }
   }
@@ -294,15 +298,15 @@ void showLines(StatChartView& view, const ChartData& data, const std::vector<boo
   slots->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   slots->setRange(0, kLastHalfHour);
   slots->setLabelsAngle(kUpright);
-  slots->setTitleText(bottomTitle);
+  slots->setTitleText(plain(bottomTitle));
   useSmallLabels(slots);
   // Every hour's label: all 48 half-hours do not fit side by side.
   const std::vector<ChartPoint>& halfHours = data.series.front().points;
-  for (size_t i = 0; i < halfHours.size(); i += kSlotsPerHour) slots->append(halfHours[i].label, qreal(i));
+  for (size_t i = 0; i < halfHours.size(); i += kSlotsPerHour) slots->append(plain(halfHours[i].label), qreal(i));
   double largest = 0;
   for (const ChartSeries& source : data.series) largest = std::max(largest, largestValue(source.points));
   QCategoryAxis* counts = valueAxis(largest, QString());
-  counts->setTitleText(leftTitle);
+  counts->setTitleText(plain(leftTitle));
   useSmallLabels(counts);
   chart->addAxis(slots, Qt::AlignBottom);
   chart->addAxis(counts, Qt::AlignLeft);
@@ -311,7 +315,7 @@ void showLines(StatChartView& view, const ChartData& data, const std::vector<boo
   for (size_t s = 0; s < data.series.size(); ++s) {
     const ChartSeries& source = data.series[s];
     auto* line = new QLineSeries;
-    line->setName(source.title);
+    line->setName(plain(source.title));
     line->setColor(colourOf(source.colour));
     DepthLine ribbon{{}, colourOf(source.colour)};
     for (size_t i = 0; i < source.points.size(); ++i) {

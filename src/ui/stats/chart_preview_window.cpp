@@ -20,14 +20,14 @@ constexpr QSize kPreviewSize(520, 600);
 
 TfrmChartPreview::TfrmChartPreview(QPrinter& printer, PagePainter paintPage, QWidget* parent)
     : QDialog(parent), printer_(printer), paintPage_(std::move(paintPage)) {
-  setWindowTitle(QStringLiteral("Print preview"));
+  setWindowTitle(tr("Print preview"));
   preview = new QPrintPreviewWidget(&printer_, this);
   preview->fitInView();
   connect(preview, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* target) { paintPage_(*target); });
-  btPrint = new QPushButton(QStringLiteral("&Print..."), this);
-  btPrint->setToolTip(QStringLiteral("Choose the printer and print the chart"));
+  btPrint = new QPushButton(tr("&Print..."), this);
+  btPrint->setToolTip(tr("Choose the printer and print the chart"));
   btPrint->setDefault(true);
-  btClose = new QPushButton(QStringLiteral("Close"), this);
+  btClose = new QPushButton(tr("Close"), this);
   connect(btPrint, &QPushButton::clicked, this, &TfrmChartPreview::btPrintClick);
   connect(btClose, &QPushButton::clicked, this, &QDialog::reject);
 

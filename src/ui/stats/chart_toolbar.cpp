@@ -97,10 +97,10 @@ QToolButton* toolButton(const QIcon& icon, const QString& hint, QWidget* parent)
 }  // namespace
 
 ChartToolbar::ChartToolbar(StatChartView* chart, QWidget* parent) : QWidget(parent) {
-  zoomIn = toolButton(magnifier(true), QStringLiteral("Enlarge the chart"), this);
-  zoomOut = toolButton(magnifier(false), QStringLiteral("Shrink the chart"), this);
-  zoomReset = toolButton(wholeChart(), QStringLiteral("Show the whole chart again"), this);
-  copyPicture = toolButton(twoSheets(), QStringLiteral("Copy the chart to the clipboard as a picture"), this);
+  zoomIn = toolButton(magnifier(true), tr("Enlarge the chart"), this);
+  zoomOut = toolButton(magnifier(false), tr("Shrink the chart"), this);
+  zoomReset = toolButton(wholeChart(), tr("Show the whole chart again"), this);
+  copyPicture = toolButton(twoSheets(), tr("Copy the chart to the clipboard as a picture"), this);
   connect(zoomIn, &QToolButton::clicked, this, [chart] { chart->chart()->zoom(kZoomStep); });
   connect(zoomOut, &QToolButton::clicked, this, [chart] { chart->chart()->zoom(1 / kZoomStep); });
   connect(zoomReset, &QToolButton::clicked, this, [chart] { chart->chart()->zoomReset(); });

@@ -21,7 +21,7 @@ constexpr int kHeadingPoints = 16;
 }  // namespace
 
 DeletedPage::DeletedPage(QWidget* parent) : QWidget(parent) {
-  auto* heading = new ShadowLabel(QStringLiteral("Files processed by Tessaly 99"), kHeadingPoints, this);
+  auto* heading = new ShadowLabel(tr("Files processed by Tessaly 99"), kHeadingPoints, this);
   lblSince1 = new QLabel(this);
   lblZipSince = new QLabel(this);
   edNdelete = box("edNdelete");
@@ -34,10 +34,10 @@ DeletedPage::DeletedPage(QWidget* parent) : QWidget(parent) {
   edSzLink = box("edSzLink");
   edSzFreed = box("edSzFreed");
   edSzFreed->setToolTip(
-      QStringLiteral("What deleting, zipping and linking gave back to the disk: a file with another name "
-                     "elsewhere frees nothing, the trash frees nothing until it is emptied, and "
-                     "an archive takes its own size"));
-  Button1 = new QPushButton(QStringLiteral("&Reset these numbers"), this);
+      tr("What deleting, zipping and linking gave back to the disk: a file with another name "
+         "elsewhere frees nothing, the trash frees nothing until it is emptied, and "
+         "an archive takes its own size"));
+  Button1 = new QPushButton(tr("&Reset these numbers"), this);
   connect(Button1, &QPushButton::clicked, this, &DeletedPage::Button1Click);
 
   auto* groups = new QGridLayout;
@@ -52,18 +52,21 @@ DeletedPage::DeletedPage(QWidget* parent) : QWidget(parent) {
     ++row;
     groups->addWidget(files, row, 0);
     groups->addWidget(bytes, row, 1);
+    files->setAccessibleName(tr("%1: files").arg(caption));
+    bytes->setAccessibleName(tr("%1: bytes").arg(caption));
     ++row;
   };
-  group(QStringLiteral("Deleted files"), lblSince1, edNdelete, edSzDelete);
-  group(QStringLiteral("Zipped files"), lblZipSince, edNZip, edSzZip);
-  group(QStringLiteral("Files sent to the trash"), nullptr, edNWaste, edSzWaste);
-  group(QStringLiteral("Linked copies"), nullptr, edNLink, edSzLink);
-  auto* freedCaption = new QLabel(QStringLiteral("Space freed on the disk"), this);
+  group(tr("Deleted files"), lblSince1, edNdelete, edSzDelete);
+  group(tr("Zipped files"), lblZipSince, edNZip, edSzZip);
+  group(tr("Files sent to the trash"), nullptr, edNWaste, edSzWaste);
+  group(tr("Linked copies"), nullptr, edNLink, edSzLink);
+  auto* freedCaption = new QLabel(tr("Space freed on the disk"), this);
   QFont bold = freedCaption->font();
   bold.setBold(true);
   freedCaption->setFont(bold);
   groups->addWidget(freedCaption, row, 0);
   groups->addWidget(edSzFreed, row, 1);
+  edSzFreed->setAccessibleName(freedCaption->text());
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(heading);
@@ -95,7 +98,7 @@ void DeletedPage::showFilesDeleted() {
 }
 
 void DeletedPage::Button1Click() {
-  if (dialogs().ask(MessageStyle::Information, window()->windowTitle(), QStringLiteral("Reset cumulative totals?"),
+  if (dialogs().ask(MessageStyle::Information, window()->windowTitle(), tr("Reset cumulative totals?"),
                     AnswerSet::YesNo, Answer::No) != Answer::Yes)
     return;
   resetRemovalTotals();

@@ -21,9 +21,9 @@ namespace tessaly {
 
 ListingChartPage::ListingChartPage(const StatisticsRecord& record, Content content, QWidget* parent)
     : QWidget(parent), record_(record), content_(std::move(content)) {
-  rbBySize = new QRadioButton(QStringLiteral("Chart by &Size (in MB)"), this);
-  rbByCount = new QRadioButton(QStringLiteral("Chart by &Number of Files"), this);
-  rbListing = new QRadioButton(QStringLiteral("&Listing"), this);
+  rbBySize = new QRadioButton(tr("Chart by &Size (in MB)"), this);
+  rbByCount = new QRadioButton(tr("Chart by &Number of Files"), this);
+  rbListing = new QRadioButton(tr("&Listing"), this);
   rbBySize->setChecked(true);
   auto* group = new QButtonGroup(this);
   int index = 0;
@@ -40,14 +40,15 @@ ListingChartPage::ListingChartPage(const StatisticsRecord& record, Content conte
   toolbar = new ChartToolbar(chart, this);
   buttons->addWidget(toolbar);
   if (!content_.information.isEmpty()) {
-    btInfo = new QPushButton(QStringLiteral("&Info"), this);
-    btInfo->setToolTip(QStringLiteral("About this page"));
+    btInfo = new QPushButton(tr("&Info"), this);
+    btInfo->setToolTip(tr("About this page"));
     connect(btInfo, &QPushButton::clicked, this, &ListingChartPage::showInformation);
     buttons->addWidget(btInfo);
   }
 
   model = new GridModel(this);
   grid = listingGrid(model, this);
+  grid->setAccessibleName(tr("Listing"));
   auto* chartLayout = new QVBoxLayout(chartArea_);
   chartLayout->setContentsMargins(0, 0, 0, 0);
   chartLayout->addWidget(chart, 1);

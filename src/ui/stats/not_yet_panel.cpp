@@ -21,9 +21,9 @@ const QColor kTileDark(222, 218, 196);
 
 NotYetPanel::NotYetPanel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("pnlNotYet"));
-  lblNotYet = new ShadowLabel(QStringLiteral("Statistics haven't been collected yet!"), kTextPoints, this);
+  lblNotYet = new ShadowLabel(tr("Statistics haven't been collected yet!"), kTextPoints, this);
   lblNotYet->setObjectName(QStringLiteral("lblNotYet"));
-  btAbort = new QPushButton(QStringLiteral("&Abort"), this);
+  btAbort = new QPushButton(tr("&Abort"), this);
   btAbort->setObjectName(QStringLiteral("btAbort"));
   btAbort->hide();
   auto* layout = new QVBoxLayout(this);
@@ -34,9 +34,8 @@ NotYetPanel::NotYetPanel(QWidget* parent) : QWidget(parent) {
 }
 
 void NotYetPanel::showCollecting(bool collecting) {
-  lblNotYet->setText(collecting
-                         ? QStringLiteral("Collecting statistics ... standby.  Press Esc or click Abort to stop.")
-                         : QStringLiteral("Statistics haven't been collected yet!"));
+  lblNotYet->setText(collecting ? tr("Collecting statistics ... standby.  Press Esc or click Abort to stop.")
+                                : tr("Statistics haven't been collected yet!"));
 }
 
 void NotYetPanel::paintEvent(QPaintEvent*) {

@@ -19,7 +19,7 @@ namespace tessaly {
 namespace {
 
 // The label's text where no figure is known.
-const QString kActualSpaceUsedCaption = QStringLiteral("Actual space used:");
+const char* const kActualSpaceUsedCaption = QT_TRANSLATE_NOOP("OverhangPage", "Actual space used:");
 
 constexpr int kTitlePoints = 12;
 constexpr int kArrowWidth = 28;
@@ -64,36 +64,48 @@ class ArrowMark final : public QWidget {
 // The page's explanation, one paragraph per stored group of lines. The parentheses tell the
 // compiler that each paragraph is several literals on purpose, not a missing comma.
 const char* const kExplanation[] = {
-    ("This page is an illustration of the amount of disk space wasted due to 'cluster overhang.'  This is the smallest "
-     "amount of space a file will actually use.   The arrow points to your actual cluster size, the other numbers are "
-     "hypothetical."),
-    ("Due to the design of Linux file systems the hard disk is divided into clusters.  Files are stored in clusters. "
-     "A file of one byte will take an entire cluster and a file that's one byte larger than a cluster will take two "
-     "clusters.  The larger the partition, the more overhang or waste is involved."),
-    ("Solutions are to either repartition your hard disk or use disk compression.  Drives formatted with FAT32 use 4K "
-     "cluster sizes for drives up to 8GB in size and 8K clusters for up to 16GB."),
+    QT_TRANSLATE_NOOP("OverhangPage",
+                      "This page is an illustration of the amount of disk space wasted due to 'cluster overhang.'  "
+                      "This is the smallest "
+                      "amount of space a file will actually use.   The arrow points to your actual cluster size, the "
+                      "other numbers are "
+                      "hypothetical."),
+    QT_TRANSLATE_NOOP(
+        "OverhangPage",
+        "Due to the design of Linux file systems the hard disk is divided into clusters.  Files are stored in "
+        "clusters. "
+        "A file of one byte will take an entire cluster and a file that's one byte larger than a cluster will take two "
+        "clusters.  The larger the partition, the more overhang or waste is involved."),
+    QT_TRANSLATE_NOOP("OverhangPage",
+                      "Solutions are to either repartition your hard disk or use disk compression.  Drives formatted "
+                      "with FAT32 use 4K "
+                      "cluster sizes for drives up to 8GB in size and 8K clusters for up to 16GB."),
 };
 
 }  // namespace
 
 OverhangPage::OverhangPage(QWidget* parent) : QWidget(parent) {
-  auto* title = new QLabel(QStringLiteral("Cluster overhang for FAT and FAT32 drives"), this);
+  auto* title = new QLabel(tr("Cluster overhang for FAT and FAT32 drives"), this);
   QFont titleFont = title->font();
   titleFont.setPointSize(kTitlePoints);
   titleFont.setBold(true);
   title->setFont(titleFont);
   title->setAlignment(Qt::AlignCenter);
 
-  const char* const headings[] = {"FAT Partion size", "FAT 32 Size", "Cluster size", "",
-                                  "Percent wasted",   "Wasted space"};
-  const char* const partitions[] = {"255 MB", "256 MB - 511 MB", "512 MB - 1023 MB", "1 GB - 2 GB", "2 GB - 4 GB"};
-  const char* const fat32[] = {"Less than 8GB", "Less than 16GB", "Less than 32GB", "32GB or more", ""};
-  const char* const clusters[] = {"4K", "8K", "16K", "32K", "64K"};
+  const char* const headings[] = {QT_TR_NOOP("FAT Partion size"), QT_TR_NOOP("FAT 32 Size"),
+                                  QT_TR_NOOP("Cluster size"),     "",
+                                  QT_TR_NOOP("Percent wasted"),   QT_TR_NOOP("Wasted space")};
+  const char* const partitions[] = {QT_TR_NOOP("255 MB"), QT_TR_NOOP("256 MB - 511 MB"), QT_TR_NOOP("512 MB - 1023 MB"),
+                                    QT_TR_NOOP("1 GB - 2 GB"), QT_TR_NOOP("2 GB - 4 GB")};
+  const char* const fat32[] = {QT_TR_NOOP("Less than 8GB"), QT_TR_NOOP("Less than 16GB"), QT_TR_NOOP("Less than 32GB"),
+                               QT_TR_NOOP("32GB or more"), ""};
+  const char* const clusters[] = {QT_TR_NOOP("4K"), QT_TR_NOOP("8K"), QT_TR_NOOP("16K"), QT_TR_NOOP("32K"),
+                                  QT_TR_NOOP("64K")};
   auto* table = new QGridLayout;
   table_ = table;
   table->setVerticalSpacing(kRowGap);
   for (int column = 0; column < int(std::size(headings)); ++column) {
-    auto* heading = new QLabel(QString::fromLatin1(headings[column]), this);
+    auto* heading = new QLabel(tr(headings[column]), this);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
@@ -101,9 +113,9 @@ OverhangPage::OverhangPage(QWidget* parent) : QWidget(parent) {
   }
   for (size_t row = 0; row < lblOver.size(); ++row) {
     const int gridRow = int(row) + 1;
-    table->addWidget(new QLabel(QString::fromLatin1(partitions[row]), this), gridRow, 0);
-    table->addWidget(new QLabel(QString::fromLatin1(fat32[row]), this), gridRow, 1);
-    table->addWidget(new QLabel(QString::fromLatin1(clusters[row]), this), gridRow, kClusterColumn);
+    table->addWidget(new QLabel(tr(partitions[row]), this), gridRow, 0);
+    table->addWidget(new QLabel(tr(fat32[row]), this), gridRow, 1);
+    table->addWidget(new QLabel(tr(clusters[row]), this), gridRow, kClusterColumn);
     lblOver[row] = new QLabel(this);
     lblOver[row]->setObjectName(QStringLiteral("lblOver%1").arg(row + 1));
     lblOver[row]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -119,15 +131,15 @@ OverhangPage::OverhangPage(QWidget* parent) : QWidget(parent) {
   pnlOverhang = new QWidget(this);
   lblNumFiles = new QLabel(pnlOverhang);
   lblSize = new QLabel(pnlOverhang);
-  lblLbl = new QLabel(kActualSpaceUsedCaption, pnlOverhang);
+  lblLbl = new QLabel(tr(kActualSpaceUsedCaption), pnlOverhang);
   lblSparse = new QLabel(pnlOverhang);
   lblSparse->setObjectName(QStringLiteral("lblSparse"));
-  lblSparse->setToolTip(QStringLiteral(
-      "Sparse files hold runs of zeros the file system does not store: they take less than their length"));
+  lblSparse->setToolTip(
+      tr("Sparse files hold runs of zeros the file system does not store: they take less than their length"));
   auto* figures = new QGridLayout(pnlOverhang);
   figures->setContentsMargins(0, 0, 0, 0);
   figures->addWidget(lblNumFiles, 0, 0);
-  figures->addWidget(new QLabel(QStringLiteral("Total file sizes:"), pnlOverhang), 0, 1, Qt::AlignRight);
+  figures->addWidget(new QLabel(tr("Total file sizes:"), pnlOverhang), 0, 1, Qt::AlignRight);
   figures->addWidget(lblSize, 0, 2);
   figures->addWidget(lblLbl, 0, 3, Qt::AlignRight);
   figures->addWidget(lblSparse, 1, 3, Qt::AlignRight);
@@ -135,8 +147,8 @@ OverhangPage::OverhangPage(QWidget* parent) : QWidget(parent) {
   figures->setColumnStretch(3, 1);
   pnlOverhang->hide();
 
-  cbLengths = new QCheckBox(QStringLiteral("Show &lengths instead of disk space"), this);
-  cbLengths->setToolTip(QStringLiteral("Work the page out from the files' lengths alone, as on a FAT drive"));
+  cbLengths = new QCheckBox(tr("Show &lengths instead of disk space"), this);
+  cbLengths->setToolTip(tr("Work the page out from the files' lengths alone, as on a FAT drive"));
   connect(cbLengths, &QCheckBox::toggled, this, [this] { doOverHang(record_, clusterSize_); });
 
   auto* layout = new QVBoxLayout(this);
@@ -146,7 +158,7 @@ OverhangPage::OverhangPage(QWidget* parent) : QWidget(parent) {
   layout->addWidget(cbLengths);
   layout->addWidget(explanation(), 1);
 
-  pnlCluster = new QLabel(QStringLiteral("Cluster overhang analysis is not applicable to this drive."), this);
+  pnlCluster = new QLabel(tr("Cluster overhang analysis is not applicable to this drive."), this);
   pnlCluster->setAlignment(Qt::AlignCenter);
   pnlCluster->setWordWrap(true);
   pnlCluster->setAutoFillBackground(true);
@@ -157,8 +169,9 @@ OverhangPage::OverhangPage(QWidget* parent) : QWidget(parent) {
 QWidget* OverhangPage::explanation() {
   auto* text = new QPlainTextEdit(this);
   text->setReadOnly(true);
+  text->setAccessibleName(tr("About cluster overhang"));
   QStringList paragraphs;
-  for (const char* paragraph : kExplanation) paragraphs.append(QString::fromLatin1(paragraph));
+  for (const char* paragraph : kExplanation) paragraphs.append(tr(paragraph));
   text->setPlainText(paragraphs.join(QStringLiteral("\n\n")));
   return text;
 }
@@ -184,7 +197,7 @@ bool OverhangPage::doOverHang(const StatisticsRecord& record, qint64 clusterSize
   pnlOverhang->show();
   lblSize->setText(view.totalSize);
   lblNumFiles->setText(view.numFiles);
-  lblLbl->setText(view.actualSpaceUsed.value_or(kActualSpaceUsedCaption));
+  lblLbl->setText(view.actualSpaceUsed.value_or(tr(kActualSpaceUsedCaption)));
   lblSparse->setText(view.sparseSaving.value_or(QString()));
   std::vector<ChartPoint> bars;
   for (double percent : view.percentWasted) bars.push_back({QString(), percent, kRed});

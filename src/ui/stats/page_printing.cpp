@@ -3,10 +3,12 @@
 
 #include "ui/stats/page_printing.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QWidget>
 #include <functional>
+#include <numeric>
 #include <optional>
 
 #include "core/common/date_texts.h"
@@ -67,7 +69,8 @@ QRectF drawFurniture(QPainter& painter, const QRectF& page, const PageFurniture&
   painter.drawText(top, Qt::AlignLeft | Qt::AlignVCenter, shortDateText(furniture.printedAt.date()));
   painter.drawText(top, Qt::AlignRight | Qt::AlignVCenter, longTimeText(furniture.printedAt.time()));
   const QRectF bottom(page.left(), page.bottom() - line, page.width(), line);
-  painter.drawText(bottom, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Page ") + QString::number(pageNumber));
+  painter.drawText(bottom, Qt::AlignLeft | Qt::AlignVCenter,
+                   QCoreApplication::translate("PagePrinting", "Page ") + QString::number(pageNumber));
   painter.setFont(sized(painter.font(), kTitlePoints, true));
   const qreal titleLine = QFontMetricsF(painter.font(), painter.device()).height() * kLineSpacing;
   const QRectF title(page.left(), top.bottom(), page.width(), titleLine);
@@ -101,24 +104,52 @@ void printGridPages(QPrinter& printer, const ResultTable& grid, const QFont& fon
   QPainter painter(&printer);
   const QRectF page = pageRect(printer);
   const qreal toPrinter = printer.resolution() / kScreenDpi;
-  std::vector<qreal> widths;
-  qreal tableWidth = 0;
-  for (int column = 0; column < grid.columnCount(); ++column) {
-    widths.push_back(grid.widthOf(column) * toPrinter);
-    tableWidth += widths.back();
-  }
-  if (tableWidth > page.width()) {
-    for (qreal& width : widths) width *= page.width() / tableWidth;
-    tableWidth = page.width();
-  }
   const qreal rowHeight = QFontMetricsF(font, &printer).height() * kLineSpacing;
   const qreal cellInset = rowHeight * kCellInset;
+  const QFontMetricsF metrics(font, &printer);
+  QFont headingFont = font;
+  headingFont.setBold(true);
+  const QFontMetricsF headingMetrics(headingFont, &printer);
+  // Every heading shows whole. A number column also holds its longest value whole; the text
+  // columns give way, down to their headings, when the table is wider than the page, and their
+  // texts lose their middles instead of being cut.
+  std::vector<qreal> widths;
+  std::vector<qreal> least;
+  qreal numberWidth = 0;
+  qreal textWidth = 0;
+  qreal textLeast = 0;
+  for (int column = 0; column < grid.columnCount(); ++column) {
+    const qreal heading = headingMetrics.horizontalAdvance(grid.headings.value(column)) + 2 * cellInset;
+    qreal width = qMax(grid.widthOf(column) * toPrinter, heading);
+    if (grid.alignmentOf(column) == CellAlignment::Right) {
+      const qsizetype longest = grid.longestCellRow(column);
+      if (longest >= 0) width = qMax(width, metrics.horizontalAdvance(grid.cellText(longest, column)) + 2 * cellInset);
+      numberWidth += width;
+    } else {
+      textWidth += width;
+      textLeast += heading;
+    }
+    widths.push_back(width);
+    least.push_back(heading);
+  }
+  if (numberWidth + textWidth > page.width() && textWidth > textLeast) {
+    // Each text column gives up the same share of what it has beyond its heading.
+    const qreal textScale = qMax(qreal(0), page.width() - numberWidth - textLeast) / (textWidth - textLeast);
+    for (int column = 0; column < grid.columnCount(); ++column) {
+      const size_t at = size_t(column);
+      if (grid.alignmentOf(column) != CellAlignment::Right && textScale < 1)
+        widths[at] = least[at] + (widths[at] - least[at]) * textScale;
+    }
+  }
+  const qreal tableWidth = std::accumulate(widths.begin(), widths.end(), qreal(0));
   // Headings stand at the left of their columns, as on screen; cells as their column says.
   const auto drawRow = [&](const QStringList& cells, qreal left, qreal top, std::optional<Qt::Alignment> alignment) {
+    const QFontMetricsF rowMetrics(painter.font(), &printer);
     for (int column = 0; column < grid.columnCount(); ++column) {
       const QRectF cell(left, top, widths[size_t(column)], rowHeight);
-      painter.drawText(cell.adjusted(cellInset, 0, -cellInset, 0),
-                       alignment.value_or(alignmentOf(grid.alignmentOf(column))), cells.value(column));
+      const QRectF text = cell.adjusted(cellInset, 0, -cellInset, 0);
+      painter.drawText(text, alignment.value_or(alignmentOf(grid.alignmentOf(column))),
+                       rowMetrics.elidedText(cells.value(column), Qt::ElideMiddle, text.width()));
       left += widths[size_t(column)];
     }
   };
@@ -133,9 +164,7 @@ void printGridPages(QPrinter& printer, const ResultTable& grid, const QFont& fon
     const qreal left = body.left() + (body.width() - tableWidth) / 2;
     qreal top = body.top();
     if (pages[p].withHeadings) {
-      QFont bold = font;
-      bold.setBold(true);
-      painter.setFont(bold);
+      painter.setFont(headingFont);
       drawRow(grid.headings, left, top, Qt::AlignLeft | Qt::AlignVCenter);
       top += rowHeight;
     }

@@ -41,8 +41,8 @@ QWidget* legendSquare(Rgb colour, QWidget* parent) {
 }  // namespace
 
 SpacePage::SpacePage(QWidget* parent) : QWidget(parent) {
-  rgSpace1 = new QRadioButton(QStringLiteral("P&ie - percent"), this);
-  rgSpace2 = new QRadioButton(QStringLiteral("&Bar - totals"), this);
+  rgSpace1 = new QRadioButton(tr("P&ie - percent"), this);
+  rgSpace2 = new QRadioButton(tr("&Bar - totals"), this);
   rgSpace1->setObjectName(QStringLiteral("rgSpace1"));
   rgSpace2->setObjectName(QStringLiteral("rgSpace2"));
   rgSpace2->setChecked(true);
@@ -74,12 +74,11 @@ SpacePage::SpacePage(QWidget* parent) : QWidget(parent) {
 QWidget* SpacePage::barPanel() {
   auto* panel = new QWidget(this);
   drivePanel_ = new QWidget(panel);
-  drivePanel_->setFixedWidth(kDrivePanelWidth);
   pckStatDrive = new DriveCheckList(drivePanel_);
   pckStatDrive->setObjectName(QStringLiteral("pckStatDrive"));
-  auto* drivesCaption = new QLabel(QStringLiteral("&Drives:"), drivePanel_);
+  auto* drivesCaption = new QLabel(tr("&Drives:"), drivePanel_);
   drivesCaption->setBuddy(pckStatDrive);
-  cbTotal = new QCheckBox(QStringLiteral("Show Cumulative &Total"), drivePanel_);
+  cbTotal = new QCheckBox(tr("Show Cumulative &Total"), drivePanel_);
   cbTotal->setChecked(true);
   connect(pckStatDrive, &DriveCheckList::ticksChanged, this, &SpacePage::doDiskSize);
   connect(cbTotal, &QCheckBox::clicked, this, &SpacePage::doDiskSize);
@@ -88,6 +87,8 @@ QWidget* SpacePage::barPanel() {
   drives->addWidget(drivesCaption);
   drives->addWidget(pckStatDrive, 1);
   drives->addWidget(cbTotal);
+  // The design's width, or what the captions need in the desktop's font.
+  drivePanel_->setFixedWidth(qMax(kDrivePanelWidth, drives->sizeHint().width()));
 
   chartBars = new StatChartView(panel);
   auto* layout = new QHBoxLayout(panel);
@@ -122,16 +123,16 @@ QWidget* SpacePage::piePanel() {
   ScrollBar1 = new QScrollBar(Qt::Horizontal, pieArea_);
   ScrollBar1->setRange(0, kFullTurn);
   ScrollBar1->setPageStep(kAngleLargeStep);
-  ScrollBar1->setToolTip(QStringLiteral("Turn the pies"));
+  ScrollBar1->setToolTip(tr("Turn the pies"));
   ScrollBar1->hide();
   connect(ScrollBar1, &QScrollBar::valueChanged, this, &SpacePage::scrollBar1Change);
 
   auto* legend = new QHBoxLayout;
   legend->addStretch();
   legend->addWidget(legendSquare(kFuchsia, pieArea_));
-  legend->addWidget(new QLabel(QStringLiteral("Free"), pieArea_));
+  legend->addWidget(new QLabel(tr("Free"), pieArea_));
   legend->addWidget(legendSquare(kBlue, pieArea_));
-  legend->addWidget(new QLabel(QStringLiteral("Used"), pieArea_));
+  legend->addWidget(new QLabel(tr("Used"), pieArea_));
   legend->addStretch();
   auto* total = new QVBoxLayout;
   total->addWidget(pieTotal, 1);
@@ -149,7 +150,7 @@ QWidget* SpacePage::piePanel() {
 QWidget* SpacePage::figures() {
   auto* panel = new QWidget(this);
   const auto caption = [this, panel](const char* text) {
-    auto* label = new QLabel(QString::fromUtf8(text), panel);
+    auto* label = new QLabel(tr(text), panel);
     figureCaptions_.append(label);
     return label;
   };
@@ -170,17 +171,17 @@ QWidget* SpacePage::figures() {
   figureCaptions_ << freeSquare << usedSquare;
   auto* layout = new QHBoxLayout(panel);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(caption("Total Capacity:"));
+  layout->addWidget(caption(QT_TR_NOOP("Total Capacity:")));
   layout->addWidget(lblTotal);
   layout->addWidget(lblTot);
   layout->addStretch();
   layout->addWidget(freeSquare);
-  layout->addWidget(caption("Free Space:"));
+  layout->addWidget(caption(QT_TR_NOOP("Free Space:")));
   layout->addWidget(lblFree);
   layout->addWidget(lblPct);
   layout->addStretch();
   layout->addWidget(usedSquare);
-  layout->addWidget(caption("Used Space:"));
+  layout->addWidget(caption(QT_TR_NOOP("Used Space:")));
   layout->addWidget(lblUsed);
   layout->addWidget(lblPct2);
   return panel;

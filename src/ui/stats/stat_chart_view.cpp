@@ -3,10 +3,16 @@
 
 #include "ui/stats/stat_chart_view.h"
 
+#include <QAbstractAxis>
+#include <QEvent>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
+#include <QLegend>
 #include <QMouseEvent>
 #include <QPainterPath>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QTextDocumentFragment>
 
 namespace tessaly {
 namespace {
@@ -20,6 +26,10 @@ constexpr int kMarkPoints = 7;
 // A printed chart is laid out this wide (in the screen's pixels) before it is scaled to paper.
 constexpr qreal kPrintWidth = 720;
 constexpr qreal kMarkGap = 4;
+constexpr int kLeastTitlePoints = 6;
+constexpr int kTitlePadding = 2;
+constexpr qreal kLightFace = 0.5;             // lightness above which a face takes black text
+constexpr qreal kGridLineShare = 0.25;        // of the text colour in the grid lines, the rest the face's
 const QColor kMarkBackground(255, 255, 225);  // the pale yellow of hint boxes
 
 QPolygonF face(const QPointF& a, const QPointF& b, const QPointF& depth) {
@@ -27,6 +37,14 @@ QPolygonF face(const QPointF& a, const QPointF& b, const QPointF& depth) {
 }
 
 }  // namespace
+
+QString chartRichText(const QString& text) {
+  QString rich = text.toHtmlEscaped();
+  for (qsizetype i = rich.indexOf(QStringLiteral("  ")); i >= 0; i = rich.indexOf(QStringLiteral("  "), i)) {
+    rich.replace(i + 1, 1, QStringLiteral("&nbsp;"));
+  }
+  return rich;
+}
 
 StatChartView::StatChartView(QWidget* parent) : QChartView(parent) {
   setRenderHint(QPainter::Antialiasing);
@@ -39,8 +57,12 @@ void StatChartView::setStatChart(QChart* newChart, ChartOverlay overlay) {
   overlay_ = std::move(overlay);
   baseMargins_ = newChart->margins();
   newChart->setBackgroundBrush(faceColour_);
+  title_ = QTextDocumentFragment::fromHtml(newChart->title()).toPlainText();
+  titleFont_ = newChart->titleFont();
   setChart(newChart);
   delete old;
+  applyTextColours();
+  fitTitle();
   applyDepthMargins();
   viewport()->update();
 }
@@ -53,9 +75,80 @@ void StatChartView::setDepthPercent(int percent) {
 }
 
 void StatChartView::setFaceColour(const QColor& colour) {
-  faceColour_ = colour.isValid() ? colour : palette().color(QPalette::Window);
+  ownFace_ = colour.isValid();
+  faceColour_ = ownFace_ ? colour : palette().color(QPalette::Window);
   chart()->setBackgroundBrush(faceColour_);
   setBackgroundBrush(faceColour_);
+  applyTextColours();
+}
+
+void StatChartView::applyTextColours() {
+  QColor text = palette().color(QPalette::WindowText);
+  if (ownFace_) text = faceColour_.lightnessF() > kLightFace ? QColor(Qt::black) : QColor(Qt::white);
+  const QColor gridLine =
+      QColor::fromRgbF(float(text.redF() * kGridLineShare + faceColour_.redF() * (1 - kGridLineShare)),
+                       float(text.greenF() * kGridLineShare + faceColour_.greenF() * (1 - kGridLineShare)),
+                       float(text.blueF() * kGridLineShare + faceColour_.blueF() * (1 - kGridLineShare)));
+  QChart* shown = chart();
+  shown->setTitleBrush(text);
+  shown->legend()->setLabelColor(text);
+  for (QAbstractAxis* axis : shown->axes()) {
+    axis->setLabelsBrush(text);
+    axis->setTitleBrush(text);
+    axis->setLinePenColor(text);
+    axis->setGridLineColor(gridLine);
+  }
+  for (QAbstractSeries* series : shown->series()) {
+    if (auto* pie = qobject_cast<QPieSeries*>(series)) {
+      for (QPieSlice* slice : pie->slices()) {
+        slice->setLabelColor(text);
+      }
+    }
+  }
+}
+
+void StatChartView::fitTitle() {
+  if (title_.isEmpty()) return;
+  const QMargins margins = chart()->margins();
+  const int room = width() - margins.left() - margins.right() - 2 * kTitlePadding;
+  QFont font = titleFont_;
+  const auto fits = [&font, room](const QString& line) { return QFontMetrics(font).horizontalAdvance(line) <= room; };
+  while (!fits(title_) && font.pointSize() > kLeastTitlePoints) font.setPointSize(font.pointSize() - 1);
+  QString shown = chartRichText(title_);
+  bool whole = fits(title_);
+  if (!whole) {
+    // Two lines, broken at the blank nearest the middle.
+    const qsizetype middle = title_.size() / 2;
+    const qsizetype before = title_.lastIndexOf(u' ', middle);
+    const qsizetype after = title_.indexOf(u' ', middle);
+    const qsizetype cut = before < 0 ? after : (after < 0 || middle - before <= after - middle ? before : after);
+    if (cut > 0) {
+      const QString first = title_.left(cut).trimmed();
+      const QString second = title_.mid(cut).trimmed();
+      shown = chartRichText(first) + QStringLiteral("<br>") + chartRichText(second);
+      whole = fits(first) && fits(second);
+    }
+  }
+  chart()->setTitleFont(font);
+  chart()->setTitle(shown);
+  // The view's own hint gives way to the whole title while the title cannot be read whole.
+  if (!whole && !titleAsHint_) {
+    ownHint_ = toolTip();
+    setToolTip(title_);
+  } else if (whole && titleAsHint_) {
+    setToolTip(ownHint_);
+  }
+  titleAsHint_ = !whole;
+}
+
+void StatChartView::resizeEvent(QResizeEvent* event) {
+  QChartView::resizeEvent(event);
+  fitTitle();
+}
+
+void StatChartView::changeEvent(QEvent* event) {
+  QChartView::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange) setFaceColour(ownFace_ ? faceColour_ : QColor());
 }
 
 QPointF StatChartView::depthOffset() const {

@@ -5,9 +5,15 @@
 
 #include <QChartView>
 #include <QColor>
+#include <QFont>
 #include <vector>
 
 namespace tessaly {
+
+// A text for Qt Charts, which reads every title, label and legend entry as rich text: escaped, so
+// "<= 7 days" shows as written, and with each blank after a blank kept, where rich text would fold
+// a run of blanks into one.
+QString chartRichText(const QString& text);
 
 // A value mark beside a bar: its text and where it stands, in the series' values.
 struct BarMark {
@@ -55,6 +61,9 @@ class StatChartView final : public QChartView {
   void setDepthPercent(int percent);
   int depthPercent() const { return depthPercent_; }
 
+  // The chart's title as written (the chart itself holds it as rich text, fitted to the width).
+  QString title() const { return title_; }
+
   // The face colour behind the chart, white on paper; an invalid colour is the window's face.
   void setFaceColour(const QColor& colour);
 
@@ -68,8 +77,16 @@ class StatChartView final : public QChartView {
  protected:
   void drawForeground(QPainter* painter, const QRectF& rect) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Titles, axes, legend and slice labels in the colour that reads on the face: the palette's
+  // text on the window's face, black on a light face of its own (paper), white on a dark one.
+  void applyTextColours();
+  // The title in the chart's width: a smaller font, down to a least size, then two lines; its
+  // whole text as the view's tooltip when even that is not enough.
+  void fitTitle();
   QPointF depthOffset() const;
   void paintOverlay(QPainter& painter);
   void applyDepthMargins();
@@ -81,6 +98,11 @@ class StatChartView final : public QChartView {
   QMargins baseMargins_;
   int depthPercent_ = 0;
   QColor faceColour_;
+  bool ownFace_ = false;
+  QString title_;
+  QFont titleFont_;
+  bool titleAsHint_ = false;
+  QString ownHint_;
 };
 
 }  // namespace tessaly

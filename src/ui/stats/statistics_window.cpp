@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "core/common/dialogs.h"
 #include "core/common/space_settings.h"
 #include "core/stats/record_views.h"
+#include "ui/common/accessible_names.h"
 #include "ui/common/help_topic.h"
 #include "ui/common/wait_cursor.h"
 #include "ui/grid/grid_view.h"
@@ -42,17 +44,21 @@ constexpr int kTabPoints = 8;
 constexpr int kEdge = 4;
 const QString kStatisticsTopic = QStringLiteral("statistics.html");
 
-const char* const kAccessInformation =
+const char* const kAccessInformation = QT_TRANSLATE_NOOP(
+    "TfrmStatistics",
     "Note: some file systems do not store the file access date.  Files never recorded as being accessed are "
-    "probably old files that were copied from such a file system.";
-const char* const kCreatedInformation =
+    "probably old files that were copied from such a file system.");
+const char* const kCreatedInformation = QT_TRANSLATE_NOOP(
+    "TfrmStatistics",
     "Files never recorded as being created are probably on a file system that does not store the creation date.  "
     "Note: prior versions of Linux file systems did not store the file creation date independent of the last file "
-    "modification or file write date.";
-const char* const kModifiedInformation =
+    "modification or file write date.");
+const char* const kModifiedInformation = QT_TRANSLATE_NOOP(
+    "TfrmStatistics",
     "Note: prior versions of Linux file systems treated the file creation date synonomously  with the last file "
-    "modification date.  Therefore all files have a file modification date.";
-const char* const kCombinedInformation = "This chart combines the Accessed, Created and Modified charts";
+    "modification date.  Therefore all files have a file modification date.");
+const char* const kCombinedInformation =
+    QT_TRANSLATE_NOOP("TfrmStatistics", "This chart combines the Accessed, Created and Modified charts");
 
 // The marks of the Sizes and date charts: each bar's share of all bars.
 const MarkFormat kShareMarks{.decimals = 1, .suffix = QStringLiteral(" %"), .shareOfTotal = true};
@@ -62,7 +68,7 @@ ListingChartPage::Content datePage(DateKind kind, const char* prefix, const char
           [kind](StatChartView& view, const StatisticsRecord& record, bool bySize) {
             showPaletteBars(view, dateChart(record, kind, bySize), kShareMarks);
           },
-          QString::fromLatin1(information)};
+          QCoreApplication::translate("TfrmStatistics", information)};
 }
 
 }  // namespace
@@ -81,9 +87,11 @@ TfrmStatistics::TfrmStatistics(QWidget* parent, StatisticsPicker picker, ChartPr
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       picker_(picker ? std::move(picker) : pickDrivesAndTypes),
       previewer_(previewer ? std::move(previewer) : openChartPreview) {
+  nameControlsFromCaptions(this);
   setObjectName(QStringLiteral("frmStatistics"));
-  setWindowTitle(QStringLiteral("File Statistics Not Yet Collected"));
-  setFixedSize(kClientSize);
+  setWindowTitle(tr("File Statistics Not Yet Collected"));
+  // The design's size, or larger where the desktop's font needs more room (the layout's least).
+  resize(kClientSize);
   setModal(false);
 
   OvcNotebook1 = new QTabWidget(this);
@@ -153,28 +161,31 @@ void TfrmStatistics::addPages() {
                                        [](StatChartView& view, const StatisticsRecord& record, bool bySize) {
                                          showSideBySideBars(view, combinedChart(record, bySize));
                                        },
-                                       QString::fromLatin1(kCombinedInformation)},
+                                       tr(kCombinedInformation)},
                                       OvcNotebook1);
   attributePage = new AttributePage(OvcNotebook1);
   timePage = new TimePage(OvcNotebook1);
   const std::pair<QWidget*, const char*> pages[] = {
-      {spacePage, "Space"},       {deletedPage, "Deleted"},     {typesPage, "Types"},     {sizesPage, "Sizes"},
-      {overhangPage, "Overhang"}, {accessPage, "Access"},       {createdPage, "Created"}, {modifiedPage, "Modified"},
-      {combinedPage, "Combined"}, {attributePage, "Attribute"}, {timePage, "Time"}};
-  for (const auto& [page, caption] : pages) OvcNotebook1->addTab(page, QString::fromLatin1(caption));
+      {spacePage, QT_TR_NOOP("Space")},       {deletedPage, QT_TR_NOOP("Deleted")},
+      {typesPage, QT_TR_NOOP("Types")},       {sizesPage, QT_TR_NOOP("Sizes")},
+      {overhangPage, QT_TR_NOOP("Overhang")}, {accessPage, QT_TR_NOOP("Access")},
+      {createdPage, QT_TR_NOOP("Created")},   {modifiedPage, QT_TR_NOOP("Modified")},
+      {combinedPage, QT_TR_NOOP("Combined")}, {attributePage, QT_TR_NOOP("Attribute")},
+      {timePage, QT_TR_NOOP("Time")}};
+  for (const auto& [page, caption] : pages) OvcNotebook1->addTab(page, tr(caption));
 }
 
 QWidget* TfrmStatistics::buttonRow() {
   auto* row = new QWidget(this);
-  btOK = new QPushButton(QStringLiteral("&Collect statistics"), row);
-  btOK->setToolTip(QStringLiteral("Start collecting statistics"));
+  btOK = new QPushButton(tr("&Collect statistics"), row);
+  btOK->setToolTip(tr("Start collecting statistics"));
   btOK->setDefault(true);
-  btPrint = new QPushButton(QStringLiteral("&Print page"), row);
-  btPrint->setToolTip(QStringLiteral("Print this page only"));
-  btCancel = new QPushButton(QStringLiteral("Close"), row);
-  btCancel->setToolTip(QStringLiteral("Cancel operation or close window"));
-  cbHidden = new QCheckBox(QStringLiteral("Include &hidden folders"), row);
-  cbHidden->setToolTip(QStringLiteral("Also walk folders whose names begin with a dot (~/.cache, ~/.local)"));
+  btPrint = new QPushButton(tr("&Print page"), row);
+  btPrint->setToolTip(tr("Print this page only"));
+  btCancel = new QPushButton(tr("Close"), row);
+  btCancel->setToolTip(tr("Cancel operation or close window"));
+  cbHidden = new QCheckBox(tr("Include &hidden folders"), row);
+  cbHidden->setToolTip(tr("Also walk folders whose names begin with a dot (~/.cache, ~/.local)"));
   cbHidden->setChecked(storedIncludeHidden());
   connect(btOK, &QPushButton::clicked, this, &TfrmStatistics::btOKClick);
   connect(btPrint, &QPushButton::clicked, this, &TfrmStatistics::btPrintClick);
@@ -347,7 +358,7 @@ void TfrmStatistics::btPrintClick() {
   if (!dialogs().setUpPrinter(printer_)) return;
   if (page == kTypesPage) {
     printGridPages(printer_, typesPage->table(), typesPage->font(),
-                   {QStringLiteral("File types for drive ") + (run_ ? run_->currentDrive() : QString())});
+                   {tr("File types for drive ") + (run_ ? run_->currentDrive() : QString())});
     return;
   }
   printWindow();
@@ -371,11 +382,14 @@ void TfrmStatistics::printWindow() {
 }
 
 void TfrmStatistics::changeBackgroundColor(const QColor& colour) {
-  // Every face but the Types grid's: the window, the pages, the listing grids' headings and
-  // the charts. An invalid colour gives the faces back their own colour.
+  // Every face but the Types grid's: the window, the pages, the listing grids and their headings,
+  // and the charts. An invalid colour gives the faces back their own colour.
   if (colour.isValid()) {
     QPalette white = palette();
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button}) white.setColor(role, colour);
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base}) white.setColor(role, colour);
+    // Dark text on the white faces, whatever the desktop's theme.
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+      white.setColor(role, Qt::black);
     setPalette(white);
     typesPage->gridTypes->setPalette(QApplication::palette(typesPage->gridTypes));
   }

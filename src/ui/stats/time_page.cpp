@@ -29,10 +29,10 @@ TimePage::TimePage(QWidget* parent) : QWidget(parent) {
   sbTime = new QScrollBar(Qt::Horizontal, this);
   sbTime->setRange(kLeastDepth, kMostDepth);
   sbTime->setValue(kLeastDepth);
-  sbTime->setToolTip(QStringLiteral("Depth of the chart"));
+  sbTime->setToolTip(tr("Depth of the chart"));
   connect(sbTime, &QScrollBar::valueChanged, Chart4, &StatChartView::setDepthPercent);
-  btInfo = new QPushButton(QStringLiteral("&Info"), this);
-  btInfo->setToolTip(QStringLiteral("About this page"));
+  btInfo = new QPushButton(tr("&Info"), this);
+  btInfo->setToolTip(tr("About this page"));
   connect(btInfo, &QPushButton::clicked, this, &TimePage::showInformation);
 
   auto* top = new QHBoxLayout;
@@ -48,14 +48,14 @@ TimePage::TimePage(QWidget* parent) : QWidget(parent) {
 
 void TimePage::doFileTimes(const StatisticsRecord& record) {
   showLines(*Chart4, timeChart(record), {accessTimeShown(record), true, true},
-            QStringLiteral("Time of day file was accessed/modified/created"), QStringLiteral("Numer of files"));
+            tr("Time of day file was accessed/modified/created"), tr("Numer of files"));
 }
 
 void TimePage::showInformation() const {
-  showInfo(QStringLiteral(
-      "Note: Sometimes software vendors use the file modified time to indicate the version number of a product. For "
-      "example, a file with the time of 02:10 am would represent version 2.1 of a certain product.  Note that files "
-      "with a time of 12:00:00 am are excluded from this graph."));
+  showInfo(
+      tr("Note: Sometimes software vendors use the file modified time to indicate the version number of a product. For "
+         "example, a file with the time of 02:10 am would represent version 2.1 of a certain product.  Note that files "
+         "with a time of 12:00:00 am are excluded from this graph."));
 }
 
 }  // namespace tessaly

@@ -28,11 +28,12 @@ constexpr int kSpinDegrees = 2;
 }  // namespace
 
 TypesPage::TypesPage(QWidget* parent) : QWidget(parent) {
-  const char* const captions[] = {"&Listing", "Pie by Si&ze", "Pie by # &Files", "Pie by A&verage Size"};
+  const char* const captions[] = {QT_TR_NOOP("&Listing"), QT_TR_NOOP("Pie by Si&ze"), QT_TR_NOOP("Pie by # &Files"),
+                                  QT_TR_NOOP("Pie by A&verage Size")};
   auto* group = new QButtonGroup(this);
   auto* buttons = new QHBoxLayout;
   for (size_t i = 0; i < rgTypes.size(); ++i) {
-    rgTypes[i] = new QRadioButton(QString::fromUtf8(captions[i]), this);
+    rgTypes[i] = new QRadioButton(tr(captions[i]), this);
     rgTypes[i]->setObjectName(QStringLiteral("rgTypes%1").arg(i));
     group->addButton(rgTypes[i], int(i));
     buttons->addWidget(rgTypes[i]);
@@ -42,16 +43,18 @@ TypesPage::TypesPage(QWidget* parent) : QWidget(parent) {
   buttons->addStretch();
 
   sortMenu = new QMenu(this);
-  const char* const sortCaptions[] = {
-      "Sort by &Extension",         "Sort by &Type",   "Sort by &Size", "Sort by &Number of files",
-      "Sort by &Average File Size", "Sort by &On disk"};
+  const char* const sortCaptions[] = {QT_TR_NOOP("Sort by &Extension"),
+                                      QT_TR_NOOP("Sort by &Type"),
+                                      QT_TR_NOOP("Sort by &Size"),
+                                      QT_TR_NOOP("Sort by &Number of files"),
+                                      QT_TR_NOOP("Sort by &Average File Size"),
+                                      QT_TR_NOOP("Sort by &On disk")};
   for (size_t i = 0; i < sortItems.size(); ++i) {
-    sortItems[i] =
-        sortMenu->addAction(QString::fromUtf8(sortCaptions[i]), this, [this, i] { sortByClick(TypeSort(i)); });
+    sortItems[i] = sortMenu->addAction(tr(sortCaptions[i]), this, [this, i] { sortByClick(TypeSort(i)); });
     sortItems[i]->setCheckable(true);
   }
   sortItems[0]->setChecked(true);
-  btSort = new QPushButton(QStringLiteral("&Sort"), this);
+  btSort = new QPushButton(tr("&Sort"), this);
   btSort->setMenu(sortMenu);
   buttons->addWidget(btSort);
 
@@ -63,15 +66,16 @@ TypesPage::TypesPage(QWidget* parent) : QWidget(parent) {
   model = new GridModel(this);
   gridTypes = new GridView(this);
   gridTypes->setGridModel(model);
+  gridTypes->setAccessibleName(tr("File types"));
   gridTypes->setTabKeyNavigation(false);  // Tab moves on to the window's buttons
   gridTypes->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(gridTypes, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { sortMenu->popup(gridTypes->viewport()->mapToGlobal(at)); });
 
-  chartPie->setToolTip(QStringLiteral("Click on pie to toggle animation"));
+  chartPie->setToolTip(tr("Click on pie to toggle animation"));
   ScrollBar2 = new QScrollBar(Qt::Horizontal, pieArea_);
   ScrollBar2->setRange(0, kFullTurn);
-  ScrollBar2->setToolTip(QStringLiteral("Turn the pie"));
+  ScrollBar2->setToolTip(tr("Turn the pie"));
   connect(ScrollBar2, &QScrollBar::valueChanged, this, [this](int angle) { turnPie(*chartPie, angle); });
   connect(chartPie, &StatChartView::clicked, this, &TypesPage::toggleSpin);
   spin_.setInterval(kAnimationTickMs);
