@@ -18,8 +18,8 @@ plan() {
 import json, os, sys
 out, command, verified, grouped = sys.argv[1], sys.argv[2], sys.argv[3] == "yes", sys.argv[4] == "yes"
 files = []
-for spec in sys.argv[5:]:
-    path, marked = spec.rsplit(":", 1)
+for entry in sys.argv[5:]:
+    path, marked = entry.rsplit(":", 1)
     st = os.lstat(path)
     files.append({"path": os.fsdecode(os.fsencode(path)), "bytes": st.st_size, "disk_bytes": st.st_blocks * 512,
                   "device": st.st_dev, "inode": st.st_ino, "modified_ns": st.st_mtime_ns,

@@ -74,8 +74,8 @@ const std::vector<CliCommand>& commands() {
     std::vector<CliCommand> made;
     for (CliCommand (*make)() : registry()) {
       made.push_back(make());
-      std::vector<Option>& table = made.back().spec.options;
-      if (made.back().spec.operands.fromStdin && !options::findOption(table, kNullOption))
+      std::vector<Option>& table = made.back().definition.options;
+      if (made.back().definition.operands.fromStdin && !options::findOption(table, kNullOption))
         table.push_back(nulInputOption());
       table.push_back(options::helpOption());
     }
@@ -86,7 +86,7 @@ const std::vector<CliCommand>& commands() {
 
 options::Program cliProgram() {
   options::Program program = programTexts();
-  for (const CliCommand& command : commands()) program.commands.push_back(command.spec);
+  for (const CliCommand& command : commands()) program.commands.push_back(command.definition);
   std::sort(program.commands.begin(), program.commands.end(),
             [](const options::Command& a, const options::Command& b) { return a.name < b.name; });
   return program;
@@ -95,10 +95,10 @@ options::Program cliProgram() {
 int runCommand(const CliCommand& command, const QStringList& commandLine) {
   running = &command;
   QString problem;
-  const std::optional<Arguments> parsed = options::parseArguments(command.spec.options, commandLine, &problem);
+  const std::optional<Arguments> parsed = options::parseArguments(command.definition.options, commandLine, &problem);
   if (!parsed) return failUsage(problem);
   if (parsed->isSet(options::helpOption().name)) {
-    printOut(options::commandHelp(cliProgram(), command.spec));
+    printOut(options::commandHelp(cliProgram(), command.definition));
     return kExitDone;
   }
   Arguments arguments = *parsed;
@@ -107,7 +107,7 @@ int runCommand(const CliCommand& command, const QStringList& commandLine) {
   } else {
     useScriptFormats();
   }
-  if (command.spec.operands.fromStdin)
+  if (command.definition.operands.fromStdin)
     arguments.setOperands(withPathsFromStdin(arguments.operands(), arguments.isSet(kNullOption)));
   return command.run(arguments);
 }
@@ -125,7 +125,7 @@ int fail(const QString& message) {
 
 int failUsage(const QString& message) {
   const options::Program program = cliProgram();
-  const QString usage = running ? options::usageLine(program, running->spec).trimmed()
+  const QString usage = running ? options::usageLine(program, running->definition).trimmed()
                                 : QStringLiteral("Usage: ") + program.main.name + u' ' + program.synopsis;
   return fail(message + u' ' + usage);
 }

@@ -31,7 +31,7 @@ inline constexpr int kExitRefused = 2;     // a wrong command line or a refusal:
 // One subcommand of tessaly-cli: its option table and what it runs. run gets the arguments the
 // table allowed and returns the exit code; messages go to stderr, results to stdout.
 struct CliCommand {
-  options::Command spec;
+  options::Command definition;
   std::function<int(const Arguments& arguments)> run;
 };
 

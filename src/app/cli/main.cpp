@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
   if (arguments.first().startsWith(u'-')) return runProgramOptions(arguments);
   const QString name = arguments.takeFirst();
   for (const cli::CliCommand& command : cli::commands()) {
-    if (command.spec.name == name) return cli::runCommand(command, arguments);
+    if (command.definition.name == name) return cli::runCommand(command, arguments);
   }
   return cli::fail(QStringLiteral("Unknown command \"%1\". Try tessaly-cli --help.").arg(name));
 }
