@@ -9,11 +9,14 @@
 
 #include <cerrno>
 
+#include "platform/directory_reader.h"
 #include "platform/host_path.h"
 
 namespace tessaly::platform {
 namespace {
 
+// O_NONBLOCK: opening a pipe with no writer would otherwise wait for one.
+constexpr int kOpenFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 constexpr qint64 kStatBlockSize = 512;  // the unit of st_blocks
 constexpr qint64 kNanosecondsPerSecond = 1000000000;
 
@@ -31,6 +34,8 @@ ReadOnlyFile& ReadOnlyFile::operator=(ReadOnlyFile&& other) noexcept {
     fd_ = other.fd_;
     size_ = other.size_;
     opened_ = other.opened_;
+    device_ = other.device_;
+    inode_ = other.inode_;
     mayHaveHoles_ = other.mayHaveHoles_;
     other.fd_ = -1;
   }
@@ -39,8 +44,15 @@ ReadOnlyFile& ReadOnlyFile::operator=(ReadOnlyFile&& other) noexcept {
 
 bool ReadOnlyFile::open(const QString& path) {
   close();
-  // O_NONBLOCK: opening a pipe with no writer would otherwise wait for one.
-  const int fd = ::open(encodePath(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  return adopt(::open(encodePath(path).constData(), kOpenFlags));
+}
+
+bool ReadOnlyFile::openIn(const OpenFolder& folder, const QString& name) {
+  close();
+  return adopt(::openat(folder.descriptor(), encodePath(name).constData(), kOpenFlags));
+}
+
+bool ReadOnlyFile::adopt(int fd) {
   if (fd < 0) {
     foundNoFile_ = errno == ENOENT || errno == ENOTDIR || errno == ELOOP || errno == ENXIO;
     return false;
@@ -54,6 +66,8 @@ bool ReadOnlyFile::open(const QString& path) {
   fd_ = fd;
   size_ = qint64(status.st_size);
   opened_ = versionOf(status);
+  device_ = quint64(status.st_dev);
+  inode_ = quint64(status.st_ino);
   mayHaveHoles_ = qint64(status.st_blocks) * kStatBlockSize < size_;
   return true;
 }
@@ -63,6 +77,8 @@ void ReadOnlyFile::close() {
   fd_ = -1;
   size_ = 0;
   opened_ = {};
+  device_ = 0;
+  inode_ = 0;
   mayHaveHoles_ = false;
   foundNoFile_ = false;
 }

@@ -5,7 +5,11 @@
 
 #include <QString>
 
+#include "platform/file_snapshot.h"
+
 namespace tessaly::platform {
+
+class OpenFolder;
 
 // A regular file opened for reading only. It never follows a link and never waits on a pipe
 // or a device: anything but a regular file is refused.
@@ -14,7 +18,12 @@ class ReadOnlyFile {
   ReadOnlyFile() = default;
   ~ReadOnlyFile() { close(); }
   ReadOnlyFile(ReadOnlyFile&& other) noexcept
-      : fd_(other.fd_), size_(other.size_), opened_(other.opened_), mayHaveHoles_(other.mayHaveHoles_) {
+      : fd_(other.fd_),
+        size_(other.size_),
+        opened_(other.opened_),
+        device_(other.device_),
+        inode_(other.inode_),
+        mayHaveHoles_(other.mayHaveHoles_) {
     other.fd_ = -1;
   }
   ReadOnlyFile& operator=(ReadOnlyFile&& other) noexcept;
@@ -23,6 +32,8 @@ class ReadOnlyFile {
 
   // False when the path is not a regular file this user may read.
   bool open(const QString& path);
+  // The same for an entry of an open folder: the name is the whole of the lookup.
+  bool openIn(const OpenFolder& folder, const QString& name);
   // After a failed open: the path named no regular file (nothing, a link, a folder, a
   // device), rather than a file that could not be read.
   bool foundNoFile() const { return foundNoFile_; }
@@ -45,6 +56,8 @@ class ReadOnlyFile {
   bool version(Version* now) const;
   // The version the opening found.
   const Version& openedVersion() const { return opened_; }
+  // What the opening found, in the terms of a listing: which file it is, its size and write time.
+  FileSnapshot openedSnapshot() const { return {device_, inode_, opened_.size, opened_.written}; }
 
   // The first offset from offset on that holds data: a sparse file's holes read as zeros
   // without being stored. The offset itself where the file has no holes or the host does not
@@ -52,9 +65,14 @@ class ReadOnlyFile {
   qint64 dataFrom(qint64 offset) const;
 
  private:
+  // Takes an opened descriptor when it is a regular file; closes it otherwise.
+  bool adopt(int fd);
+
   int fd_ = -1;
   qint64 size_ = 0;
   Version opened_;
+  quint64 device_ = 0;
+  quint64 inode_ = 0;
   bool mayHaveHoles_ = false;  // fewer blocks stored than the size needs
   bool foundNoFile_ = false;
 };

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <functional>
 #include <map>
 
 #include "core/search/duplicate_search.h"
+#include "platform/host_path.h"
 #include "support/access_rights.h"
 #include "support/recording_progress.h"
 #include "support/temp_tree.h"
@@ -76,6 +78,7 @@ TEST(SameContents, OnlyFilesWithEqualBytesFormGroups) {
   const qint64 large = 3 * kMegabyte + 5;
   const QByteArray base = patterned(large, 1);
   const QByteArray smallBase = patterned(1000, 2);
+  const QByteArray middleSized = patterned(40000, 3);  // hashed, then compared
   // Enough files of one small size to be hashed before they are compared.
   std::map<QString, QByteArray> manySmall;
   constexpr int kSmallFiles = 12;
@@ -106,6 +109,11 @@ TEST(SameContents, OnlyFilesWithEqualBytesFormGroups) {
       {"two groups of one size",
        {{"a/1", base}, {"b/1", base}, {"a/2", withByteAt(base, 7, 'k')}, {"b/2", withByteAt(base, 7, 'k')}},
        {{"a/1", "b/1"}, {"a/2", "b/2"}}},
+      {"names and folders that are not UTF-8",
+       {{platform::decodePath(QByteArray("caf\xE9/x.bin")), middleSized},
+        {platform::decodePath(QByteArray("b/\xFF\xFE.bin")), middleSized},
+        {"c/x.bin", withByteAt(middleSized, 0, 'n')}},
+       {{platform::decodePath(QByteArray("b/\xFF\xFE.bin")), platform::decodePath(QByteArray("caf\xE9/x.bin"))}}},
       {"empty files are one group, never a group of files that hold bytes",
        {{"a/e1", {}}, {"b/e2", {}}, {"c/e3", {}}, {"c/full", smallBase}},
        {{"a/e1", "b/e2", "c/e3"}}},
@@ -244,6 +252,37 @@ TEST(SameContents, AFileChangedBetweenPhasesIsLeftOutOfItsGroup) {
     for (const char* folder : {"a", "b", "c"}) tree.file(QString::fromUtf8(folder) + QStringLiteral("/f.bin"), bytes);
     const QString changed = tree.path(QStringLiteral("b/f.bin"));
     ActionAtPhase progress(QString::fromUtf8(change.phase), [&] { change.change(changed); });
+    DuplicateSearch search(sameContents());
+    search.scan(rootOf(tree), progress);
+    ASSERT_TRUE(progress.done());
+    EXPECT_EQ(groupsOf(search, tree), (QList<QStringList>{{"a/f.bin", "c/f.bin"}}));
+    EXPECT_EQ(search.statusText(), QStringLiteral("2 duplicates found, 1 file changed while being compared"));
+  }
+}
+
+TEST(SameContents, AFolderMovedOrReplacedBeforeItsFilesAreReadIsReportedNotMisread) {
+  const QByteArray bytes = patterned(40000, 9);
+  const auto rename = [](const QString& from, const QString& to) {
+    ASSERT_EQ(::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()), 0);
+  };
+  struct Move {
+    const char* name;
+    std::function<void(testkit::TempTree& tree)> move;
+  };
+  const Move moves[] = {
+      {"the folder removed", [](testkit::TempTree& tree) { ASSERT_TRUE(QDir(tree.path("b")).removeRecursively()); }},
+      {"the folder renamed", [&](testkit::TempTree& tree) { rename(tree.path("b"), tree.path("b2")); }},
+      {"another folder in its place, with a file of the same name and bytes",
+       [&](testkit::TempTree& tree) {
+         rename(tree.path("b"), tree.path("b.old"));
+         tree.file(QStringLiteral("b/f.bin"), bytes);
+       }},
+  };
+  for (const Move& move : moves) {
+    SCOPED_TRACE(move.name);
+    testkit::TempTree tree;
+    for (const char* folder : {"a", "b", "c"}) tree.file(QString::fromUtf8(folder) + QStringLiteral("/f.bin"), bytes);
+    ActionAtPhase progress(QStringLiteral("Comparing first blocks"), [&] { move.move(tree); });
     DuplicateSearch search(sameContents());
     search.scan(rootOf(tree), progress);
     ASSERT_TRUE(progress.done());

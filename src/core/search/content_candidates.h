@@ -3,10 +3,8 @@
 
 #pragma once
 
-#include <QString>
+#include <QtGlobal>
 #include <vector>
-
-#include "platform/read_only_file.h"
 
 namespace tessaly {
 
@@ -18,14 +16,13 @@ enum class CandidateState : quint8 {
   Changed,     // its size or times differ from its first opening, or its bytes ran short
 };
 
-// One file on its way through the phases of the "Same contents" search.
+// One file on its way through the phases of the "Same contents" search. Kept small: a million
+// of them stay in memory at once. The folder, name, size and identity are the collection's.
 struct ContentCandidate {
-  QString path;
-  qint64 size = 0;   // as the walk found it
   quint32 file = 0;  // its index in the collection
   CandidateState state = CandidateState::Unopened;
-  platform::ReadOnlyFile::Version version;  // taken at its first opening
-  quint64 hash = 0;                         // of the part the last phase read
+  qint64 statusChanged = 0;  // the status-change time its first opening found, in nanoseconds
+  quint64 hash = 0;          // of the part the last phase read
 };
 
 // Files that may still hold equal bytes: all of one size, in collection order.

@@ -32,25 +32,46 @@ struct HashStateDeleter {
 
 }  // namespace
 
-bool openCandidate(ContentCandidate& candidate, platform::ReadOnlyFile& file) {
-  if (!file.open(candidate.path)) {
+platform::OpenFolder CandidateFiles::openFolder(quint32 folder) const {
+  return platform::OpenFolder::openReal(collection_.shared()->folders()[folder]);
+}
+
+bool CandidateFiles::open(ContentCandidate& candidate, const platform::OpenFolder& folder,
+                          platform::ReadOnlyFile& file) const {
+  if (!folder.isOpen()) return open(candidate, file);
+  file.openIn(folder, found(candidate).name);
+  return checkOpened(candidate, file);
+}
+
+bool CandidateFiles::open(ContentCandidate& candidate, platform::ReadOnlyFile& file) const {
+  file.open(collection_.fullPath(found(candidate)));
+  return checkOpened(candidate, file);
+}
+
+bool CandidateFiles::checkOpened(ContentCandidate& candidate, const platform::ReadOnlyFile& file) const {
+  if (!file.isOpen()) {
     // A file that is gone, or was replaced by something that is no file, changed.
     candidate.state = file.foundNoFile() ? CandidateState::Changed : CandidateState::Unreadable;
     return false;
   }
-  const platform::ReadOnlyFile::Version& now = file.openedVersion();
-  if (candidate.state == CandidateState::Unopened) {
-    candidate.version = now;
-    candidate.state = now.size == candidate.size ? CandidateState::Readable : CandidateState::Changed;
-  } else if (now != candidate.version) {
+  const qint64 statusChanged = file.openedVersion().changed;
+  if (file.openedSnapshot() != found(candidate).snapshot()) {
+    candidate.state = CandidateState::Changed;
+  } else if (candidate.state == CandidateState::Unopened) {
+    candidate.statusChanged = statusChanged;
+    candidate.state = CandidateState::Readable;
+  } else if (statusChanged != candidate.statusChanged) {
     candidate.state = CandidateState::Changed;
   }
   return candidate.state == CandidateState::Readable;
 }
 
-bool stillUnchanged(ContentCandidate& candidate, const platform::ReadOnlyFile& file) {
+bool CandidateFiles::stillUnchanged(ContentCandidate& candidate, const platform::ReadOnlyFile& file) const {
   platform::ReadOnlyFile::Version now;
-  if (file.version(&now) && now == candidate.version) return true;
+  const FoundFile& listed = found(candidate);
+  if (file.version(&now) &&
+      now == platform::ReadOnlyFile::Version{listed.size, listed.modifiedNanoseconds, candidate.statusChanged})
+    return true;
   candidate.state = CandidateState::Changed;
   return false;
 }

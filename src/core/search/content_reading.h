@@ -5,6 +5,8 @@
 
 #include "core/search/content_candidates.h"
 #include "core/search/content_runner.h"
+#include "core/search/file_collection.h"
+#include "platform/directory_reader.h"
 #include "platform/read_only_file.h"
 
 namespace tessaly {
@@ -12,12 +14,34 @@ namespace tessaly {
 // Large files are read in blocks of this size: few calls, and an abort is seen soon.
 inline constexpr qint64 kLargeBlockSize = 1024 * 1024;
 
-// Opens a candidate for one phase. The first opening notes what the file is; every later one
-// must find it unchanged. False, with the candidate's state telling why, when it cannot be read.
-bool openCandidate(ContentCandidate& candidate, platform::ReadOnlyFile& file);
-// After the last reading of a phase: false, and the candidate marked changed, when the file
-// changed while it was read.
-bool stillUnchanged(ContentCandidate& candidate, const platform::ReadOnlyFile& file);
+// The collection's files as the phases open them. Every opening must find the very file the
+// walk listed (device and inode), unchanged (size and write time) and, after the first, with the
+// status-change time the first found; otherwise the candidate is marked and left out.
+class CandidateFiles {
+ public:
+  explicit CandidateFiles(const FileCollection& collection) : collection_(collection) {}
+
+  qint64 size(const ContentCandidate& candidate) const { return found(candidate).size; }
+  quint32 folder(const ContentCandidate& candidate) const { return found(candidate).folder; }
+
+  // A folder of the collection, for the candidates in it; not open when it cannot be.
+  platform::OpenFolder openFolder(quint32 folder) const;
+  // Opens a candidate through its folder's descriptor, so the name is the whole lookup. Where
+  // the folder could not be opened (renamed, removed), the path tells what became of the file.
+  // False, with the candidate's state telling why, when it cannot be read.
+  bool open(ContentCandidate& candidate, const platform::OpenFolder& folder, platform::ReadOnlyFile& file) const;
+  // Opens a candidate by its path: for files read apart from the others of their folder.
+  bool open(ContentCandidate& candidate, platform::ReadOnlyFile& file) const;
+  // After the last reading of a phase: false, and the candidate marked changed, when the file
+  // changed while it was read.
+  bool stillUnchanged(ContentCandidate& candidate, const platform::ReadOnlyFile& file) const;
+
+ private:
+  const FoundFile& found(const ContentCandidate& candidate) const { return collection_.files()[candidate.file]; }
+  bool checkOpened(ContentCandidate& candidate, const platform::ReadOnlyFile& file) const;
+
+  const FileCollection& collection_;
+};
 
 // The XXH3 hash of the bytes [from, to), read a large block at a time; each block is counted
 // in the runner's progress. False when a read fails (the candidate's state set) or on abort.

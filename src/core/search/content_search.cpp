@@ -10,11 +10,12 @@
 namespace tessaly {
 
 ContentGroups ContentSearch::run(const FileCollection& collection) {
+  const CandidateFiles files(collection);
   SizeClasses sizes = groupBySize(collection, runner_);
-  std::vector<CandidateGroup> groups = narrowByFirstBlock(std::move(sizes.groups), runner_);
-  groups = narrowByLastBlock(std::move(groups), runner_);
-  groups = narrowByWholeFile(std::move(groups), runner_);
-  groups = confirmByBytes(std::move(groups), runner_);
+  std::vector<CandidateGroup> groups = narrowByFirstBlock(std::move(sizes.groups), files, runner_);
+  groups = narrowByLastBlock(std::move(groups), files, runner_);
+  groups = narrowByWholeFile(std::move(groups), files, runner_);
+  groups = confirmByBytes(std::move(groups), files, runner_);
 
   ContentGroups found;
   for (const CandidateGroup& group : groups) {

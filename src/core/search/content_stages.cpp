@@ -18,35 +18,64 @@ struct Part {
   bool isEmpty() const { return from >= to; }
 };
 
+// A phase reads the files of one folder through one descriptor of it, a run of at most this
+// many at a time, so that a huge folder still spreads over the readers.
+constexpr size_t kMostFilesPerFolderRun = 256;
+
+// The files in folder order (walk order within a folder), and where each run of one folder
+// starts; the last entry is the end.
+struct FolderRuns {
+  std::vector<ContentCandidate*> files;
+  std::vector<size_t> starts;
+};
+
+FolderRuns inFolderRuns(std::vector<CandidateGroup>& groups, const CandidateFiles& files) {
+  FolderRuns runs;
+  for (CandidateGroup& group : groups) {
+    for (ContentCandidate& candidate : group) runs.files.push_back(&candidate);
+  }
+  std::sort(runs.files.begin(), runs.files.end(), [&](const ContentCandidate* a, const ContentCandidate* b) {
+    const quint32 folderA = files.folder(*a);
+    const quint32 folderB = files.folder(*b);
+    return folderA != folderB ? folderA < folderB : a->file < b->file;
+  });
+  for (size_t i = 0; i < runs.files.size(); ++i) {
+    const bool newFolder = i == 0 || files.folder(*runs.files[i]) != files.folder(*runs.files[i - 1]);
+    if (newFolder || i - runs.starts.back() >= kMostFilesPerFolderRun) runs.starts.push_back(i);
+  }
+  runs.starts.push_back(runs.files.size());
+  return runs;
+}
+
 // One hash phase: every file of the groups that take part is opened once and the part of it
 // that the phase reads is hashed; the other groups pass as they are.
 template <typename PartOf, typename TakesPart>
-std::vector<CandidateGroup> narrowByPart(std::vector<CandidateGroup> groups, PhaseRunner& runner, ContentPhase phase,
-                                         PartOf partOf, TakesPart takesPart) {
+std::vector<CandidateGroup> narrowByPart(std::vector<CandidateGroup> groups, const CandidateFiles& files,
+                                         PhaseRunner& runner, ContentPhase phase, PartOf partOf, TakesPart takesPart) {
   std::vector<CandidateGroup> passing;
   std::vector<CandidateGroup> reading;
-  std::vector<ContentCandidate*> files;
-  qint64 bytes = 0;
   for (CandidateGroup& group : groups) {
-    if (!takesPart(group)) {
+    if (!takesPart(group, files.size(group.front()))) {
       passing.push_back(std::move(group));
       continue;
     }
     reading.push_back(std::move(group));
   }
-  for (CandidateGroup& group : reading) {
-    for (ContentCandidate& candidate : group) {
-      files.push_back(&candidate);
-      const Part part = partOf(candidate.size);
-      bytes += part.to - part.from;
-    }
+  const FolderRuns runs = inFolderRuns(reading, files);
+  qint64 bytes = 0;
+  for (const ContentCandidate* candidate : runs.files) {
+    const Part part = partOf(files.size(*candidate));
+    bytes += part.to - part.from;
   }
-  runner.run(phase, files.size(), qint64(files.size()), bytes, [&](size_t i) {
-    ContentCandidate& candidate = *files[i];
-    platform::ReadOnlyFile file;
-    const Part part = partOf(candidate.size);
-    if (openCandidate(candidate, file)) hashPart(candidate, file, part.from, part.to, runner, &candidate.hash);
-    runner.counted(1, 0);
+  runner.run(phase, runs.starts.size() - 1, qint64(runs.files.size()), bytes, [&](size_t run) {
+    const platform::OpenFolder folder = files.openFolder(files.folder(*runs.files[runs.starts[run]]));
+    for (size_t i = runs.starts[run]; i < runs.starts[run + 1] && !runner.cancelled(); ++i) {
+      ContentCandidate& candidate = *runs.files[i];
+      platform::ReadOnlyFile file;
+      const Part part = partOf(files.size(candidate));
+      if (files.open(candidate, folder, file)) hashPart(candidate, file, part.from, part.to, runner, &candidate.hash);
+      runner.counted(1, 0);
+    }
   });
   if (runner.cancelled()) return {};
   runner.settle(reading);
@@ -61,22 +90,21 @@ std::vector<CandidateGroup> narrowByPart(std::vector<CandidateGroup> groups, Pha
 class GroupComparison {
  public:
   // openBudget: how many files one comparison may hold open.
-  GroupComparison(CandidateGroup& group, PhaseRunner& runner, qint64 openBudget) : group_(group), runner_(runner) {
+  GroupComparison(CandidateGroup& group, const CandidateFiles& files, PhaseRunner& runner, qint64 openBudget)
+      : group_(group), files_(files), runner_(runner), size_(files.size(group.front())) {
     members_.resize(group.size());
     classes_.emplace_back();
     classes_.front().members = int(group.size());
-    const qint64 size = group.front().size;
     // A group of many large files is opened again for each block rather than holding more
     // descriptors than the process may have.
-    keepOpen_ = size > kLargeBlockSize && qint64(group.size()) <= openBudget;
+    keepOpen_ = size_ > kLargeBlockSize && qint64(group.size()) <= openBudget;
   }
 
   // The member indexes of each class of two or more equal files; empty after an abort.
   std::vector<std::vector<size_t>> run() {
-    const qint64 size = group_.front().size;
-    for (qint64 offset = 0; offset < size && anyClassOfTwo(); offset += kLargeBlockSize) {
+    for (qint64 offset = 0; offset < size_ && anyClassOfTwo(); offset += kLargeBlockSize) {
       if (runner_.cancelled()) return {};
-      compareBlock(offset, std::min(kLargeBlockSize, size - offset), offset + kLargeBlockSize >= size);
+      compareBlock(offset, std::min(kLargeBlockSize, size_ - offset), offset + kLargeBlockSize >= size_);
     }
     std::vector<std::vector<size_t>> equal(classes_.size());
     for (size_t m = 0; m < members_.size(); ++m) {
@@ -120,7 +148,7 @@ class GroupComparison {
         continue;
       }
       ContentCandidate& candidate = group_[m];
-      if (!member.file.isOpen() && !openCandidate(candidate, member.file)) {
+      if (!member.file.isOpen() && !files_.open(candidate, member.file)) {
         leaveOut(member);
         continue;
       }
@@ -138,7 +166,7 @@ class GroupComparison {
       } else if (!sameBytes(block, own.block(length))) {
         moveToSplit(member, block, splitsFrom);
       }
-      if (lastBlock && !stillUnchanged(candidate, member.file)) leaveOut(member);
+      if (lastBlock && !files_.stillUnchanged(candidate, member.file)) leaveOut(member);
       if (lastBlock || !keepOpen_) member.file.close();
     }
   }
@@ -176,7 +204,9 @@ class GroupComparison {
   }
 
   CandidateGroup& group_;
+  const CandidateFiles& files_;
   PhaseRunner& runner_;
+  qint64 size_ = 0;
   std::vector<Member> members_;
   std::vector<Class> classes_;
   bool keepOpen_ = false;
@@ -187,8 +217,8 @@ class GroupComparison {
 // that the comparison never meets more than a few different contents.
 constexpr size_t kFewFilesComparedWithoutHash = 8;
 
-bool comparedWithoutHash(const CandidateGroup& group) {
-  return group.front().size <= kFirstBlockSize && group.size() <= kFewFilesComparedWithoutHash;
+bool comparedWithoutHash(const CandidateGroup& group, qint64 size) {
+  return size <= kFirstBlockSize && group.size() <= kFewFilesComparedWithoutHash;
 }
 
 }  // namespace
@@ -212,8 +242,6 @@ SizeClasses groupBySize(const FileCollection& collection, PhaseRunner& runner) {
       CandidateGroup& group = classes.groups.emplace_back();
       for (auto i = run; i != end; ++i) {
         ContentCandidate& candidate = group.emplace_back();
-        candidate.path = collection.fullPath(files[*i]);
-        candidate.size = size;
         candidate.file = *i;
       }
     }
@@ -223,43 +251,47 @@ SizeClasses groupBySize(const FileCollection& collection, PhaseRunner& runner) {
   return classes;
 }
 
-std::vector<CandidateGroup> narrowByFirstBlock(std::vector<CandidateGroup> groups, PhaseRunner& runner) {
+std::vector<CandidateGroup> narrowByFirstBlock(std::vector<CandidateGroup> groups, const CandidateFiles& files,
+                                               PhaseRunner& runner) {
   return narrowByPart(
-      std::move(groups), runner, ContentPhase::FirstBlocks,
+      std::move(groups), files, runner, ContentPhase::FirstBlocks,
       [](qint64 size) {
         return Part{0, partsOf(size).firstEnd};
       },
-      [](const CandidateGroup& group) { return !comparedWithoutHash(group); });
+      [](const CandidateGroup& group, qint64 size) { return !comparedWithoutHash(group, size); });
 }
 
-std::vector<CandidateGroup> narrowByLastBlock(std::vector<CandidateGroup> groups, PhaseRunner& runner) {
+std::vector<CandidateGroup> narrowByLastBlock(std::vector<CandidateGroup> groups, const CandidateFiles& files,
+                                              PhaseRunner& runner) {
   const auto lastBlock = [](qint64 size) { return Part{partsOf(size).lastStart, size}; };
-  return narrowByPart(std::move(groups), runner, ContentPhase::LastBlocks, lastBlock,
-                      [&](const CandidateGroup& group) { return !lastBlock(group.front().size).isEmpty(); });
+  return narrowByPart(std::move(groups), files, runner, ContentPhase::LastBlocks, lastBlock,
+                      [&](const CandidateGroup&, qint64 size) { return !lastBlock(size).isEmpty(); });
 }
 
-std::vector<CandidateGroup> narrowByWholeFile(std::vector<CandidateGroup> groups, PhaseRunner& runner) {
+std::vector<CandidateGroup> narrowByWholeFile(std::vector<CandidateGroup> groups, const CandidateFiles& files,
+                                              PhaseRunner& runner) {
   const auto middle = [](qint64 size) {
     const FileParts parts = partsOf(size);
     return Part{parts.firstEnd, parts.lastStart};
   };
-  return narrowByPart(std::move(groups), runner, ContentPhase::WholeFiles, middle, [&](const CandidateGroup& group) {
-    return group.size() > 2 && !middle(group.front().size).isEmpty();
-  });
+  return narrowByPart(
+      std::move(groups), files, runner, ContentPhase::WholeFiles, middle,
+      [&](const CandidateGroup& group, qint64 size) { return group.size() > 2 && !middle(size).isEmpty(); });
 }
 
-std::vector<CandidateGroup> confirmByBytes(std::vector<CandidateGroup> groups, PhaseRunner& runner) {
-  qint64 files = 0;
+std::vector<CandidateGroup> confirmByBytes(std::vector<CandidateGroup> groups, const CandidateFiles& files,
+                                           PhaseRunner& runner) {
+  qint64 fileCount = 0;
   qint64 bytes = 0;
   for (const CandidateGroup& group : groups) {
-    files += qint64(group.size());
-    bytes += qint64(group.size()) * group.front().size;
+    fileCount += qint64(group.size());
+    bytes += qint64(group.size()) * files.size(group.front());
   }
   std::vector<std::vector<std::vector<size_t>>> equal(groups.size());
   std::vector<char> finished(groups.size(), 0);
   const qint64 openBudget = platform::folderDescriptorBudget() / PhaseRunner::kMostReaders;
-  runner.run(ContentPhase::Bytes, groups.size(), files, bytes, [&](size_t g) {
-    equal[g] = GroupComparison(groups[g], runner, openBudget).run();
+  runner.run(ContentPhase::Bytes, groups.size(), fileCount, bytes, [&](size_t g) {
+    equal[g] = GroupComparison(groups[g], files, runner, openBudget).run();
     finished[g] = !runner.cancelled();
     runner.counted(qint64(groups[g].size()), 0);
   });
