@@ -14,6 +14,7 @@ void DuplicateSearch::scan(const QList<WalkRoot>& roots, Progress& progress) {
   request.pattern = settings_.pattern;
   request.fileMask = kDuplicatesMask;
   DirectoryWalk(request, visitor, progress).walkRoots(roots);
+  collection_.endAdding();
   present(progress);
 }
 

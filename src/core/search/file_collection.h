@@ -23,6 +23,9 @@ class FileCollection {
   bool add(const QString& folder, const WalkEntry& entry);
   // Starts a new, empty set of files; grids made from the old one keep it.
   void clear();
+  // The walk is over: the record of the files seen, which a million files make large, is given
+  // back before the grouping and the reading. Nothing is added after it until clear().
+  void endAdding() { seen_.clear(); }
 
   // The files may be reordered (sortCollection) until a grid shares them.
   std::vector<FoundFile>& files() { return files_->files(); }

@@ -16,7 +16,7 @@ size_t slotOf(quint64 device, quint64 inode, size_t mask) {
 }  // namespace
 
 void SeenFiles::clear() {
-  slots_.clear();
+  slots_ = std::vector<Identity>();
   used_ = 0;
 }
 

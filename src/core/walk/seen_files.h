@@ -14,6 +14,7 @@ class SeenFiles {
  public:
   // True the first time the device and inode are offered.
   bool firstVisit(quint64 device, quint64 inode);
+  // Forgets every file and gives back the memory.
   void clear();
 
  private:
