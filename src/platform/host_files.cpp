@@ -69,11 +69,19 @@ bool openScratchFile(const QString& folder, QFile* file, QString* reason) {
   return adopt(fd, file, QIODevice::ReadWrite, reason);
 }
 
-QString absolutePath(const QString& path) {
+namespace {
+
+QString currentFolder() {
+  char current[PATH_MAX];
+  return ::getcwd(current, sizeof current) ? decodePath(current, qstrlen(current)) : QString();
+}
+
+template <typename Current, typename Resolve>
+QString absolutePathWith(const QString& path, Current current, Resolve resolve) {
   QString absolute = path;
   if (!path.startsWith(u'/')) {
-    char current[PATH_MAX];
-    if (::getcwd(current, sizeof current)) absolute = decodePath(current, qstrlen(current)) + u'/' + path;
+    const QString folder = current();
+    if (!folder.isEmpty()) absolute = folder + u'/' + path;
   }
   QStringList parts = absolute.split(u'/', Qt::SkipEmptyParts);
   parts.removeAll(QStringLiteral("."));
@@ -85,7 +93,7 @@ QString absolutePath(const QString& path) {
   QString resolved;
   qsizetype kept = parts.size();
   for (; kept > 0; --kept) {
-    resolved = resolvedPath(u'/' + parts.first(kept).join(u'/'));
+    resolved = resolve(u'/' + parts.first(kept).join(u'/'));
     if (!resolved.isEmpty()) break;
   }
   if (kept == 0) resolved = QStringLiteral("/");
@@ -96,6 +104,28 @@ QString absolutePath(const QString& path) {
   for (const QString& part : parts.mid(kept)) append(part);
   if (!name.isEmpty()) append(name);
   return resolved;
+}
+
+}  // namespace
+
+QString absolutePath(const QString& path) { return absolutePathWith(path, currentFolder, resolvedPath); }
+
+QString PathResolver::absolutePath(const QString& path) {
+  return absolutePathWith(
+      path,
+      [this] {
+        if (current_.isNull()) current_ = currentFolder();
+        return current_;
+      },
+      [this](const QString& folder) { return resolved(folder); });
+}
+
+QString PathResolver::resolved(const QString& path) {
+  const auto known = resolved_.constFind(path);
+  if (known != resolved_.constEnd()) return *known;
+  const QString real = resolvedPath(path);
+  resolved_.insert(path, real);
+  return real;
 }
 
 QString resolvedPath(const QString& path) {

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 class QFile;
@@ -31,6 +32,19 @@ QString absolutePath(const QString& path);
 
 // The path with every link, "." and ".." resolved; empty when it does not exist.
 QString resolvedPath(const QString& path);
+
+// absolutePath and resolvedPath for many paths in few folders (a command line of thousands of
+// files, the files of one removal): the current folder is read once and each path resolved once.
+// For one run only: a link changed meanwhile is not seen.
+class PathResolver {
+ public:
+  QString absolutePath(const QString& path);
+  QString resolved(const QString& path);
+
+ private:
+  QString current_;
+  QHash<QString, QString> resolved_;
+};
 
 // Makes the folder and every missing folder above it.
 bool makeFolders(const QString& path, QString* reason);

@@ -21,8 +21,9 @@ const QString kCouldNotZip = QStringLiteral("Couldn't zip up file - ");
 // must still be that file. One that is not there, or is no regular file, stays with a reason.
 std::vector<KnownFile> typedFiles(const QStringList& operands, bool* allThere) {
   std::vector<KnownFile> files;
+  platform::PathResolver paths;
   for (const QString& operand : operands) {
-    const QString path = platform::absolutePath(operand);
+    const QString path = paths.absolutePath(operand);
     platform::EntryStatus status;
     QString reason;
     if (!platform::pathStatus(path, &status, &reason)) {

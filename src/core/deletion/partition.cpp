@@ -21,12 +21,17 @@ void sortPanelEntries(std::vector<KnownFile>& entries) {
 }
 
 int protectionReasonOf(const QString& path, ProtectionCheck& check) {
+  platform::PathResolver folders;
+  return protectionReasonOf(path, check, folders);
+}
+
+int protectionReasonOf(const QString& path, ProtectionCheck& check, platform::PathResolver& folders) {
   int reason = NotProtected;
   if (check.isInExceptionList(path, true, &reason)) return reason;
   // A file reached through a linked folder is the file at the link's target: /home/me/sys/x
   // with sys a link to /usr/lib removes /usr/lib/x.
   const qsizetype slash = path.lastIndexOf(u'/');
-  const QString realFolder = platform::resolvedPath(slash <= 0 ? QStringLiteral("/") : path.left(slash));
+  const QString realFolder = folders.resolved(slash <= 0 ? QStringLiteral("/") : path.left(slash));
   if (realFolder.isEmpty()) return NotProtected;
   const QString realPath = joinPath(realFolder, path.mid(slash + 1));
   if (realPath != path && check.isInExceptionList(realPath, true, &reason)) return reason;
@@ -42,11 +47,13 @@ int protectionReasonOf(const platform::OpenFolder& parent, const QString& path, 
 Partition partitionFiles(const std::vector<KnownFile>& files, ProtectionCheck& check,
                          const std::function<void(int)>& examined) {
   Partition result;
+  platform::PathResolver folders;
   int count = 0;
   for (auto file = files.rbegin(); file != files.rend(); ++file) {
     if (examined) examined(count);
     ++count;
-    (protectionReasonOf(file->path, check) != NotProtected ? result.protectedFiles : result.toDelete).push_back(*file);
+    (protectionReasonOf(file->path, check, folders) != NotProtected ? result.protectedFiles : result.toDelete)
+        .push_back(*file);
   }
   sortPanelEntries(result.toDelete);
   sortPanelEntries(result.protectedFiles);

@@ -9,6 +9,7 @@
 
 #include "core/common/known_file.h"
 #include "core/safeharbor/protection_check.h"
+#include "platform/host_files.h"
 
 namespace tessaly {
 
@@ -23,6 +24,8 @@ struct Partition {
 // The safe harbor check's reason for a file, asked about the path as given and, when a link
 // leads elsewhere, about the file's real place; 0 when neither is protected.
 int protectionReasonOf(const QString& path, ProtectionCheck& check);
+// The same, each folder resolved once for many files.
+int protectionReasonOf(const QString& path, ProtectionCheck& check, platform::PathResolver& folders);
 // The same for a file of a folder the caller holds open (parent), which the safe harbor knows by
 // its identity, wherever the path leads by now.
 int protectionReasonOf(const platform::OpenFolder& parent, const QString& path, ProtectionCheck& check);
