@@ -93,7 +93,7 @@ measure() {
 # summarise WORK CACHE TOOL "SECONDS..." "PEAK_KB...": one line of the table.
 summarise() {
   local sorted
-  sorted=$(printf '%s\n' $4 | sort -g)
+  sorted=$(printf '%.3f\n' $4 | sort -g)
   local median min max peak
   median=$(sed -n "$((($(wc -l <<<"$sorted") + 1) / 2))p" <<<"$sorted")
   min=$(head -1 <<<"$sorted")

@@ -147,15 +147,35 @@ class FileProgress {
   int lastPercent_ = -1;
 };
 
+}  // namespace
+
+// The deflate stream and the buffers, kept from file to file: made anew for each small file
+// they would cost more than reading it.
+struct ZipWriter::DeflateState {
+  DeflateState() : in(kChunk, Qt::Uninitialized), out(kChunk, Qt::Uninitialized) {
+    deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kRawDeflateWindow, kDeflateMemoryLevel, Z_DEFAULT_STRATEGY);
+  }
+  ~DeflateState() { deflateEnd(&z); }
+  DeflateState(const DeflateState&) = delete;
+  DeflateState& operator=(const DeflateState&) = delete;
+
+  z_stream z{};
+  QByteArray in;
+  QByteArray out;
+};
+
+namespace {
+
 // Deflates a file chunk by chunk into the spool. When the spool cannot take more (its disk
 // is full) the file is stored instead.
 class SpoolDeflater {
  public:
-  explicit SpoolDeflater(QFile& spool) : spool_(spool), offset_(spool.size()), out_(kChunk, Qt::Uninitialized) {
-    deflateInit2(&z_, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kRawDeflateWindow, kDeflateMemoryLevel, Z_DEFAULT_STRATEGY);
-    deflating_ = spool_.seek(offset_);
+  // end: where the spool's data ends, which the writer keeps rather than asking the file.
+  SpoolDeflater(QFile& spool, qint64 end, ZipWriter::DeflateState& state)
+      : spool_(spool), offset_(end), z_(state.z), out_(state.out) {
+    deflateReset(&z_);
+    deflating_ = spool_.pos() == offset_ || spool_.seek(offset_);
   }
-  ~SpoolDeflater() { deflateEnd(&z_); }
 
   void feed(const char* data, qint64 length, qint64 totalRead) {
     if (!deflating_) return;
@@ -185,18 +205,19 @@ class SpoolDeflater {
  private:
   QFile& spool_;
   qint64 offset_;
-  z_stream z_{};
-  QByteArray out_;
+  z_stream& z_;
+  QByteArray& out_;
   bool deflating_ = true;
 };
 
 enum class ReadResult { Read, Failed, Aborted };
 
 // Reads the file once: its CRC, and its deflated form in the spool when that is smaller.
-ReadResult readAndDeflate(ZipWriter::Pending& entry, QFile& file, QFile& spool, Progress* progress, QString* reason) {
-  SpoolDeflater deflater(spool);
+ReadResult readAndDeflate(ZipWriter::Pending& entry, QFile& file, QFile& spool, qint64 spoolEnd,
+                          ZipWriter::DeflateState& state, Progress* progress, QString* reason) {
+  SpoolDeflater deflater(spool, spoolEnd, state);
+  QByteArray& in = state.in;
   FileProgress fileProgress(progress, entry.size);
-  QByteArray in(kChunk, Qt::Uninitialized);
   quint32 crc = emptyCrc();
   qint64 total = 0;
   for (;;) {
@@ -213,7 +234,12 @@ ReadResult readAndDeflate(ZipWriter::Pending& entry, QFile& file, QFile& spool, 
     crc = quint32(crc32(crc, reinterpret_cast<const Bytef*>(in.constData()), uInt(got)));
     total += got;
     deflater.feed(in.constData(), got, total);
-    if (got == 0) break;
+    // QFile reads on until the buffer is full or the file ends, so a short read was the end:
+    // asking again would cost a read of nothing.
+    if (got < kChunk) {
+      if (got > 0) deflater.feed(nullptr, 0, total);
+      break;
+    }
   }
   entry.deflated = deflater.keep(total, &entry.spoolOffset, &entry.spoolLength);
   entry.crc = crc;
@@ -326,7 +352,10 @@ AddResult ZipWriter::add(std::unique_ptr<QFile> file, const platform::EntryStatu
   entry->size = status.size;
   entry->modified = status.writeSeconds;
   entry->permissions = status.permissions;
-  switch (readAndDeflate(*entry, *file, *spool_, progress, reason)) {
+  if (!deflate_) deflate_ = std::make_unique<DeflateState>();
+  const ReadResult read = readAndDeflate(*entry, *file, *spool_, spoolEnd_, *deflate_, progress, reason);
+  spoolEnd_ = entry->spoolOffset + entry->spoolLength;
+  switch (read) {
     case ReadResult::Failed: return AddResult::Refused;
     case ReadResult::Aborted: return AddResult::Aborted;
     case ReadResult::Read: break;
@@ -342,10 +371,12 @@ AddResult ZipWriter::add(std::unique_ptr<QFile> file, const platform::EntryStatu
 }
 
 bool ZipWriter::batchFull() const {
-  platform::EntryStatus archive;
-  const qint64 archiveBytes = platform::pathStatus(archivePath_, &archive) ? archive.size : 0;
+  if (archiveBytes_ < 0) {
+    platform::EntryStatus archive;
+    archiveBytes_ = platform::pathStatus(archivePath_, &archive) ? archive.size : 0;
+  }
   return pendingCount() >= limits_.files || openFiles_ >= limits_.openFiles ||
-         pendingBytes_ >= std::max(limits_.minimumBytes, archiveBytes);
+         pendingBytes_ >= std::max(limits_.minimumBytes, archiveBytes_);
 }
 
 CommitResult ZipWriter::commit(Progress* progress) {
@@ -358,6 +389,8 @@ CommitResult ZipWriter::commit(Progress* progress) {
   CommitResult result;
   if (!toSave.empty()) saveInParts(toSave, progress, result);
   if (spool_) spool_->resize(0);
+  spoolEnd_ = 0;
+  archiveBytes_ = -1;
   return result;
 }
 

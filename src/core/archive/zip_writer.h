@@ -71,6 +71,7 @@ class ZipWriter {
   CommitResult commit(Progress* progress);
 
   struct Pending;
+  struct DeflateState;
 
  private:
   enum class PartResult { Done, Aborted, DiskFull };
@@ -85,6 +86,10 @@ class ZipWriter {
   BatchLimits limits_;
   std::vector<std::unique_ptr<Pending>> pending_;
   std::unique_ptr<QFile> spool_;  // deflated data of the queued files, beside the archive
+  qint64 spoolEnd_ = 0;           // where the spool's data ends
+  std::unique_ptr<DeflateState> deflate_;
+  // The archive's size as the last commit left it, looked at once a batch; -1 before that.
+  mutable qint64 archiveBytes_ = -1;
   qint64 pendingBytes_ = 0;
   int openFiles_ = 0;
 };
