@@ -7,9 +7,10 @@
 # timed warm (every tool run once first) and, where it says cold, with the caches dropped
 # before every run (as root only). Prints the median, min and max seconds, the peak memory and
 # the ratio of tessaly-cli to the tool on that line.
-#   bench/compare.sh [--runs N] [--only REGEX] [--cli TESSALY_CLI]
+#   bench/compare.sh [--runs N] [--only REGEX] [--tools REGEX] [--cli TESSALY_CLI]
 #     --runs N       runs per figure (default 5; fewer while iterating)
 #     --only REGEX   only the works whose name matches, e.g. 'content-100k|zip'
+#     --tools REGEX  only the peers whose name matches, e.g. 'du|jdupes' (tessaly-cli always runs)
 #     --cli PATH     the tessaly-cli to time (default: a Release build in build-bench/)
 # The trees are made once and kept; COMPARE_TREE_WALK (100,000 small files),
 # COMPARE_TREE_1M (1,000,000 small files) and COMPARE_TREE_CONTENT (100,000 files with real
@@ -21,13 +22,15 @@ make_tree=$repo/../shared/bench/make_tree.py
 
 runs=5
 only=.
+tools=.
 cli=
 while [ $# -gt 0 ]; do
   case $1 in
     --runs) runs=$2; shift 2 ;;
     --only) only=$2; shift 2 ;;
+    --tools) tools=$2; shift 2 ;;
     --cli) cli=$2; shift 2 ;;
-    *) echo "usage: $0 [--runs N] [--only REGEX] [--cli TESSALY_CLI]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--runs N] [--only REGEX] [--tools REGEX] [--cli TESSALY_CLI]" >&2; exit 2 ;;
   esac
 done
 if [ -z "$cli" ]; then build_release_target tessaly-cli; cli=$bench_build/src/app/cli/tessaly-cli; fi
@@ -110,7 +113,11 @@ compare() {
   local work_name=$1 caches=$2 tree=$3
   shift 3
   wanted "$work_name" || return 0
-  local -a pairs=("$@")
+  local -a pairs=()
+  while [ $# -gt 0 ]; do
+    if [ "$1" = ours ] || [[ $1 =~ $tools ]]; then pairs+=("$1" "$2"); fi
+    shift 2
+  done
   for cache in $caches; do
     if [ "$cache" = cold ] && [ $can_drop = 0 ]; then
       echo "  $work_name: cold runs need root to drop the caches; skipped" >&2
