@@ -7,7 +7,8 @@
 # Reports each tool's time and peak memory and the space freed (df after a sync), against the
 # truth's reclaimable bytes of the files each tool looks at.
 #   bench/link.sh [TESSALY_CLI]      default: a Release build in build-bench/
-# Needs root (a loop mount). LINK_BENCH_IMAGE names the image file (removed at the end).
+# Needs root (a loop mount). LINK_BENCH_IMAGE names the image file (removed at the end), MAKE_TREE
+# the tree generator (the shared one beside the main repository by default).
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 source "$repo/bench/release_build.sh"
@@ -22,6 +23,7 @@ for tool in jdupes mkfs.btrfs; do
 done
 
 files=100000
+make_tree=${MAKE_TREE:-$repo/../shared/bench/make_tree.py}
 image=${LINK_BENCH_IMAGE:-${TMPDIR:-/tmp}/tessaly-link-bench.img}
 image_size=16G  # two trees of 2.3 GB on the disk (one sparse file of 2.7 GB each takes little)
 work=$(mktemp -d)
@@ -34,14 +36,14 @@ cleanup() {
 trap cleanup EXIT
 
 truncate -s "$image_size" "$image"
-mkfs.btrfs -q -f "$image"
+mkfs.btrfs -q -f "$image" >/dev/null
 mkdir -p "$mount_point"
 mount -o loop "$image" "$mount_point"
 
 # One copy of the tree per tool, with its truth; the same seed makes the same tree.
 for tool in tessaly jdupes; do
   echo "making $files files for $tool ..."
-  python3 "$repo/../shared/bench/make_tree.py" --files "$files" --seed 1 --quiet \
+  python3 "$make_tree" --files "$files" --seed 1 --quiet \
     --truth "$work/$tool.truth.json" "$mount_point/$tool" >/dev/null
 done
 

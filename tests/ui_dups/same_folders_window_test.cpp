@@ -91,8 +91,8 @@ TEST_F(SameFoldersWindowTest, AFolderThatIsGoneOrInsideAMarkedOneKeepsNoCopy) {
   // "b/inner", the one left unmarked, goes with "b".
   EXPECT_EQ(folderGroupsLeftWithoutCopy(table, window->groupStarts(), marked({"b", "a/inner", "c/inner"})),
             (std::vector<qsizetype>{innerGroup}));
-  // The folder kept replaced by another of the same name: nothing of the group would stay.
-  ASSERT_TRUE(QDir(tree.path(QStringLiteral("y"))).removeRecursively());
+  // The folder kept moved away and another made in its place: nothing of the group would stay.
+  ASSERT_TRUE(QDir(tree.root()).rename(QStringLiteral("y"), QStringLiteral("y moved")));
   tree.folder(QStringLiteral("y"));
   EXPECT_EQ(folderGroupsLeftWithoutCopy(table, window->groupStarts(), marked({"x"})),
             (std::vector<qsizetype>{rowOf(QStringLiteral("x"))}));

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <optional>
 
+#include "core/common/text_routines.h"
 #include "core/grid/marked_files.h"
 #include "core/grid/stamp_texts.h"
 #include "platform/host_path.h"
@@ -125,8 +126,9 @@ QString lastFolderCopyQuestion(const FileTable& table, const std::vector<qsizety
   for (size_t i = 0; i < firstRows.size() && i < kGroupsNamed; ++i)
     lines.append(platform::displayPath(table.filePath(firstRows[i])));
   if (firstRows.size() > kGroupsNamed)
-    lines.append(QCoreApplication::translate("KeepOneCopy", "and %n more groups", nullptr,
-                                             int(firstRows.size() - kGroupsNamed)));
+    lines.append(QCoreApplication::translate("KeepOneCopy", "and ") +
+                 formatThousands(qint64(firstRows.size() - kGroupsNamed)) +
+                 QCoreApplication::translate("KeepOneCopy", " more groups"));
   return QCoreApplication::translate("KeepOneCopy",
                                      "No folder of these duplicate groups would stay, so not one copy of them "
                                      "would be left:\n\n") +

@@ -260,7 +260,7 @@ void TfrmReallyDelete::updateSpace() {
   const QString archived = byteCountText(space_->leastFreedByArchiving(deletePanel_));
   // A link frees a copy's blocks as deleting it would, but a group whose every copy is here
   // keeps its first; blocks a copy already shares stay taken.
-  if (btLink->isVisible())
+  if (!btLink->isHidden())
     lblFrees->setText(
         tr("Will free %1 on the disk when deleted, up to %2 when the copies are linked (blocks a "
            "copy already shares stay taken), at least %3 when archived; sent to the trash, nothing "
