@@ -40,13 +40,16 @@ for g in d["groups"]:
         rows.append("%d %s %d %d %d" % (g["id"], f["path"], f["bytes"], f["files"], f["folders"]))
 print("|".join(rows))' "$work/folders.json")"
 
-check "--null: each folder's path" "$tree/a|$tree/b|$tree/a/songs|$tree/b/songs|$tree/c/songs" \
-  "$("$cli" duplicates --match folders --larger 0 --null "$tree" | tr '\0' '|' | sed 's/|$//')"
+check "--null: each folder's path, each group ended by one more NUL" \
+  "$tree/a|$tree/b||$tree/a/songs|$tree/b/songs|$tree/c/songs||" \
+  "$("$cli" duplicates --match folders --larger 0 --null "$tree" | tr '\0' '|')"
 
-# A link or an entry that cannot be looked into leaves the folder nobody's copy.
+# A link beside the files leaves its folder, and every folder above it, nobody's copy; the
+# folders below it are still copies.
 ln -s one.ogg "$tree/b/songs/link"
-check "a link beside the files breaks the copy" "$tree/a/songs|$tree/c/songs" \
-  "$("$cli" duplicates --match folders --larger 0 --null "$tree" | tr '\0' '|' | sed 's/|$//')"
+check "a link beside the files breaks the copy" \
+  "$tree/a/songs|$tree/c/songs||$tree/a/songs/live|$tree/b/songs/live|$tree/c/songs/live||" \
+  "$("$cli" duplicates --match folders --larger 0 --null "$tree" | tr '\0' '|')"
 
 check_status_cases "$cli" \
   "2|mark and remove files|duplicates --match folders --keep first $tree" \
