@@ -12,6 +12,7 @@
 
 #include "core/search/content_phase.h"
 #include "core/search/duplicate_search.h"
+#include "group_paths.h"
 #include "support/recording_progress.h"
 #include "support/temp_tree.h"
 
@@ -25,27 +26,11 @@ SearchSettings sameFolders(SizeLimits limits = {SizeCondition::LargerOrEqual, 0,
   return settings;
 }
 
-// The groups as folders below the tree, each group and the list of groups sorted.
-QList<QStringList> groupsOf(const DuplicateSearch& search, const QString& root) {
-  const FileTable& table = search.table();
-  const std::vector<quint32>& starts = search.groupStarts();
-  QList<QStringList> groups;
-  for (size_t g = 0; g < starts.size(); ++g) {
-    const qsizetype end = g + 1 < starts.size() ? qsizetype(starts[g + 1]) : table.rowCount();
-    QStringList group;
-    for (qsizetype row = starts[g]; row < end; ++row) group.append(table.filePath(row).mid(root.size() + 1));
-    group.sort();
-    groups.append(group);
-  }
-  std::sort(groups.begin(), groups.end());
-  return groups;
-}
-
 QList<QStringList> searchGroups(const testkit::TempTree& tree, Progress& progress,
                                 const SearchSettings& settings = sameFolders()) {
   DuplicateSearch search(settings);
   search.scan({WalkRoot{tree.root(), tree.root()}}, progress);
-  return groupsOf(search, tree.root());
+  return testkit::groupsOf(search, tree.root());
 }
 
 QList<QStringList> searchGroups(const testkit::TempTree& tree) {
@@ -150,7 +135,7 @@ TEST(SameFolders, RowsShowEachTreesLengthAndFilesAndTheSizeConditionPicksByThem)
   DuplicateSearch search(sameFolders({SizeCondition::LargerOrEqual, 1000, 0}));
   Progress progress;
   search.scan({WalkRoot{tree.root(), tree.root()}}, progress);
-  ASSERT_EQ(groupsOf(search, tree.root()), kOnlyTheTops);
+  ASSERT_EQ(testkit::groupsOf(search, tree.root()), kOnlyTheTops);
   const FileTable& table = search.table();
   const FoundFile* row = table.fileOf(0);
   ASSERT_NE(row, nullptr);
@@ -164,7 +149,8 @@ TEST(SameFolders, RowsShowEachTreesLengthAndFilesAndTheSizeConditionPicksByThem)
 
   DuplicateSearch smaller(sameFolders({SizeCondition::SmallerOrEqual, 100, 0}));
   smaller.scan({WalkRoot{tree.root(), tree.root()}}, progress);
-  EXPECT_EQ(groupsOf(smaller, tree.root()), (QList<QStringList>{{QStringLiteral("small1"), QStringLiteral("small2")}}));
+  EXPECT_EQ(testkit::groupsOf(smaller, tree.root()),
+            (QList<QStringList>{{QStringLiteral("small1"), QStringLiteral("small2")}}));
 }
 
 // Files that no other folder could match by names and sizes are never read.
