@@ -84,7 +84,9 @@ TEST(ScreenFit, AWindowLargerThanItsRoomScrollsItsContentAndKeepsEveryControlWor
       QTest::mouseClick(control, Qt::LeftButton);
       EXPECT_EQ(clicked.count(), 1);
     }
-    if (auto* hidden = window->findChild<QPushButton*>(QStringLiteral("hidden"))) EXPECT_FALSE(hidden->isVisible());
+    if (auto* hidden = window->findChild<QPushButton*>(QStringLiteral("hidden"))) {
+      EXPECT_FALSE(hidden->isVisible());
+    }
   }
 }
 
