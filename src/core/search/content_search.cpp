@@ -10,24 +10,16 @@
 namespace tessaly {
 
 ContentGroups ContentSearch::run(const FileCollection& collection) {
-<<<<<<< HEAD
-  const CandidateFiles files(collection);
-  SizeClasses sizes = groupBySize(collection, runner_);
-  std::vector<CandidateGroup> groups = narrowByFirstBlock(std::move(sizes.groups), files, runner_);
-  groups = narrowByLastBlock(std::move(groups), files, runner_);
-  groups = narrowByWholeFile(std::move(groups), files, runner_);
-  groups = confirmByBytes(std::move(groups), files, runner_);
-=======
   return run(collection, std::vector<bool>(collection.files().size(), true));
 }
 
 ContentGroups ContentSearch::run(const FileCollection& collection, const std::vector<bool>& taking) {
+  const CandidateFiles files(collection);
   SizeClasses sizes = groupBySize(collection, taking, runner_);
-  std::vector<CandidateGroup> groups = narrowByFirstBlock(std::move(sizes.groups), runner_);
-  groups = narrowByLastBlock(std::move(groups), runner_);
-  groups = narrowByWholeFile(std::move(groups), runner_);
-  groups = confirmByBytes(std::move(groups), runner_);
->>>>>>> main
+  std::vector<CandidateGroup> groups = narrowByFirstBlock(std::move(sizes.groups), files, runner_);
+  groups = narrowByLastBlock(std::move(groups), files, runner_);
+  groups = narrowByWholeFile(std::move(groups), files, runner_);
+  groups = confirmByBytes(std::move(groups), files, runner_);
 
   ContentGroups found;
   for (const CandidateGroup& group : groups) {
