@@ -16,9 +16,6 @@
 namespace tessaly {
 
 inline QString noFilesFoundText() { return QCoreApplication::translate("DuplicateSearch", "No files found."); }
-inline QString listIncompleteText() {
-  return QCoreApplication::translate("DuplicateSearch", "LIST INCOMPLETE ... ABORTED BY USER");
-}
 
 struct SearchSettings {
   bool findDups = true;  // false: file hogs

@@ -50,8 +50,6 @@ void SortMenu::showSortedBy(int item, bool descending) {
   tick(item);
 }
 
-void SortMenu::clearTick() { tick(-1); }
-
 void SortMenu::tick(int item) {
   for (size_t other = 0; other < actions_.size(); ++other) actions_[other]->setChecked(int(other) == item);
 }

@@ -44,8 +44,6 @@ class SortMenu final : public QObject {
   // The rows arrived sorted by the item in the direction given: tick it, and let its next use
   // go the other way.
   void showSortedBy(int item, bool descending);
-  // No item ticked (an empty grid).
-  void clearTick();
 
  private:
   void headingClicked(int column);
