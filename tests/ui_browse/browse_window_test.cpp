@@ -23,6 +23,7 @@
 #include "platform/directory_reader.h"
 #include "support/fake_host.h"
 #include "support/known_files.h"
+#include "support/next_modal.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
 #include "ui/browse/folder_list_box.h"
@@ -386,16 +387,14 @@ TEST_F(BrowseTest, OpenOnShowsTheFolderWithThePatternUntilClosed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shownPattern.toStdString());
     bool sawWindow = false;
-    QTimer::singleShot(0, [&] {
-      auto* window = qobject_cast<TfrmBrowse*>(QApplication::activeModalWidget());
-      ASSERT_NE(window, nullptr);
+    testkit::onNextModal<TfrmBrowse>([&](TfrmBrowse& window) {
       sawWindow = true;
-      EXPECT_EQ(window->currentFolder(), tree.path("d"));
-      EXPECT_EQ(window->pattern(), c.shownPattern);
-      QStringList names = listedNames(*window);
+      EXPECT_EQ(window.currentFolder(), tree.path("d"));
+      EXPECT_EQ(window.pattern(), c.shownPattern);
+      QStringList names = listedNames(window);
       names.sort();
       EXPECT_EQ(names, c.names);
-      window->btClose->click();
+      window.btClose->click();
     });
     TfrmBrowse::openOn(tree.path("d"), c.pattern, QStringLiteral("a.txt"), nullptr);
     EXPECT_TRUE(sawWindow);

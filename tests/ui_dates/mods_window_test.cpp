@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QFile>
@@ -15,7 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 #include <set>
 
@@ -25,6 +23,7 @@
 #include "deletion/fake_protection_check.h"
 #include "support/fake_host.h"
 #include "support/known_files.h"
+#include "support/next_modal.h"
 #include "support/scoped_date_format.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
@@ -348,11 +347,9 @@ TEST_F(ModsTest, AddingAFolderRefillsTheDriveListWithIt) {
   TfrmMods& mods = open();
   const QString added = tree.folder(QStringLiteral("added"));
   dialogs.chooseText(added);
-  QTimer::singleShot(0, [] {
-    auto* folders = qobject_cast<TfrmAddNewFolder*>(QApplication::activeModalWidget());
-    ASSERT_NE(folders, nullptr);
-    folders->btAdd->click();
-    folders->btClose->click();
+  testkit::onNextModal<TfrmAddNewFolder>([](TfrmAddNewFolder& folders) {
+    folders.btAdd->click();
+    folders.btClose->click();
   });
   mods.Addafoldertolistofdrives1->trigger();
   QStringList texts;

@@ -287,7 +287,8 @@ TEST_F(DupWindowTest, BrowseOpensTheBrowseWindowOnTheFilesFolderWithThePattern) 
   bool seen = false;
   QString folder;
   QString pattern;
-  testkit::onNextModal<TfrmBrowse>(seen, [&](TfrmBrowse& browse) {
+  testkit::onNextModal<TfrmBrowse>([&](TfrmBrowse& browse) {
+    seen = true;
     folder = browse.currentFolder();
     pattern = browse.pattern();
     browse.reject();

@@ -12,7 +12,6 @@
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <climits>
 #include <cmath>
@@ -21,6 +20,7 @@
 #include "deletion/fake_protection_check.h"
 #include "platform/host_path.h"
 #include "support/known_files.h"
+#include "support/next_modal.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
 #include "ui/grid/file_grid_model.h"
@@ -238,15 +238,10 @@ TEST_F(MarkedGridTest, TheDeletionWindowGetsTheMarkedFilesAndItsCancelKeepsTheMa
   grid->toggleRow(rowOf("a/one.txt"));
   grid->toggleRow(rowOf("b/three.dat"));
   QStringList offered;
-  // The window sorts its files while it opens; it is closed once it is up, as a user would.
-  QTimer closer;
-  QObject::connect(&closer, &QTimer::timeout, [&] {
-    auto* deletion = qobject_cast<TfrmReallyDelete*>(QApplication::activeModalWidget());
-    if (!deletion || !deletion->isVisible()) return;
-    if (offered.isEmpty()) offered = deletion->deletionPanel();
-    deletion->reject();
+  testkit::onNextModal<TfrmReallyDelete>([&](TfrmReallyDelete& deletion) {
+    offered = deletion.deletionPanel();
+    deletion.reject();
   });
-  closer.start(0);
   grid->handOver();
   EXPECT_EQ(offered, QStringList({tree.path("a/one.txt"), tree.path("b/three.dat")}));
   EXPECT_TRUE(window.isVisible());
@@ -390,11 +385,9 @@ TEST_F(MarkedGridTest, ViewAndDetailsShowTheCurrentFileInTheViewerAndTheDetailsW
   makeCurrent(rowOf("a/one.txt"));
   // Each window is modal: it is read and closed as soon as it shows.
   const auto closeModalAfterReading = [](QString* label) {
-    QTimer::singleShot(0, [label] {
-      QWidget* modal = QApplication::activeModalWidget();
-      ASSERT_NE(modal, nullptr);
-      *label = QString::fromLatin1(modal->metaObject()->className()) + u' ' + modal->windowTitle();
-      modal->close();
+    testkit::onNextModal<QWidget>([label](QWidget& modal) {
+      *label = QString::fromLatin1(modal.metaObject()->className()) + u' ' + modal.windowTitle();
+      modal.close();
     });
   };
   QString viewer, details;

@@ -23,6 +23,7 @@
 #include "deletion/fake_protection_check.h"
 #include "platform/xdg_paths.h"
 #include "support/fake_host.h"
+#include "support/next_modal.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
 #include "ui/grid/report_commands.h"
@@ -344,11 +345,9 @@ TEST_F(DirHogTest, CleanHandsTheFolderToTheFolderDeletionWindowWhichRemovesIt) {
   const int row = rowOf(QStringLiteral("Big"));
   clickRow(row);
   QString caption;
-  QTimer::singleShot(0, [&] {
-    auto* deletion = qobject_cast<TfrmDelDirectory*>(QApplication::activeModalWidget());
-    ASSERT_NE(deletion, nullptr);
-    caption = deletion->windowTitle();
-    deletion->btDelete->click();
+  testkit::onNextModal<TfrmDelDirectory>([&](TfrmDelDirectory& deletion) {
+    caption = deletion.windowTitle();
+    deletion.btDelete->click();
   });
   hogs.btDelete->click();
   EXPECT_EQ(caption, QStringLiteral("Clean directory, sub-directories and all files"));
