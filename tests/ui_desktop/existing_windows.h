@@ -17,9 +17,9 @@
 
 #include "core/common/settings_store.h"
 #include "core/safeharbor/protection_check.h"
-#include "deletion/fake_protection_check.h"
 #include "inspect/pe_image_builder.h"
 #include "support/fake_host.h"
+#include "support/fake_protection_check.h"
 #include "support/known_files.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"

@@ -17,8 +17,8 @@
 #include <cmath>
 
 #include "core/grid/grid_text.h"
-#include "deletion/fake_protection_check.h"
 #include "platform/host_path.h"
+#include "support/fake_protection_check.h"
 #include "support/known_files.h"
 #include "support/next_modal.h"
 #include "support/scripted_dialogs.h"
@@ -458,19 +458,6 @@ TEST_F(MarkedGridTest, TheCloseQueryAsksOnlyWithMarkedFilesAndOnlyWhereTheWindow
   EXPECT_EQ(dialogs.shown().size(), 2);
 }
 
-// Records what the safe harbor check is asked; protects one folder and one file.
-class RecordingCheck final : public ProtectionCheck {
- public:
-  bool isInExceptionList(const QString& path, bool isFile, int* reason) override {
-    asked.append({path, isFile});
-    *reason = protectedPaths.contains(path) ? SystemFolderReason : NotProtected;
-    return *reason != NotProtected;
-  }
-  void forgetLastChecked() override {}
-  QSet<QString> protectedPaths;
-  QList<QPair<QString, bool>> asked;
-};
-
 TEST_F(MarkedGridTest, ProtectedCellsOfTheHighlightColumnAreBoldWhileTheItemIsChecked) {
   const struct {
     const char* name;
@@ -483,14 +470,14 @@ TEST_F(MarkedGridTest, ProtectedCellsOfTheHighlightColumnAreBoldWhileTheItemIsCh
     settings.columns[Folder].value = c.value;
     settings.highlight = MarkedGridSettings::Highlight{Folder, c.isFile};
     open(settings, kThreeFiles);
-    RecordingCheck recording;
-    recording.protectedPaths.insert(tree.path(QString::fromUtf8(c.protectedPath)));
+    testkit::FakeProtectionCheck recording;
+    recording.protect(tree.path(QString::fromUtf8(c.protectedPath)), SystemFolderReason);
     grid->protection = &recording;
     const auto bold = [&](int row, int column) {
       return model().data(model().index(row, column), Qt::FontRole).value<QFont>().bold();
     };
     for (int row = 0; row < 3; ++row) {
-      const bool isProtected = recording.protectedPaths.contains(grid->table().cellText(row, Folder));
+      const bool isProtected = recording.isProtected(grid->table().cellText(row, Folder));
       EXPECT_EQ(bold(row, Folder), isProtected) << c.name << row;
       EXPECT_FALSE(bold(row, Filename)) << c.name << row;
     }

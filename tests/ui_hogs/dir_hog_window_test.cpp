@@ -20,9 +20,9 @@
 #include <memory>
 
 #include "core/common/text_routines.h"
-#include "deletion/fake_protection_check.h"
 #include "platform/xdg_paths.h"
 #include "support/fake_host.h"
+#include "support/fake_protection_check.h"
 #include "support/next_modal.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
