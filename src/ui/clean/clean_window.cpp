@@ -335,10 +335,7 @@ void TfrmClean::btBrowseClick() {
   if (!path.isEmpty()) browseFile(path);
 }
 
-void TfrmClean::addFolderToDrives() {
-  editAddedFolders(this);
-  fillDriveList(*pckDrive, DriveListUse::ScanningTools, true);
-}
+void TfrmClean::addFolderToDrives() { addFolderToDriveList(*pckDrive, DriveListUse::ScanningTools); }
 
 QString TfrmClean::printTitle() const {
   QString title = tr("Temporary files on drive(s) ");

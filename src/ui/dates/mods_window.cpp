@@ -376,10 +376,7 @@ void TfrmMods::cbWildCardChange() {
   lblWild->setText(pattern == kAllFiles ? tr("All files") : fileTypeDescription(pattern.mid(1)));
 }
 
-void TfrmMods::Addafoldertolistofdrives1Click() {
-  editAddedFolders(this);
-  fillDriveList(*pckDrive, DriveListUse::FilesAccessed, true);
-}
+void TfrmMods::Addafoldertolistofdrives1Click() { addFolderToDriveList(*pckDrive, DriveListUse::FilesAccessed); }
 
 // Escape and the title bar's close button stop a running search first; the window stays.
 void TfrmMods::reject() {

@@ -451,10 +451,7 @@ void TfrmDup::BrowseDirectory1Click() {
   browseFolder({table.files().folderText(*file), cbWildCard->currentText(), file->name});
 }
 
-void TfrmDup::AddFolder1Click() {
-  editAddedFolders(this);
-  fillDriveList(*pckDrive, DriveListUse::ScanningTools, true);
-}
+void TfrmDup::AddFolder1Click() { addFolderToDriveList(*pckDrive, DriveListUse::ScanningTools); }
 
 QString TfrmDup::printTitle() const {
   ReportTitleSettings title;

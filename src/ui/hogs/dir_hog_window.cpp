@@ -365,10 +365,7 @@ QString TfrmDirHog::printTitle() const {
   return title;
 }
 
-void TfrmDirHog::Addafolder1Click() {
-  editAddedFolders(this);
-  fillDriveList(*pckDrive, DriveListUse::ScanningTools, true);
-}
+void TfrmDirHog::Addafolder1Click() { addFolderToDriveList(*pckDrive, DriveListUse::ScanningTools); }
 
 void TfrmDirHog::highlightSafeHarbor(bool shown) {
   if (!shown) {
