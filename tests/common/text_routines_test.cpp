@@ -22,9 +22,3 @@ TEST(FormatThousandsFloat, RoundsToWholeNumbersAndGoesScientificPastFourteenDigi
   EXPECT_TRUE(formatThousandsFloat(123456789012345678.0).contains(u'E'));
   EXPECT_EQ(formatThousandsFloat(std::numeric_limits<double>::quiet_NaN()), QString());
 }
-
-TEST(JoinPath, AddsOneSeparator) {
-  EXPECT_EQ(joinPath(QStringLiteral("/"), QStringLiteral("a.txt")), QStringLiteral("/a.txt"));
-  EXPECT_EQ(joinPath(QStringLiteral("/tmp"), QStringLiteral("a.txt")), QStringLiteral("/tmp/a.txt"));
-  EXPECT_EQ(joinPath(QStringLiteral("/tmp/"), QStringLiteral("a.txt")), QStringLiteral("/tmp/a.txt"));
-}

@@ -12,6 +12,7 @@
 #include "app/shots/inspect_shots.h"
 #include "app/shots/shot_scenario.h"
 #include "core/walk/drive_list.h"
+#include "platform/path_names.h"
 #include "ui/dups/dup_compare_window.h"
 #include "ui/dups/dup_window.h"
 #include "ui/grid/marked_grid.h"
@@ -46,7 +47,7 @@ const SampleFile kSampleFiles[] = {
 void writeSampleFiles(const QString& root) {
   for (const SampleFile& sample : kSampleFiles) {
     const QString path = root + u'/' + QString::fromUtf8(sample.path);
-    QDir().mkpath(path.left(path.lastIndexOf(u'/')));
+    QDir().mkpath(platform::parentFolder(path));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) continue;
     file.resize(sample.size);

@@ -55,11 +55,6 @@ QString formatDecimals(double value, int decimals) {
   return withLatinDigits(locale.toString(value, 'f', decimals));
 }
 
-QString joinPath(const QString& folder, const QString& name) {
-  if (folder.endsWith(u'/')) return folder + name;
-  return folder + u'/' + name;
-}
-
 QString settingsKeyPath() { return QStringLiteral("Software\\Quornel Corporation\\Tessaly\\3.0"); }
 
 }  // namespace tessaly

@@ -20,9 +20,6 @@ QString formatDecimals(double value, int decimals);
 // replaced by its digit 0-9.
 QString withLatinDigits(const QString& text);
 
-// folder + "/" + name, without doubling a trailing separator.
-QString joinPath(const QString& folder, const QString& name);
-
 // The settings key below the per-user hive.
 QString settingsKeyPath();
 

@@ -23,6 +23,7 @@
 #include "core/safeharbor/safe_harbor.h"
 #include "platform/drive_table.h"
 #include "platform/host_path.h"
+#include "platform/path_names.h"
 #include "ui/browse/folder_list_box.h"
 #include "ui/common/accessible_names.h"
 #include "ui/common/dialog_widgets.h"
@@ -337,7 +338,7 @@ void TfrmBrowse::btDeleteDirectoryClick() {
     showError(refusal);
     return;
   }
-  changeFolder(parentFolder(folder));
+  changeFolder(platform::parentFolder(folder));
   FolderDeletionServices services;
   services.defaultZipPath = defaultZipPath_;
   TfrmDelDirectory deletion(folder, services, this);
