@@ -150,7 +150,7 @@ TEST(BrowseSorts, EveryHeadingButTimeStandsForItsSortCommand) {
       {BrowseFilename, "Name"},           {BrowseType, "&Type"},
   };
   for (const auto& [column, caption] : cases) {
-    const int item = browseSortOfColumn(column);
+    const int item = sortCommandOfColumn(browseSorts(), column);
     if (!caption) {
       EXPECT_EQ(item, -1);
       continue;

@@ -29,6 +29,7 @@
 #include "ui/browse/folder_list_box.h"
 #include "ui/deletion/del_directory_window.h"
 #include "ui/grid/marked_grid.h"
+#include "ui/grid/sort_menu.h"
 #include "ui/scan/wild_card_window.h"
 
 namespace tessaly {
@@ -228,10 +229,10 @@ TEST_F(BrowseTest, TheSortsKeepTheirDirectionsForTheWholeRun) {
   };
   const bool startDescending = browseSortDirections().isDescending(0);
   auto window = open(tree.path("one"));
-  EXPECT_TRUE(window->sortItems[0]->isChecked());
+  EXPECT_TRUE(window->sortMenu->action(0)->isChecked());
   EXPECT_EQ(listedNames(*window), inOrder({"a.txt", "b.txt", "c.txt"}, startDescending));
 
-  window->sortItems[0]->trigger();
+  window->sortMenu->action(0)->trigger();
   EXPECT_EQ(listedNames(*window), inOrder({"a.txt", "b.txt", "c.txt"}, !startDescending));
   // Another folder comes in the new order, without a further turn.
   window->setFolder(tree.path("two"));
@@ -249,16 +250,16 @@ TEST_F(BrowseTest, AHeadingClickSortsAsItsMenuItemAndTimeSortsNothing) {
   const QStringList before = listedNames(*window);
   Q_EMIT window->grid->headingClicked(BrowseTime);
   EXPECT_EQ(listedNames(*window), before);
-  EXPECT_TRUE(window->sortItems[0]->isChecked());
+  EXPECT_TRUE(window->sortMenu->action(0)->isChecked());
 
-  const int size = browseSortOfColumn(BrowseSize);
+  const int size = sortCommandOfColumn(browseSorts(), BrowseSize);
   const bool descending = !browseSortDirections().isDescending(size);
   Q_EMIT window->grid->headingClicked(BrowseSize);
   QStringList bySize{"small.txt", "medium.txt", "large.txt"};
   if (descending) std::reverse(bySize.begin(), bySize.end());
   EXPECT_EQ(listedNames(*window), bySize);
-  EXPECT_TRUE(window->sortItems[size]->isChecked());
-  EXPECT_FALSE(window->sortItems[0]->isChecked());
+  EXPECT_TRUE(window->sortMenu->action(size)->isChecked());
+  EXPECT_FALSE(window->sortMenu->action(0)->isChecked());
 }
 
 TEST_F(BrowseTest, MarksAreClearedWhenTheFolderChanges) {

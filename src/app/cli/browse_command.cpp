@@ -40,7 +40,7 @@ FileTable filesTable(const FolderFiles& listed) {
   std::vector<ResultEntry> rows;
   for (quint32 file = 0; file < quint32(listed.files->files().size()); ++file) rows.push_back({file});
   FileTable table(listed.files, browseColumns(), std::move(rows));
-  const BrowseSort& byName = browseSorts().front();
+  const SortCommand& byName = browseSorts().front();
   table.sortRows(byName.key, byName.column, browseSortDirections().isDescending(0));
   return table;
 }
