@@ -111,4 +111,18 @@ print(os.lstat(f["path"]).st_ino == f["inode"], f["attributes"])')"
 check "cache-folders --json is a document" "cache-folders" \
   "$("$cli" cache-folders --json | python3 -c 'import json, sys; print(json.load(sys.stdin)["command"])')"
 
+# Summer and winter times carry their own offsets, the packed access stamp as well as the
+# nanosecond modification time.
+mkdir "$work/seasons"
+for stamp in 202607011200.30 202612011200.30; do
+  head -c 300000 /dev/zero >"$work/seasons/$stamp"
+  TZ=Europe/Berlin touch -m -t "$stamp" "$work/seasons/$stamp" && TZ=Europe/Berlin touch -a -t "$stamp" "$work/seasons/$stamp"
+done
+check "a time in summer and in winter, each with its offset" \
+  "2026-07-01T12:00:30+02:00 2026-07-01T12:00:30+02:00 2026-12-01T12:00:30+01:00 2026-12-01T12:00:30+01:00" \
+  "$(TZ=Europe/Berlin "$cli" file-hogs --json "$work/seasons" | python3 -c '
+import json, sys
+files = sorted(json.load(sys.stdin)["files"], key=lambda f: f["modified"])
+print(" ".join(f["modified"] + " " + f["accessed"] for f in files))')"
+
 finish

@@ -211,7 +211,10 @@ TEST(UnZipIt, AnArchiveMadeWhileTheWindowIsOpenAppearsInTheList) {
   window.show();
   window.FileListBox1->setCurrentRow(0);
   craftArchive(tree.path("Drive-root-B.zip"), {{"b", "b"}});
-  QTRY_COMPARE(listed(window.FileListBox1), (QStringList{"Drive-root-A.zip", "Drive-root-B.zip"}));
+  const QStringList both{"Drive-root-A.zip", "Drive-root-B.zip"};
+  // QTRY_ macros report to QTest, not to this test: the wait's answer is checked here.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return listed(window.FileListBox1) == both; }, 10000))
+      << listed(window.FileListBox1).join(u',').toStdString();
   EXPECT_EQ(window.FileListBox1->currentItem()->text(), "Drive-root-A.zip");
   EXPECT_TRUE(window.btExtract->isEnabled());
 }

@@ -22,6 +22,7 @@
 #include "core/common/date_texts.h"
 #include "core/common/dialogs.h"
 #include "core/common/translations.h"
+#include "ui/common/screen_fit.h"
 
 namespace {
 
@@ -130,6 +131,8 @@ void dressTheDesktop() {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationDisplayName(QStringLiteral("Tessaly 99"));
+  tessaly::ScreenFit screenFit;
+  app.installEventFilter(&screenFit);
   tessaly::installTranslations(QLocale(QLocale::English, QLocale::UnitedStates));
   dressTheDesktop();
   // Nothing may wait for a person: every box is refused.

@@ -10,6 +10,7 @@
 #include "core/common/translations.h"
 #include "platform/host_path.h"
 #include "ui/common/qt_dialogs.h"
+#include "ui/common/screen_fit.h"
 #include "ui/lists/extension_picker.h"
 #include "ui/main/main_window.h"
 #include "ui/scan/select_extension_window.h"
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
   tessaly::installTranslations(QLocale::system());
   const std::optional<QString> folder = tessaly::app::folderToOpen(argumentsOf(argc, argv));
   if (!folder) return kExitRefused;
+  tessaly::ScreenFit screenFit;
+  app.installEventFilter(&screenFit);
   QApplication::setApplicationDisplayName(QStringLiteral("Tessaly 99"));
   // Lets the desktop match the windows with the installed desktop entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(TESSALY_APP_ID));

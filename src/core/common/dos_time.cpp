@@ -20,7 +20,7 @@ DosStamp dosStampFromEpoch(qint64 secondsSinceEpoch) {
   return packDosStamp(QDateTime::fromSecsSinceEpoch(secondsSinceEpoch).toLocalTime());
 }
 
-DosStamp packWallSeconds(qint64 wallSeconds) {
+CivilTime civilTime(qint64 wallSeconds) {
   constexpr qint64 kSecondsPerDay = 86400;
   const qint64 days = wallSeconds >= 0 ? wallSeconds / kSecondsPerDay : (wallSeconds + 1) / kSecondsPerDay - 1;
   const qint64 secondOfDay = wallSeconds - days * kSecondsPerDay;
@@ -32,13 +32,21 @@ DosStamp packWallSeconds(qint64 wallSeconds) {
   const qint64 yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
   const qint64 dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
   const qint64 monthFromMarch = (5 * dayOfYear + 2) / 153;
-  const qint64 day = dayOfYear - (153 * monthFromMarch + 2) / 5 + 1;
-  const qint64 month = monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9;
-  const qint64 year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
-  if (year < 1980 || year > 2107) return 0;
-  const qint64 hour = secondOfDay / 3600, minute = secondOfDay / 60 % 60, second = secondOfDay % 60;
-  return (DosStamp(year - 1980) << 25) | (DosStamp(month) << 21) | (DosStamp(day) << 16) | (DosStamp(hour) << 11) |
-         (DosStamp(minute) << 5) | DosStamp(second / 2);
+  const int day = int(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
+  const int month = int(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
+  return {yearOfEra + era * 400 + (month <= 2 ? 1 : 0),
+          month,
+          day,
+          int(secondOfDay / 3600),
+          int(secondOfDay / 60 % 60),
+          int(secondOfDay % 60)};
+}
+
+DosStamp packWallSeconds(qint64 wallSeconds) {
+  const CivilTime civil = civilTime(wallSeconds);
+  if (civil.year < 1980 || civil.year > 2107) return 0;
+  return (DosStamp(civil.year - 1980) << 25) | (DosStamp(civil.month) << 21) | (DosStamp(civil.day) << 16) |
+         (DosStamp(civil.hour) << 11) | (DosStamp(civil.minute) << 5) | DosStamp(civil.second / 2);
 }
 
 QDate stampDate(DosStamp stamp) {

@@ -16,6 +16,13 @@ using DosStamp = quint32;
 DosStamp packDosStamp(const QDateTime& localTime);
 // Seconds since the epoch, converted to local time first.
 DosStamp dosStampFromEpoch(qint64 secondsSinceEpoch);
+// A wall clock's reading, split by arithmetic alone (proleptic Gregorian calendar).
+struct CivilTime {
+  qint64 year;
+  int month, day, hour, minute, second;
+};
+// Seconds counted from 1970-01-01 00:00:00 on a wall clock.
+CivilTime civilTime(qint64 wallSeconds);
 // Local wall-clock seconds (the local offset already added to the epoch's seconds), packed by
 // arithmetic alone: the walk packs a stamp for every entry it meets.
 DosStamp packWallSeconds(qint64 wallSeconds);

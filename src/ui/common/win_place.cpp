@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "ui/common/screen_fit.h"
+
 namespace tessaly {
 namespace {
 
@@ -17,9 +19,6 @@ constexpr int kShowMaximised = 3;
 
 // Windows-era records use -1 for "no minimised or maximised position".
 constexpr int kNoPosition = -1;
-
-// Room for the window manager's title bar and borders while the window has no frame yet.
-constexpr QMargins kFrameAllowance(4, 32, 4, 4);
 
 // The screen that holds most of the rectangle; none when it lies on no attached screen.
 QScreen* screenHolding(const QRect& rect) {
@@ -36,14 +35,6 @@ QScreen* screenHolding(const QRect& rect) {
   return best;
 }
 
-QMargins frameOf(const QWidget& window) {
-  const QRect frame = window.frameGeometry();
-  const QRect client = window.geometry();
-  if (frame == client) return kFrameAllowance;
-  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-          frame.bottom() - client.bottom()};
-}
-
 }  // namespace
 
 int placementShowCommand(bool minimised, bool maximised, bool mainWindowOfHiddenApplication) {
@@ -57,7 +48,7 @@ void centreOnScreen(QWidget& window) {
   const QRect area = screen->availableGeometry();
   QRect frame(QPoint(0, 0), window.size());
   frame.moveCenter(area.center());
-  window.setGeometry(fittedInto(frame, area, frameOf(window)));
+  window.setGeometry(fittedInto(frame, area, frameMarginsOf(window)));
 }
 
 TWinPlace::TWinPlace(QWidget& window, PlacementKey key) : window_(window), key_(std::move(key)) {
@@ -75,7 +66,7 @@ void TWinPlace::restore() {
   if (!placement.applicable()) return;
   const QScreen* screen = screenHolding(normal);
   if (!screen) return;
-  window_.setGeometry(fittedInto(normal, screen->availableGeometry(), frameOf(window_)));
+  window_.setGeometry(fittedInto(normal, screen->availableGeometry(), frameMarginsOf(window_)));
   // A window that opens minimised behind its owner looks like a hang, so a stored
   // minimised placement comes back as a normal window.
   if (placement.showCommand == kShowMaximised) window_.setWindowState(window_.windowState() | Qt::WindowMaximized);

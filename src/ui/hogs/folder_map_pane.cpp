@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include "core/common/dialogs.h"
@@ -113,6 +114,12 @@ void FolderMapPane::print() {
     pixels.scale(kLongestPrintedPicture, kLongestPrintedPicture, Qt::KeepAspectRatio);
   const QImage picture = map_->picture(pixels);
   painter.drawImage(QRectF(QPointF(room.left() + (room.width() - shape.width()) / 2, room.top()), shape), picture);
+}
+
+void FolderMapPane::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  // A wrapped legend keeps the lines it needs at this width; the map gives up the room.
+  lblLegend->setMinimumHeight(lblLegend->heightForWidth(event->size().width()));
 }
 
 void FolderMapPane::changeEvent(QEvent* event) {
