@@ -74,7 +74,7 @@ class SortMenu final : public QObject {
   Turn turn_ = Turn::AfterSort;
   int fewestRows_ = 0;
   bool headingsSort_ = true;
-  bool sorting_ = false;  // a heading clicked while the rows are sorted waits for nothing
+  bool sorting_ = false;  // a heading clicked while the rows are being sorted is ignored
   int ticked_ = 0;
 };
 
