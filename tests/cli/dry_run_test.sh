@@ -34,7 +34,7 @@ done
 check "the dry runs touched nothing" "$listing_before" "$(listing)"
 
 # A dry run refuses what the run would refuse.
-check_status_cases "$cli" "2|--dry-run goes with --delete or --trash.|duplicates --match 7 --dry-run $tree"
+check_status_cases "$cli" "2|--dry-run goes with --delete, --trash or --link.|duplicates --match 7 --dry-run $tree"
 "$cli" duplicates --match 7 --delete --dry-run "$tree" >/dev/null 2>"$work/stderr"
 check "a dry run that would leave no copy is refused" 2 $?
 check_that "the refusal says so" grep -qF "not one copy of them would be left" "$work/stderr"

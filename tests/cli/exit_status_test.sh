@@ -32,7 +32,7 @@ cases=(
   "2|--human goes with the text output only.|file-hogs --json --human $tree"
   "2|The option \"--between\" needs 2 values (N M).|duplicates --between 1"
   "2|No folder given.|stats"
-  "2|--delete and --trash go with the text output only|duplicates --json --delete $tree"
+  "2|--delete, --trash and --link go with the text output only|duplicates --json --delete $tree"
   "2|Cannot delete the root folder!|clean-folder --delete /"
   "2|--delete and --trash remove only duplicates proven by their contents|duplicates --trash $tree"
   "2|The Safe Harbor list of folders/files not to delete has not been created yet.|duplicates --match 7 --trash $tree"

@@ -38,7 +38,7 @@ bash_offers() {  # the words of the line; the last one is being completed
 }
 check "bash completes a command" "duplicates" "$(bash_offers tessaly-cli dup)"
 check "bash completes a command's options" "--match" "$(bash_offers tessaly-cli duplicates --mat)"
-check "bash completes an option's values" "same-contents size-and-date size-and-type size-only" \
+check "bash completes an option's values" "same-contents same-folders size-and-date size-and-type size-only" \
   "$(bash_offers tessaly-cli duplicates --match s)"
 mkdir -p "$work/pick/folder-one" && touch "$work/pick/file-one"
 check "bash completes folders where a folder goes" "$work/pick/folder-one" \

@@ -52,4 +52,36 @@ fi
 check_that "no temporary file is left" test -z "$(find "$tree" -name '.tessaly-link-*')"
 check "the kept copy is untouched" "$kept" "$(inode "$tree/a/photo.jpg")"
 
+# duplicates --link links what the search found, through the same removal: every file of a
+# group but its first, each compared with it byte for byte, whatever the match mode.
+found=$work/found
+mkdir -p "$found/a" "$found/b" "$found/c"
+head -c 5000 /dev/urandom > "$found/a/x"
+cp "$found/a/x" "$found/b/x"
+cp "$found/a/x" "$found/b/y"
+head -c 5000 /dev/urandom > "$found/c/z"
+first=$(inode "$found/a/x")
+check_status_cases "$cli" \
+  "2|--hard goes with --link.|duplicates --match 7 --hard $found" \
+  "2|Give one of --delete, --trash and --link.|duplicates --match 7 --link --trash $found" \
+  "2|go with the text output only|duplicates --match 7 --link --json $found"
+out=$("$cli" duplicates --match 3 --larger 0 --link --dry-run "$found" 2>"$work/err")
+check "the dry run of duplicates --link counts all but each group's first" \
+  "3 files (15000 bytes) would be linked" "$(tail -n 1 <<<"$out")"
+check_that "the dry run links nothing" test "$(inode "$found/b/x")" != "$first"
+if stat -f -c %T "$found" | grep -qE '^(btrfs|xfs|bcachefs)$'; then
+  "$cli" duplicates --match 3 --larger 0 --link "$found" >"$work/out" 2>"$work/err"
+  check "a file of the same size but other bytes is left" 1 $?
+  check "the copies are cloned" "2 files (10000 bytes) linked to a copy that stays" "$(tail -n 1 "$work/out")"
+  check "the clones stay files of their own" 1 "$(stat -c %h "$found/a/x")"
+else
+  "$cli" duplicates --match 3 --larger 0 --link --hard "$found" >"$work/out" 2>"$work/err"
+  check "a file of the same size but other bytes is left" 1 $?
+  check "the copies are linked" "2 files (10000 bytes) linked to a copy that stays" "$(tail -n 1 "$work/out")"
+  check "both copies are now the first file" "$first $first" "$(inode "$found/b/x") $(inode "$found/b/y")"
+fi
+check "the other bytes are named" \
+  "Left in place, no copy of it that stays holds its contents any more - $found/c/z" "$(cat "$work/err")"
+check_that "the file of other bytes is its own" test "$(inode "$found/c/z")" != "$first"
+
 finish

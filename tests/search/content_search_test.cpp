@@ -12,6 +12,7 @@
 #include <map>
 
 #include "core/search/duplicate_search.h"
+#include "group_paths.h"
 #include "support/access_rights.h"
 #include "support/recording_progress.h"
 #include "support/temp_tree.h"
@@ -43,27 +44,11 @@ SearchSettings sameContents() {
 
 QList<WalkRoot> rootOf(const testkit::TempTree& tree) { return {WalkRoot{tree.root(), tree.root()}}; }
 
-// The groups as paths below the tree, each group and the list of groups sorted.
-QList<QStringList> groupsOf(const DuplicateSearch& search, const testkit::TempTree& tree) {
-  const FileTable& table = search.table();
-  const std::vector<quint32>& starts = search.groupStarts();
-  QList<QStringList> groups;
-  for (size_t g = 0; g < starts.size(); ++g) {
-    const qsizetype end = g + 1 < starts.size() ? qsizetype(starts[g + 1]) : table.rowCount();
-    QStringList group;
-    for (qsizetype row = starts[g]; row < end; ++row) group.append(table.filePath(row).mid(tree.root().size() + 1));
-    group.sort();
-    groups.append(group);
-  }
-  std::sort(groups.begin(), groups.end());
-  return groups;
-}
-
 QList<QStringList> searchGroups(const testkit::TempTree& tree) {
   DuplicateSearch search(sameContents());
   Progress progress;
   search.scan(rootOf(tree), progress);
-  return groupsOf(search, tree);
+  return testkit::groupsOf(search, tree.root());
 }
 
 struct ContentCase {
@@ -178,7 +163,7 @@ TEST(SameContents, AnUnreadableFileLeavesItsSizeClassToTheOthersAndIsReportedOnc
   DuplicateSearch search(sameContents());
   Progress progress;
   search.scan(rootOf(tree), progress);
-  EXPECT_EQ(groupsOf(search, tree), (QList<QStringList>{{"a/pair.bin", "b/pair.bin"}}));
+  EXPECT_EQ(testkit::groupsOf(search, tree.root()), (QList<QStringList>{{"a/pair.bin", "b/pair.bin"}}));
   EXPECT_EQ(search.unreadableFiles(), QStringList{locked});
   EXPECT_EQ(search.statusText(), QStringLiteral("2 duplicates found, could not read ") + locked);
 }
@@ -247,7 +232,7 @@ TEST(SameContents, AFileChangedBetweenPhasesIsLeftOutOfItsGroup) {
     DuplicateSearch search(sameContents());
     search.scan(rootOf(tree), progress);
     ASSERT_TRUE(progress.done());
-    EXPECT_EQ(groupsOf(search, tree), (QList<QStringList>{{"a/f.bin", "c/f.bin"}}));
+    EXPECT_EQ(testkit::groupsOf(search, tree.root()), (QList<QStringList>{{"a/f.bin", "c/f.bin"}}));
     EXPECT_EQ(search.statusText(), QStringLiteral("2 duplicates found, 1 file changed while being compared"));
   }
 }

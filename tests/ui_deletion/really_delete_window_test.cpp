@@ -522,6 +522,23 @@ TEST_F(ReallyDeleteTest, LinkCopiesIsOfferedOnlyWhenEveryFileIsACopyOfASameConte
   }
 }
 
+// Linking frees what deleting the copies it replaces would; a group handed over whole keeps its
+// first copy, whose blocks stay.
+TEST_F(ReallyDeleteTest, WhileLinkingIsOfferedTheSpaceLineTellsWhatItFrees) {
+  const QString a = tree.file("a.txt", 30'000, 'a');
+  const QString b = tree.file("b.txt", 30'000, 'a');
+  const QString c = tree.file("c.txt", 30'000, 'a');
+  const qint64 blocks = testkit::allocatedBytes(a);
+  const std::unique_ptr<TfrmReallyDelete> window = openCopies({a, b, c}, {{listedFiles({a, b, c}), true}});
+  ASSERT_TRUE(window->btLink->isVisible());
+  EXPECT_EQ(window->lblFrees->text(),
+            QStringLiteral("Will free %1 bytes on the disk when deleted, up to %2 bytes when the copies are linked "
+                           "(blocks a copy already shares stay taken), at least %3 bytes when archived; sent to the "
+                           "trash, nothing until the trash is emptied.")
+                .arg(formatThousands(3 * blocks), formatThousands(2 * blocks),
+                     formatThousands(qMax<qint64>(0, 3 * blocks - 90'000))));
+}
+
 TEST_F(ReallyDeleteTest, LinkingWithoutSharedBlocksWarnsThatCopiesBecomeOneFileAndDefaultsToNo) {
   if (platform::sharesBlocks(platform::OpenFolder::openReal(tree.root())))
     GTEST_SKIP() << "the temporary folder's file system shares blocks";

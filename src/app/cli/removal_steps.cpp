@@ -86,7 +86,10 @@ int removeFromCommandLine(const std::vector<KnownFile>& files, const CommandLine
                        "them would be left:\n") +
         groupLines(removal.groups, losing) + QStringLiteral("\nGive --all-copies to remove them all the same."));
   }
-  if (removal.dryRun) return listWhatWouldGo(removing, removal.options.method);
+  if (removal.dryRun)
+    return listWhatWouldGo(
+        removal.options.method == RemovalMethod::Link ? filesLinked(removing, removal.groups) : removing,
+        removal.options.method);
   CliProgress progress(arguments);
   const RemovalReport report =
       removeKnownFiles(removing, withEveryCopyAccepted(removal.groups, losing), removal.options, progress);

@@ -42,7 +42,9 @@ std::vector<Option> searchOptions(bool findDups) {
         kMatchOption, QStringLiteral("MODE"),
         QStringLiteral("The match mode, by number or name: 0 filename-only (the default), 1 filename-and-size, 2 "
                        "filename-size-and-date (the modification date and time), 3 size-only, 4 size-and-date, 5 "
-                       "size-and-type, 6 type-and-date, 7 same-contents (byte for byte)."),
+                       "size-and-type, 6 type-and-date, 7 same-contents (byte for byte), 8 same-folders or folders "
+                       "(folders holding the same names and bytes all through; every file and hidden entry counts, "
+                       "the size condition picks folders by their total and the pattern is not used)."),
         Completion::Choice);
     for (int mode = 0; mode < kMatchModeCount; ++mode) match.choices.append(matchModeName(MatchMode(mode)));
     table.push_back(match);

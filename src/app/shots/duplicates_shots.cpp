@@ -44,8 +44,9 @@ const SampleFile kSampleFiles[] = {
     {"Downloads/notes.txt", 1843, 2001, 3, 1, 8, 0},
 };
 
-void writeSampleFiles(const QString& root) {
-  for (const SampleFile& sample : kSampleFiles) {
+template <size_t Count>
+void writeFiles(const QString& root, const SampleFile (&samples)[Count]) {
+  for (const SampleFile& sample : samples) {
     const QString path = root + u'/' + QString::fromUtf8(sample.path);
     QDir().mkpath(platform::parentFolder(path));
     QFile file(path);
@@ -59,6 +60,10 @@ void writeSampleFiles(const QString& root) {
       file.setFileTime(stamp.addDays(40), QFileDevice::FileAccessTime);
     }
   }
+}
+
+void writeSampleFiles(const QString& root) {
+  writeFiles(root, kSampleFiles);
   // Two releases of one program, for the pair comparison's version lists.
   const QString program = writeSampleProgram(root);
   QDir().mkpath(root + QStringLiteral("/Backup/Downloads"));
@@ -67,19 +72,38 @@ void writeSampleFiles(const QString& root) {
   QFile::rename(program, root + QStringLiteral("/Downloads/sample.exe"));
 }
 
+// Folders copied whole: a photo folder kept in the backup and on the desktop, and a website.
+const SampleFile kCopiedFolders[] = {
+    {"Photos/2000 Summer/beach.jpg", 1204224, 2000, 8, 19, 14, 3},
+    {"Photos/2000 Summer/hotel.jpg", 456704, 2000, 8, 20, 9, 12},
+    {"Photos/2000 Summer/raw/beach.raw", 8388608, 2000, 8, 19, 14, 3},
+    {"Backup/Photos/2000 Summer/beach.jpg", 1204224, 2000, 8, 19, 14, 3},
+    {"Backup/Photos/2000 Summer/hotel.jpg", 456704, 2000, 8, 20, 9, 12},
+    {"Backup/Photos/2000 Summer/raw/beach.raw", 8388608, 2000, 8, 19, 14, 3},
+    {"Desktop/2000 Summer (copy)/beach.jpg", 1204224, 2001, 1, 5, 18, 40},
+    {"Desktop/2000 Summer (copy)/hotel.jpg", 456704, 2001, 1, 5, 18, 40},
+    {"Desktop/2000 Summer (copy)/raw/beach.raw", 8388608, 2001, 1, 5, 18, 40},
+    {"Projects/website/index.html", 5120, 2001, 2, 11, 22, 7},
+    {"Projects/website/images/logo.png", 30720, 2001, 2, 10, 19, 30},
+    {"Backup/website/index.html", 5120, 2001, 2, 11, 22, 7},
+    {"Backup/website/images/logo.png", 30720, 2001, 2, 10, 19, 30},
+};
+
 constexpr qint64 kDiskImageBytes = 3'221'225'472;
 
 // The window after a search of the sample folder alone, every size counted.
-TfrmDup* searchedWindow(ShotContext& context, bool findDups, TfrmDupCompare* pairs) {
+TfrmDup* searchedWindow(ShotContext& context, bool findDups, TfrmDupCompare* pairs,
+                        MatchMode mode = MatchMode::FilenameAndSize) {
   const QString root = context.workFolder() + QStringLiteral("/home");
   writeSampleFiles(root);
+  if (mode == MatchMode::SameFolders) writeFiles(root, kCopiedFolders);
   writeAddedFolders({root});
   auto* window = new TfrmDup(findDups, pairs);
   window->show();
   window->pckDrive->setAllTicked(false);
   window->pckDrive->item(window->pckDrive->count() - 1)->setCheckState(Qt::Checked);
   window->num1->setValue(1);
-  window->cbDup->setCurrentIndex(int(MatchMode::FilenameAndSize));
+  window->cbDup->setCurrentIndex(int(mode));
   window->btScan->click();
   return window;
 }
@@ -91,6 +115,14 @@ const bool registered =
                     TfrmDup* window = searchedWindow(context, true, nullptr);
                     for (int row : {1, 3, 7}) window->MarkThisFile(row);
                     window->setCurrentRow(7);
+                    return {window};
+                  }}) &&
+    registerShot({QStringLiteral("duplicate-folders"),
+                  QStringLiteral("Folders copied whole, one row per folder; the backup copies marked."),
+                  [](ShotContext& context) -> std::vector<QWidget*> {
+                    TfrmDup* window = searchedWindow(context, true, nullptr, MatchMode::SameFolders);
+                    for (int row : {0, 3, 5}) window->MarkThisFile(row);
+                    window->setCurrentRow(3);
                     return {window};
                   }}) &&
     registerShot({QStringLiteral("file-hogs"), QStringLiteral("The largest files of a folder, largest first."),

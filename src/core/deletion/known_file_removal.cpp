@@ -39,6 +39,10 @@ LinkPlan linkPlan(const std::vector<KnownFile>& files, std::vector<CopyGroup> gr
 
 }  // namespace
 
+std::vector<KnownFile> filesLinked(const std::vector<KnownFile>& files, const std::vector<CopyGroup>& groups) {
+  return linkPlan(files, groups).copies;
+}
+
 RemovalReport removeKnownFiles(const std::vector<KnownFile>& handed, const std::vector<CopyGroup>& handedGroups,
                                const RemovalOptions& options, Progress& progress) {
   const bool linking = options.method == RemovalMethod::Link;

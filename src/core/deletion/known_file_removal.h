@@ -23,4 +23,8 @@ namespace tessaly {
 RemovalReport removeKnownFiles(const std::vector<KnownFile>& files, const std::vector<CopyGroup>& groups,
                                const RemovalOptions& options, Progress& progress);
 
+// The files a link run of these would replace: all but the first copy of a group whose every
+// copy is among them.
+std::vector<KnownFile> filesLinked(const std::vector<KnownFile>& files, const std::vector<CopyGroup>& groups);
+
 }  // namespace tessaly

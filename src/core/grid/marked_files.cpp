@@ -74,4 +74,12 @@ std::optional<qint64> currentFileSize(const QString& path) {
   return status.size;
 }
 
+std::optional<qint64> listedFolderSize(const KnownFile& folder) {
+  platform::EntryStatus status;
+  if (!platform::pathStatus(folder.path, &status) || status.kind != platform::EntryStatus::Folder ||
+      status.device != folder.snapshot.device || status.inode != folder.snapshot.inode)
+    return std::nullopt;
+  return folder.snapshot.size;
+}
+
 }  // namespace tessaly

@@ -58,5 +58,8 @@ QString markedCounterText(const QString& prefix, const MarkedFiles& marks);
 // The size of the file at the path as it is now, hidden and read-only files included (a link
 // is looked at, never followed); none when nothing is there.
 std::optional<qint64> currentFileSize(const QString& path);
+// A folder listed as one row counts the length it was listed with, while it is still that
+// folder (the same device and inode); none otherwise.
+std::optional<qint64> listedFolderSize(const KnownFile& folder);
 
 }  // namespace tessaly

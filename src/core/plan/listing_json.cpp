@@ -99,6 +99,22 @@ void writeFolder(JsonWriter& json, const JsonFolder& folder) {
   json.endObject();
 }
 
+void writeFolderGroups(JsonWriter& json, const std::vector<std::vector<JsonFolder>>& groups) {
+  json.key(u"groups");
+  json.beginArray();
+  for (size_t group = 0; group < groups.size(); ++group) {
+    json.beginObject();
+    json.key(u"id");
+    json.number(qint64(group + 1));
+    json.key(u"folders");
+    json.beginArray();
+    for (const JsonFolder& folder : groups[group]) writeFolder(json, folder);
+    json.endArray();
+    json.endObject();
+  }
+  json.endArray();
+}
+
 void writeFolderPath(JsonWriter& json, const QString& path) {
   json.beginObject();
   json.key(u"path");

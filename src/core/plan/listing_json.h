@@ -45,6 +45,8 @@ struct JsonFolder {
   qint64 folders = 0;
 };
 void writeFolder(JsonWriter& json, const JsonFolder& folder);
+// "groups" of folders: [{"id": 1, "folders": [FOLDER...]}...], numbered from 1.
+void writeFolderGroups(JsonWriter& json, const std::vector<std::vector<JsonFolder>>& groups);
 // FOLDER of a listing that tells only where the folder is (browse's sub-folders): its path alone.
 void writeFolderPath(JsonWriter& json, const QString& path);
 

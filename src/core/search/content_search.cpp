@@ -10,7 +10,11 @@
 namespace tessaly {
 
 ContentGroups ContentSearch::run(const FileCollection& collection) {
-  SizeClasses sizes = groupBySize(collection, runner_);
+  return run(collection, std::vector<bool>(collection.files().size(), true));
+}
+
+ContentGroups ContentSearch::run(const FileCollection& collection, const std::vector<bool>& taking) {
+  SizeClasses sizes = groupBySize(collection, taking, runner_);
   std::vector<CandidateGroup> groups = narrowByFirstBlock(std::move(sizes.groups), runner_);
   groups = narrowByLastBlock(std::move(groups), runner_);
   groups = narrowByWholeFile(std::move(groups), runner_);

@@ -30,6 +30,8 @@ class ContentSearch {
   explicit ContentSearch(Progress& progress) : runner_(progress) {}
 
   ContentGroups run(const FileCollection& collection);
+  // Only the files whose index is set in taking take part.
+  ContentGroups run(const FileCollection& collection, const std::vector<bool>& taking);
 
  private:
   PhaseRunner runner_;

@@ -193,14 +193,18 @@ bool comparedWithoutHash(const CandidateGroup& group) {
 
 }  // namespace
 
-SizeClasses groupBySize(const FileCollection& collection, PhaseRunner& runner) {
+SizeClasses groupBySize(const FileCollection& collection, const std::vector<bool>& taking, PhaseRunner& runner) {
   const std::vector<FoundFile>& files = collection.files();
+  std::vector<quint32> order;
   qint64 bytes = 0;
-  for (const FoundFile& file : files) bytes += file.size;
-  runner.reportProgress({ContentPhase::Sizes, 0, qint64(files.size()), 0, bytes});
+  for (quint32 i = 0; i < files.size(); ++i) {
+    if (!taking[i]) continue;
+    order.push_back(i);
+    bytes += files[i].size;
+  }
+  const qint64 count = qint64(order.size());
+  runner.reportProgress({ContentPhase::Sizes, 0, count, 0, bytes});
 
-  std::vector<quint32> order(files.size());
-  std::iota(order.begin(), order.end(), 0u);
   std::stable_sort(order.begin(), order.end(), [&](quint32 a, quint32 b) { return files[a].size < files[b].size; });
   SizeClasses classes;
   for (auto run = order.begin(); run != order.end();) {
@@ -219,7 +223,7 @@ SizeClasses groupBySize(const FileCollection& collection, PhaseRunner& runner) {
     }
     run = end;
   }
-  runner.reportProgress({ContentPhase::Sizes, qint64(files.size()), qint64(files.size()), bytes, bytes});
+  runner.reportProgress({ContentPhase::Sizes, count, count, bytes, bytes});
   return classes;
 }
 

@@ -16,13 +16,13 @@ namespace tessaly {
 // cannot be read or change on the way are left out (the runner notes them); the rest of their
 // group goes on. After a cancel a phase returns at once with nothing proven.
 
-// The collection's files (each collected once) in groups of one size, two or more to a
-// size. Empty files are apart: they are equal without reading.
+// The collection's files (each collected once) that take part, in groups of one size, two or
+// more to a size. Empty files are apart: they are equal without reading.
 struct SizeClasses {
   std::vector<CandidateGroup> groups;
   std::vector<quint32> empties;  // collection indexes
 };
-SizeClasses groupBySize(const FileCollection& collection, PhaseRunner& runner);
+SizeClasses groupBySize(const FileCollection& collection, const std::vector<bool>& taking, PhaseRunner& runner);
 
 // Each file's first block, read whole when the file is no larger; a group of a few files no
 // larger than the block passes unread, to be compared byte by byte.

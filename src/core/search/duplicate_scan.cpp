@@ -7,13 +7,20 @@ namespace tessaly {
 
 void DuplicateSearch::scan(const QList<WalkRoot>& roots, Progress& progress) {
   collection_.clear();
+  trees_.clear();
   table_ = FileTable{};
   progress.resetCancel();
-  CollectingVisitor visitor(collection_, settings_.limits);
-  WalkRequest request;
-  request.pattern = settings_.pattern;
-  request.fileMask = kDuplicatesMask;
-  DirectoryWalk(request, visitor, progress).walkRoots(roots);
+  if (settings_.findDups && settings_.matchMode == MatchMode::SameFolders) {
+    FolderTrees trees(collection_, progress);
+    DirectoryWalk(folderTreeRequest(), trees, progress).walkRoots(roots);
+    trees_ = trees.takeFolders();
+  } else {
+    CollectingVisitor visitor(collection_, settings_.limits);
+    WalkRequest request;
+    request.pattern = settings_.pattern;
+    request.fileMask = kDuplicatesMask;
+    DirectoryWalk(request, visitor, progress).walkRoots(roots);
+  }
   present(progress);
 }
 

@@ -23,9 +23,15 @@ void CollectingVisitor::entryFound(const QString& folder, const WalkEntry& entry
 
 void DuplicateSearch::present(Progress& progress) {
   groupStarts_.clear();
+  folderRowTotals_.clear();
   contentGroups_ = {};
   if (!settings_.findDups) {
     table_ = resultTable(collection_, reSort(collection_, settings_.hogsByLength), false);
+    return;
+  }
+  // The trees refer to the files where the walk collected them: no sorting.
+  if (settings_.matchMode == MatchMode::SameFolders) {
+    presentSameFolders(progress);
     return;
   }
   sortCollection(collection_, settings_.matchMode);
@@ -51,12 +57,44 @@ void DuplicateSearch::presentSameContents(Progress& progress) {
   table_ = resultTable(collection_, std::move(rows), true);
 }
 
+// One row per folder: its name, its tree's length as its size, its newest file's date and
+// time, where it lies, and how many files it holds.
+void DuplicateSearch::presentSameFolders(Progress& progress) {
+  const FolderGroups found = findSameFolders(trees_, collection_, settings_.limits, progress);
+  contentGroups_ = found.contents;
+  auto rows = std::make_shared<FoundFiles>();
+  std::vector<ResultEntry> entries;
+  bool shaded = true;
+  for (const std::vector<quint32>& group : found.groups) {
+    groupStarts_.push_back(quint32(entries.size()));
+    for (quint32 index : group) {
+      const TreeFolder& folder = trees_[index];
+      const TreeTotals& totals = found.totals[index];
+      const qsizetype slash = folder.path.lastIndexOf(u'/');
+      platform::FileSnapshot snapshot = folder.snapshot;
+      snapshot.size = totals.bytes;
+      entries.push_back(ResultEntry{quint32(rows->files().size()), shaded});
+      folderRowTotals_.push_back(totals);
+      rows->addFolder(slash > 0 ? folder.path.left(slash) : QStringLiteral("/"), folder.path.mid(slash + 1),
+                      folderRowDescription(totals.files), {totals.newestWrite, 0, 0}, snapshot, totals.diskBytes);
+    }
+    shaded = !shaded;
+  }
+  table_ = FileTable(std::move(rows), duplicateColumns(), std::move(entries));
+}
+
+QString folderRowDescription(qint64 files) {
+  return QCoreApplication::translate("DuplicateSearch", "Folder of %1").arg(fileCountText(files));
+}
+
 QString DuplicateSearch::statusText() const {
   QStringList parts;
   if (!table_.rows.empty())
     parts.append(formatThousands(qint64(table_.rows.size())) +
-                 (settings_.findDups ? QCoreApplication::translate("DuplicateSearch", " duplicates found")
-                                     : QCoreApplication::translate("DuplicateSearch", " file hogs found")));
+                 (!settings_.findDups ? QCoreApplication::translate("DuplicateSearch", " file hogs found")
+                  : settings_.matchMode == MatchMode::SameFolders
+                      ? QCoreApplication::translate("DuplicateSearch", " duplicate folders found")
+                      : QCoreApplication::translate("DuplicateSearch", " duplicates found")));
   const QStringList unreadable = unreadableFiles();
   if (unreadable.size() == 1)
     parts.append(QCoreApplication::translate("DuplicateSearch", "could not read ") +

@@ -10,12 +10,16 @@
 #include "core/grid/file_table.h"
 #include "core/search/content_search.h"
 #include "core/search/duplicate_groups.h"
+#include "core/search/folder_trees.h"
+#include "core/search/same_folders.h"
 #include "core/search/size_condition.h"
 #include "core/walk/directory_walk.h"
 
 namespace tessaly {
 
 inline QString noFilesFoundText() { return QCoreApplication::translate("DuplicateSearch", "No files found."); }
+// The type text of a "Same folders" row: "Folder of 12 files".
+QString folderRowDescription(qint64 files);
 
 struct SearchSettings {
   bool findDups = true;  // false: file hogs
@@ -45,7 +49,8 @@ class DuplicateSearch {
   // Walks every root in order (a ticked drive or added folder) and presents what it found;
   // after a cancel the files collected so far are presented. "Same contents" then reads the
   // files on threads of its own and reports each phase to the progress; a cancel during the
-  // walk or the reading presents only the groups proven. The run starts uncancelled.
+  // walk or the reading presents only the groups proven. "Same folders" walks every entry
+  // whatever the pattern and the sizes, and lists a row per folder. The run starts uncancelled.
   void scan(const QList<WalkRoot>& roots, Progress& progress);
 
   // For a collection filled without a walk: groups (addDups, or the reading of "Same
@@ -55,8 +60,11 @@ class DuplicateSearch {
 
   // The rows refer to the collection's files; the grid can share them.
   const FileTable& table() const { return table_; }
-  // Duplicates mode: the first row of each group, in row order.
+  // Duplicates mode: the first row of each group, in row order. "Same folders": the rows are
+  // folders, each with its tree's length as its size and its files counted in its type text.
   const std::vector<quint32>& groupStarts() const { return groupStarts_; }
+  // "Same folders": what each row's tree holds, by row.
+  const std::vector<TreeTotals>& folderRowTotals() const { return folderRowTotals_; }
   // "12 duplicates found" or "12 file hogs found", and what "Same contents" could not read;
   // empty when nothing was found or left out.
   QString statusText() const;
@@ -65,11 +73,14 @@ class DuplicateSearch {
 
  private:
   void presentSameContents(Progress& progress);
+  void presentSameFolders(Progress& progress);
 
   SearchSettings settings_;
   FileCollection collection_;
+  std::vector<TreeFolder> trees_;  // "Same folders": what the walk found
   FileTable table_;
   std::vector<quint32> groupStarts_;
+  std::vector<TreeTotals> folderRowTotals_;
   ContentGroups contentGroups_;
 };
 

@@ -3,13 +3,20 @@
 
 #include "core/search/keep_one_copy.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <optional>
 
+#include "core/common/text_routines.h"
+#include "core/grid/marked_files.h"
 #include "core/grid/stamp_texts.h"
+#include "platform/host_path.h"
 
 namespace tessaly {
 namespace {
+
+// A long list of groups would not fit a message box.
+constexpr size_t kGroupsNamed = 10;
 
 struct RowRange {
   qsizetype first = 0;
@@ -89,6 +96,43 @@ std::vector<CopyGroup> copyGroupsWithMarks(const FileTable& table, const std::ve
     if (anyMarked) groups.push_back(std::move(copies));
   });
   return groups;
+}
+
+std::vector<qsizetype> folderGroupsLeftWithoutCopy(const FileTable& table, const std::vector<quint32>& groupStarts,
+                                                   const std::function<bool(const QString& path)>& isMarked) {
+  QStringList marked;
+  for (qsizetype row = 0; row < table.rowCount(); ++row) {
+    const QString path = table.filePath(row);
+    if (!path.isEmpty() && isMarked(path)) marked.append(path);
+  }
+  const auto insideMarked = [&marked](const QString& path) {
+    return std::any_of(marked.begin(), marked.end(), [&path](const QString& folder) {
+      return path == folder || (path.startsWith(folder) && path.at(folder.size()) == u'/');
+    });
+  };
+  std::vector<qsizetype> losing;
+  forEachGroup(table, groupStarts, [&](RowRange group) {
+    for (qsizetype row = group.first; row < group.end; ++row) {
+      const std::optional<KnownFile> folder = table.knownFile(row);
+      if (folder && !insideMarked(folder->path) && listedFolderSize(*folder)) return;
+    }
+    losing.push_back(group.first);
+  });
+  return losing;
+}
+
+QString lastFolderCopyQuestion(const FileTable& table, const std::vector<qsizetype>& firstRows) {
+  QStringList lines;
+  for (size_t i = 0; i < firstRows.size() && i < kGroupsNamed; ++i)
+    lines.append(platform::displayPath(table.filePath(firstRows[i])));
+  if (firstRows.size() > kGroupsNamed)
+    lines.append(QCoreApplication::translate("KeepOneCopy", "and ") +
+                 formatThousands(qint64(firstRows.size() - kGroupsNamed)) +
+                 QCoreApplication::translate("KeepOneCopy", " more groups"));
+  return QCoreApplication::translate("KeepOneCopy",
+                                     "No folder of these duplicate groups would stay, so not one copy of them "
+                                     "would be left:\n\n") +
+         lines.join(u'\n') + QCoreApplication::translate("KeepOneCopy", "\n\nRemove every copy anyway?");
 }
 
 }  // namespace tessaly

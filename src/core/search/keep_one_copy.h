@@ -37,4 +37,11 @@ std::vector<qsizetype> rowsToMarkKeepingOne(const FileTable& table, const std::v
 std::vector<CopyGroup> copyGroupsWithMarks(const FileTable& table, const std::vector<quint32>& groupStarts,
                                            bool sameContents, const std::function<bool(const QString& path)>& isMarked);
 
+// "Same folders": the groups in which no folder would stay, by their first row. A folder stays
+// when it is not marked, lies in no marked folder and is still the folder that was listed.
+std::vector<qsizetype> folderGroupsLeftWithoutCopy(const FileTable& table, const std::vector<quint32>& groupStarts,
+                                                   const std::function<bool(const QString& path)>& isMarked);
+// The question asked before such groups go, naming their first folders; its Yes loses them.
+QString lastFolderCopyQuestion(const FileTable& table, const std::vector<qsizetype>& firstRows);
+
 }  // namespace tessaly

@@ -25,8 +25,8 @@ constexpr std::array<F, 2> kTypeTimeColour{F::Type, F::Time};
 
 // In the order of MatchMode.
 constexpr std::array<const char16_t*, kMatchModeCount> kModeNames{
-    u"filename-only", u"filename-and-size", u"filename-size-and-date", u"size-only",
-    u"size-and-date", u"size-and-type",     u"type-and-date",          u"same-contents"};
+    u"filename-only", u"filename-and-size", u"filename-size-and-date", u"size-only",   u"size-and-date",
+    u"size-and-type", u"type-and-date",     u"same-contents",          u"same-folders"};
 
 }  // namespace
 
@@ -38,7 +38,8 @@ QStringList matchModeItems() {
           QCoreApplication::translate("MatchMode", "Size and modify date/time"),
           QCoreApplication::translate("MatchMode", "Size and type"),
           QCoreApplication::translate("MatchMode", "Type and modify date/time"),
-          QCoreApplication::translate("MatchMode", "Same contents")};
+          QCoreApplication::translate("MatchMode", "Same contents"),
+          QCoreApplication::translate("MatchMode", "Same folders")};
 }
 
 QString matchModeName(MatchMode mode) { return QString::fromUtf16(kModeNames[size_t(mode)]); }
@@ -47,6 +48,7 @@ std::optional<MatchMode> matchModeNamed(QStringView name) {
   for (int mode = 0; mode < kMatchModeCount; ++mode) {
     if (name == QStringView(kModeNames[size_t(mode)])) return MatchMode(mode);
   }
+  if (name == u"folders") return MatchMode::SameFolders;
   return std::nullopt;
 }
 
@@ -58,7 +60,8 @@ std::span<const LineField> lineFields(MatchMode mode) {
     case MatchMode::SizeOnly:
     case MatchMode::SizeAndDate:
     case MatchMode::SizeAndType:
-    case MatchMode::SameContents: return kSizeFirst;
+    case MatchMode::SameContents:
+    case MatchMode::SameFolders: return kSizeFirst;
     case MatchMode::TypeAndDate: return kTypeFirst;
   }
   return kNameFirst;
@@ -74,7 +77,8 @@ std::span<const LineField> keyFields(MatchMode mode) {
     case MatchMode::SizeAndType: return kSizeTypeKey;
     case MatchMode::TypeAndDate: return kTypeDateKey;
     // The bytes decide; the size orders the files so that groups come smallest first.
-    case MatchMode::SameContents: return kSizeKey;
+    case MatchMode::SameContents:
+    case MatchMode::SameFolders: return kSizeKey;
   }
   return kNameKey;
 }
@@ -87,7 +91,8 @@ std::span<const LineField> colourFields(MatchMode mode) {
     case MatchMode::SizeOnly:
     case MatchMode::SizeAndDate:
     case MatchMode::SizeAndType:
-    case MatchMode::SameContents: return kSizeKey;
+    case MatchMode::SameContents:
+    case MatchMode::SameFolders: return kSizeKey;
     case MatchMode::TypeAndDate: return kTypeTimeColour;
   }
   return kNameKey;

@@ -20,13 +20,14 @@ enum class MatchMode {
   SizeAndType = 5,
   TypeAndDate = 6,
   SameContents = 7,  // equal bytes, proven by reading
+  SameFolders = 8,   // folders holding the same tree, their files proven by reading
 };
-inline constexpr int kMatchModeCount = 8;
+inline constexpr int kMatchModeCount = 9;
 
 QStringList matchModeItems();
-// The mode's name in scripts and in the JSON listing: "filename-only" ... "same-contents".
+// The mode's name in scripts and in the JSON listing: "filename-only" ... "same-folders".
 QString matchModeName(MatchMode mode);
-// The mode of such a name, or nullopt.
+// The mode of such a name ("folders" too, for "same-folders"), or nullopt.
 std::optional<MatchMode> matchModeNamed(QStringView name);
 
 // The fields of a file line.
@@ -38,5 +39,8 @@ std::span<const LineField> lineFields(MatchMode mode);
 std::span<const LineField> keyFields(MatchMode mode);
 // A row starts a new colour group when it differs from the row above in one of these.
 std::span<const LineField> colourFields(MatchMode mode);
+
+// The modes whose groups are proven by reading the files.
+inline bool readsContents(MatchMode mode) { return mode == MatchMode::SameContents || mode == MatchMode::SameFolders; }
 
 }  // namespace tessaly

@@ -256,10 +256,20 @@ void TfrmReallyDelete::updateLeftRight() {
 void TfrmReallyDelete::updateSpace() {
   if (!space_) return;
   lblSavings->setText(byteCountText(qint64(space_->potentialSavings(potentialSavings_, harborPanel_))));
-  lblFrees->setText(tr("Will free %1 on the disk when deleted, at least %2 when archived; "
-                       "sent to the trash, nothing until the trash is emptied.")
-                        .arg(byteCountText(space_->freedByDeleting(deletePanel_)),
-                             byteCountText(space_->leastFreedByArchiving(deletePanel_))));
+  const QString deleted = byteCountText(space_->freedByDeleting(deletePanel_));
+  const QString archived = byteCountText(space_->leastFreedByArchiving(deletePanel_));
+  // A link frees a copy's blocks as deleting it would, but a group whose every copy is here
+  // keeps its first; blocks a copy already shares stay taken.
+  if (!btLink->isHidden())
+    lblFrees->setText(
+        tr("Will free %1 on the disk when deleted, up to %2 when the copies are linked (blocks a "
+           "copy already shares stay taken), at least %3 when archived; sent to the trash, nothing "
+           "until the trash is emptied.")
+            .arg(deleted, byteCountText(space_->freedByDeleting(filesLinked(deletePanel_, copyGroups_))), archived));
+  else
+    lblFrees->setText(tr("Will free %1 on the disk when deleted, at least %2 when archived; "
+                         "sent to the trash, nothing until the trash is emptied.")
+                          .arg(deleted, archived));
 }
 
 QStringList TfrmReallyDelete::pathsOf(const std::vector<KnownFile>& files) {

@@ -240,7 +240,7 @@ void TfrmDup::buildButtons(QWidget* panel) {
 
   connect(btScan, &QPushButton::clicked, this, &TfrmDup::btScanClick);
   connect(btClose, &QPushButton::clicked, this, &TfrmDup::reject);
-  connect(btDelete, &QPushButton::clicked, this, [this] { grid->handOver(); });
+  connect(btDelete, &QPushButton::clicked, this, &TfrmDup::btDeleteClick);
   connect(btBrowse, &QPushButton::clicked, this, &TfrmDup::BrowseDirectory1Click);
   connect(btCompare, &QPushButton::clicked, this, &TfrmDup::btCompareClick);
 }
@@ -330,6 +330,20 @@ void TfrmDup::ClearGrid() {
   grid->setFocus();
 }
 
+// Folders go to the folder deletion window one by one; a group keeps one of them unless the
+// user says otherwise, and No keeps every mark.
+void TfrmDup::btDeleteClick() {
+  if (findDups_ && matchMode_ == MatchMode::SameFolders) {
+    const std::vector<qsizetype> losing = folderGroupsLeftWithoutCopy(
+        grid->table(), groupStarts_, [this](const QString& path) { return grid->marks().contains(path); });
+    if (!losing.empty() &&
+        dialogs().ask(MessageStyle::Warning, windowTitle(), lastFolderCopyQuestion(grid->table(), losing),
+                      AnswerSet::YesNo, Answer::No) != Answer::Yes)
+      return;
+  }
+  grid->handOver();
+}
+
 void TfrmDup::markAllButOne(KeepRule rule) {
   KeepChoice keep{rule, {}};
   if (rule == KeepRule::InFolder) {
@@ -402,8 +416,10 @@ void TfrmDup::scan() {
     return !search.table().rows.empty();
   });
   if (!ran) return;
-  // The controller shows every result button; "Clean?" waits for a mark.
+  // The controller shows every result button; "Clean?" waits for a mark, and folders have no
+  // pairs of files to compare.
   btDelete->setEnabled(grid->cleanEnabled());
+  if (matchMode_ == MatchMode::SameFolders) btCompare->hide();
   if (!search.table().rows.empty()) pnlSel->setText(search.statusText());
 }
 

@@ -48,6 +48,8 @@ class TfrmDup final : public QDialog {
   bool findDups() const { return findDups_; }
   // The match mode of the last search.
   MatchMode matchMode() const { return matchMode_; }
+  // The first row of each group the grid shows.
+  const std::vector<quint32>& groupStarts() const { return groupStarts_; }
   bool searching() const;
   // "A search is running", the window's progress and "&Abort".
   ScanController* scanController() const { return scan_; }
@@ -112,6 +114,7 @@ class TfrmDup final : public QDialog {
   void FormShow();
   void ClearGrid();
   void btScanClick();
+  void btDeleteClick();
   void scan();
   void rbLargerClick();
   void cbWildCardChange();

@@ -68,7 +68,8 @@ int GridView::leastWidthOf(int column) const {
 int GridView::widthNeeded(const QModelIndex& index) const {
   QStyleOptionViewItem option;
   initViewItemOption(&option);
-  return itemDelegateForIndex(index)->sizeHint(option, index).width();
+  // A cell is painted a grid line narrower than its column.
+  return itemDelegateForIndex(index)->sizeHint(option, index).width() + (showGrid() ? 1 : 0);
 }
 
 bool GridView::measureRows(int first, int last) {

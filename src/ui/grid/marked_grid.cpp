@@ -122,7 +122,7 @@ void MarkedGrid::toggle(int row) {
   if (row < 0 || row >= model_->dataRowCount()) return;
   const std::optional<KnownFile> file = table().knownFile(row);
   if (!file) return;
-  marks_.toggle(*file, currentFileSize(file->path));
+  marks_.toggle(*file, sizeNow(row, *file));
   marksChanged();
 }
 
@@ -151,7 +151,7 @@ void MarkedGrid::markRows(const std::vector<qsizetype>& rows) {
   const WaitCursor waiting;
   marks_.clear();
   for (qsizetype row : rows) {
-    if (const std::optional<KnownFile> file = table().knownFile(row)) marks_.mark(*file, currentFileSize(file->path));
+    if (const std::optional<KnownFile> file = table().knownFile(row)) marks_.mark(*file, sizeNow(row, *file));
   }
   marksChanged();
   setCleanEnabled(!marks_.isEmpty());
@@ -205,6 +205,11 @@ void MarkedGrid::showCurrentDetails() {
   if (path) showFileDetails(*path);
 }
 
+std::optional<qint64> MarkedGrid::sizeNow(qsizetype row, const KnownFile& file) const {
+  const FoundFile* listed = table().fileOf(row);
+  return listed && listed->isFolder ? listedFolderSize(file) : currentFileSize(file.path);
+}
+
 QStringList MarkedGrid::markedFolderRows() const {
   QStringList folders;
   const FileTable& listed = table();
@@ -226,7 +231,7 @@ void MarkedGrid::handOver() {
   qint64 fileBytes = marks_.bytes();
   for (const KnownFile& file : marks_.files()) {
     if (folders.contains(file.path))
-      fileBytes -= currentFileSize(file.path).value_or(0);
+      fileBytes -= listedFolderSize(file).value_or(0);
     else
       files.push_back(file);
   }

@@ -136,6 +136,8 @@ class MarkedGrid : public GridView {
   // The disk bytes' columns show unless lengths alone are asked for.
   void showDiskColumns();
   void toggle(int row);
+  // What marking the row counts: a file's size now, a folder row's listed length.
+  std::optional<qint64> sizeNow(qsizetype row, const KnownFile& file) const;
   void setCleanEnabled(bool enabled);
   void marksChanged();
   // "Filenames only": the full path of every row that lists a file.
