@@ -17,6 +17,8 @@
 namespace tessaly::platform {
 namespace {
 
+// File systems that hold nothing to reclaim: kernel interfaces, read-only images (squashfs),
+// automount triggers and the desktop's file bridges.
 const QSet<QString>& pseudoFileSystems() {
   static const QSet<QString> kinds = {QStringLiteral("proc"),
                                       QStringLiteral("sysfs"),

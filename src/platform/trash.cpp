@@ -14,6 +14,7 @@
 
 #include "platform/host_files.h"
 #include "platform/host_path.h"
+#include "platform/path_names.h"
 #include "platform/xdg_paths.h"
 
 namespace tessaly::platform {
@@ -78,16 +79,11 @@ bool homeTrash(const EntryStatus& file, TrashFolders* folders, QString* reason) 
   return trash.isOpen() && openFilesAndInfo(trash, folders, reason);
 }
 
-QString parentOf(const QString& path) {
-  const qsizetype slash = path.lastIndexOf(u'/');
-  return slash <= 0 ? QStringLiteral("/") : path.left(slash);
-}
-
 // The uppermost folder above realFolder on the file's own file system: its mount point.
 QString topOfFileSystem(const QString& realFolder, const EntryStatus& file) {
   QString top = realFolder;
   while (top != u"/") {
-    const QString parent = parentOf(top);
+    const QString parent = parentFolder(top);
     EntryStatus status;
     if (!pathStatus(parent, &status) || isOtherMount(status, file)) break;
     top = parent;

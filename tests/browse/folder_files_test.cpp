@@ -120,11 +120,6 @@ TEST_F(FolderFilesTest, ANameThatIsNotUtf8IsListedAsItself) {
   EXPECT_EQ(listed.files->fullPath(listed.files->files().front()), latin);
 }
 
-TEST(BrowseFolders, TheParentOfAFolder) {
-  EXPECT_EQ(parentFolder(QStringLiteral("/home/me/projects")), "/home/me");
-  EXPECT_EQ(parentFolder(QStringLiteral("/home")), "/");
-}
-
 TEST_F(FolderFilesTest, TheNearestRealFolderThatOpensIsShownAndALinkIsNeverEntered) {
   const QString real = platform::resolvedPath(tree.root());
   tree.folder("elsewhere/deep/inner");
@@ -155,7 +150,7 @@ TEST(BrowseSorts, EveryHeadingButTimeStandsForItsSortCommand) {
       {BrowseFilename, "Name"},           {BrowseType, "&Type"},
   };
   for (const auto& [column, caption] : cases) {
-    const int item = browseSortOfColumn(column);
+    const int item = sortCommandOfColumn(browseSorts(), column);
     if (!caption) {
       EXPECT_EQ(item, -1);
       continue;

@@ -9,8 +9,8 @@
 #include <QFileInfo>
 
 #include "core/safeharbor/safe_harbor.h"
-#include "deletion/fake_protection_check.h"
 #include "platform/directory_reader.h"
+#include "support/fake_protection_check.h"
 #include "support/known_files.h"
 #include "support/temp_tree.h"
 

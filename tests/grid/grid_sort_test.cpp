@@ -21,7 +21,6 @@ ResultTable gridOf(const QStringList& keys) {
   for (qsizetype i = 0; i < keys.size(); ++i) {
     ResultRow row;
     row.cells = {QStringLiteral("row%1").arg(i), keys[i], QStringLiteral("other%1").arg(i)};
-    row.marked = i % 2 == 0;
     row.shaded = i % 3 == 0;
     row.cellColour = quint32(i);
     grid.rows.push_back(row);
@@ -105,7 +104,6 @@ TEST_F(GridSortTest, RowsTravelWholeWithTheirKey) {
         const int built = row.cells[0].mid(3).toInt();
         const ResultRow& before = original.rows[size_t(built)];
         EXPECT_EQ(row.cells, before.cells);
-        EXPECT_EQ(row.marked, before.marked);
         EXPECT_EQ(row.shaded, before.shaded);
         EXPECT_EQ(row.cellColour, before.cellColour);
       }

@@ -6,20 +6,20 @@
 
 #include <QFile>
 
+#include "app/shots/pe_image_builder.h"
 #include "core/inspect/paged_file.h"
 #include "core/inspect/pe_resources.h"
 #include "core/inspect/version_lines.h"
-#include "inspect/pe_image_builder.h"
 #include "support/temp_tree.h"
 
 namespace tessaly {
 namespace {
 
-using testkit::buildPe;
-using testkit::PeImage;
-using testkit::PeRequest;
-using testkit::putU16;
-using testkit::putU32;
+using samples::buildPe;
+using samples::PeImage;
+using samples::PeRequest;
+using samples::putU16;
+using samples::putU32;
 
 const QList<QPair<QString, QString>> kAllStrings = {
     {"CompanyName", "Quornel Corporation"},

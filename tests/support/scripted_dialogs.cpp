@@ -7,8 +7,15 @@
 
 namespace tessaly::testkit {
 
-ScriptedDialogs::ScriptedDialogs() { setDialogs(this); }
-ScriptedDialogs::~ScriptedDialogs() { setDialogs(nullptr); }
+ScriptedDialogs::ScriptedDialogs() {
+  setDialogs(this);
+  setPrintDialogs(this);
+}
+
+ScriptedDialogs::~ScriptedDialogs() {
+  setDialogs(nullptr);
+  setPrintDialogs(nullptr);
+}
 
 QStringList ScriptedDialogs::texts() const {
   QStringList all;

@@ -13,12 +13,13 @@
 #include <optional>
 
 #include "core/common/dialogs.h"
+#include "ui/common/print_dialogs.h"
 
 namespace tessaly::testkit {
 
 // Records every box and dialog the code under test shows and answers from a script.
 // An unscripted question fails the test and gets the refusing answer, so no test blocks.
-class ScriptedDialogs final : public Dialogs {
+class ScriptedDialogs final : public Dialogs, public PrintDialogs {
  public:
   struct Shown {
     MessageStyle style;

@@ -80,8 +80,13 @@ TEST(UnZipIt, ListsOnlyTheProgramsArchivesWithoutRegardToCase) {
   window.show();
   EXPECT_EQ(listed(window.FileListBox1), (QStringList{"Drive-root-TempClean06Sep970533.zip", "DRIVE-root-X.ZIP"}));
   EXPECT_FALSE(window.btExtract->isEnabled());
-  QTest::qWait(700);
-  EXPECT_TRUE(dialogs.shown().isEmpty());
+  // A window on an empty folder, shown after it, gives its notice after the same delay: once
+  // that notice is there, a notice of the first window would have come before it.
+  const QString empty = tree.folder("empty");
+  TfrmUnZipIt emptyWindow(empty);
+  emptyWindow.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.shown().isEmpty(); }));
+  EXPECT_EQ(dialogs.shown().size(), 1);
 }
 
 TEST(UnZipIt, AnEmptyFolderGetsTheNoticeAfterItIsShown) {
@@ -90,7 +95,7 @@ TEST(UnZipIt, AnEmptyFolderGetsTheNoticeAfterItIsShown) {
   TfrmUnZipIt window(tree.root());
   window.show();
   EXPECT_TRUE(dialogs.shown().isEmpty());
-  QTest::qWait(800);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.shown().isEmpty(); }));
   ASSERT_EQ(dialogs.texts(MessageStyle::Information).size(), 1);
   EXPECT_TRUE(dialogs.texts().first().startsWith("It appears that there are no archive zip files in this folder"));
   EXPECT_TRUE(dialogs.texts().first().contains("unzip.  \n\nNote that"));

@@ -19,15 +19,17 @@
 #include "core/browse/browse_sorts.h"
 #include "core/common/text_routines.h"
 #include "core/safeharbor/safe_harbor.h"
-#include "deletion/fake_protection_check.h"
 #include "platform/directory_reader.h"
 #include "support/fake_host.h"
+#include "support/fake_protection_check.h"
 #include "support/known_files.h"
+#include "support/next_modal.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
 #include "ui/browse/folder_list_box.h"
 #include "ui/deletion/del_directory_window.h"
 #include "ui/grid/marked_grid.h"
+#include "ui/grid/sort_menu.h"
 #include "ui/scan/wild_card_window.h"
 
 namespace tessaly {
@@ -227,10 +229,10 @@ TEST_F(BrowseTest, TheSortsKeepTheirDirectionsForTheWholeRun) {
   };
   const bool startDescending = browseSortDirections().isDescending(0);
   auto window = open(tree.path("one"));
-  EXPECT_TRUE(window->sortItems[0]->isChecked());
+  EXPECT_TRUE(window->sortMenu->action(0)->isChecked());
   EXPECT_EQ(listedNames(*window), inOrder({"a.txt", "b.txt", "c.txt"}, startDescending));
 
-  window->sortItems[0]->trigger();
+  window->sortMenu->action(0)->trigger();
   EXPECT_EQ(listedNames(*window), inOrder({"a.txt", "b.txt", "c.txt"}, !startDescending));
   // Another folder comes in the new order, without a further turn.
   window->setFolder(tree.path("two"));
@@ -248,16 +250,16 @@ TEST_F(BrowseTest, AHeadingClickSortsAsItsMenuItemAndTimeSortsNothing) {
   const QStringList before = listedNames(*window);
   Q_EMIT window->grid->headingClicked(BrowseTime);
   EXPECT_EQ(listedNames(*window), before);
-  EXPECT_TRUE(window->sortItems[0]->isChecked());
+  EXPECT_TRUE(window->sortMenu->action(0)->isChecked());
 
-  const int size = browseSortOfColumn(BrowseSize);
+  const int size = sortCommandOfColumn(browseSorts(), BrowseSize);
   const bool descending = !browseSortDirections().isDescending(size);
   Q_EMIT window->grid->headingClicked(BrowseSize);
   QStringList bySize{"small.txt", "medium.txt", "large.txt"};
   if (descending) std::reverse(bySize.begin(), bySize.end());
   EXPECT_EQ(listedNames(*window), bySize);
-  EXPECT_TRUE(window->sortItems[size]->isChecked());
-  EXPECT_FALSE(window->sortItems[0]->isChecked());
+  EXPECT_TRUE(window->sortMenu->action(size)->isChecked());
+  EXPECT_FALSE(window->sortMenu->action(0)->isChecked());
 }
 
 TEST_F(BrowseTest, MarksAreClearedWhenTheFolderChanges) {
@@ -386,16 +388,14 @@ TEST_F(BrowseTest, OpenOnShowsTheFolderWithThePatternUntilClosed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shownPattern.toStdString());
     bool sawWindow = false;
-    QTimer::singleShot(0, [&] {
-      auto* window = qobject_cast<TfrmBrowse*>(QApplication::activeModalWidget());
-      ASSERT_NE(window, nullptr);
+    testkit::onNextModal<TfrmBrowse>([&](TfrmBrowse& window) {
       sawWindow = true;
-      EXPECT_EQ(window->currentFolder(), tree.path("d"));
-      EXPECT_EQ(window->pattern(), c.shownPattern);
-      QStringList names = listedNames(*window);
+      EXPECT_EQ(window.currentFolder(), tree.path("d"));
+      EXPECT_EQ(window.pattern(), c.shownPattern);
+      QStringList names = listedNames(window);
       names.sort();
       EXPECT_EQ(names, c.names);
-      window->btClose->click();
+      window.btClose->click();
     });
     TfrmBrowse::openOn(tree.path("d"), c.pattern, QStringLiteral("a.txt"), nullptr);
     EXPECT_TRUE(sawWindow);

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QFile>
@@ -15,22 +14,23 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 #include <set>
 
 #include "core/common/date_texts.h"
 #include "core/common/text_routines.h"
 #include "core/dates/files_by_date.h"
-#include "deletion/fake_protection_check.h"
 #include "support/fake_host.h"
+#include "support/fake_protection_check.h"
 #include "support/known_files.h"
+#include "support/next_modal.h"
 #include "support/scoped_date_format.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
 #include "ui/dates/date_box.h"
 #include "ui/grid/grid_table_model.h"
 #include "ui/grid/marked_grid.h"
+#include "ui/grid/sort_menu.h"
 #include "ui/scan/add_new_folder_window.h"
 #include "ui/scan/drive_check_list.h"
 #include "ui/scan/scan_controller.h"
@@ -233,15 +233,15 @@ TEST_F(ModsTest, SortDirectionsLastFromOneOpeningOfTheWindowToTheNext) {
   // Modified in March: Mar01.txt (5000 bytes, just now set) and Mar31.txt (1 byte).
   open();
   search(window->rbModified, window->rbInBetween, kMarch1, kMarch31);
-  window->sortItems[4]->trigger();  // "&Size"
+  window->sortMenu->action(4)->trigger();  // "&Size"
   const QStringList firstOpening = column(0);
   ASSERT_TRUE(firstOpening == smallFirst || firstOpening == largeFirst);
-  EXPECT_TRUE(window->sortItems[4]->isChecked());
+  EXPECT_TRUE(window->sortMenu->action(4)->isChecked());
   window->close();
   window.reset();
 
   open();
-  EXPECT_TRUE(window->sortItems[0]->isChecked());
+  EXPECT_TRUE(window->sortMenu->action(0)->isChecked());
   search(window->rbModified, window->rbInBetween, kMarch1, kMarch31);
   // A click on the "Size" heading runs the same command.
   QHeaderView* headings = window->grid->horizontalHeader();
@@ -249,7 +249,7 @@ TEST_F(ModsTest, SortDirectionsLastFromOneOpeningOfTheWindowToTheNext) {
   const QPoint middle(headings->sectionViewportPosition(sizeColumn) + headings->sectionSize(sizeColumn) / 2,
                       headings->height() / 2);
   QTest::mouseClick(headings->viewport(), Qt::LeftButton, {}, middle);
-  EXPECT_TRUE(window->sortItems[4]->isChecked());
+  EXPECT_TRUE(window->sortMenu->action(4)->isChecked());
   EXPECT_EQ(column(0), firstOpening == smallFirst ? largeFirst : smallFirst);
 }
 
@@ -264,7 +264,7 @@ TEST_F(ModsTest, SizesBeyondFourGigabytesShowAndSortAsTheyAre) {
   search(mods.rbModified, mods.rbInBetween, kMarch1, kMarch1);
   ASSERT_EQ(table().rowCount(), 3);
   const bool descending = filesByDateSortDirections().isDescending(4);
-  mods.sortBy(4);
+  mods.sortMenu->sortBy(4);
   const QStringList ascending = {"Mar31.txt", "Middle.txt", "Huge.txt"};
   EXPECT_EQ(column(0), descending ? QStringList(ascending.rbegin(), ascending.rend()) : ascending);
   EXPECT_TRUE(column(4).contains(formatThousands(qint64(5) << 30)));
@@ -348,11 +348,9 @@ TEST_F(ModsTest, AddingAFolderRefillsTheDriveListWithIt) {
   TfrmMods& mods = open();
   const QString added = tree.folder(QStringLiteral("added"));
   dialogs.chooseText(added);
-  QTimer::singleShot(0, [] {
-    auto* folders = qobject_cast<TfrmAddNewFolder*>(QApplication::activeModalWidget());
-    ASSERT_NE(folders, nullptr);
-    folders->btAdd->click();
-    folders->btClose->click();
+  testkit::onNextModal<TfrmAddNewFolder>([](TfrmAddNewFolder& folders) {
+    folders.btAdd->click();
+    folders.btClose->click();
   });
   mods.Addafoldertolistofdrives1->trigger();
   QStringList texts;

@@ -19,12 +19,12 @@
 
 #include "core/common/removal_totals.h"
 #include "core/common/text_routines.h"
-#include "deletion/fake_protection_check.h"
 #include "deletion/removal_fakes.h"
 #include "platform/directory_reader.h"
 #include "platform/host_path.h"
 #include "platform/listed_copy_link.h"
 #include "support/access_rights.h"
+#include "support/fake_protection_check.h"
 #include "support/known_files.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"

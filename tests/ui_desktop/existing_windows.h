@@ -15,11 +15,11 @@
 #include <memory>
 #include <vector>
 
+#include "app/shots/pe_image_builder.h"
 #include "core/common/settings_store.h"
 #include "core/safeharbor/protection_check.h"
-#include "deletion/fake_protection_check.h"
-#include "inspect/pe_image_builder.h"
 #include "support/fake_host.h"
+#include "support/fake_protection_check.h"
 #include "support/known_files.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
@@ -137,9 +137,9 @@ class ExistingWindows : public ::testing::Test {
 
   // The file details of a small Windows program whose desktop will not open it.
   std::unique_ptr<QWidget> detailsWindow() {
-    PeRequest request;
+    samples::PeRequest request;
     request.strings = {{"CompanyName", "Quornel Corporation"}};
-    auto details = std::make_unique<TfrmDetails>(tree.file("tool.exe", buildPe(request).bytes), nullptr);
+    auto details = std::make_unique<TfrmDetails>(tree.file("tool.exe", samples::buildPe(request).bytes), nullptr);
     details->openUrl = [](const QUrl&) { return false; };
     return details;
   }

@@ -13,7 +13,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "core/common/text_routines.h"
+#include "platform/path_names.h"
 #include "platform/xdg_paths.h"
 #include "support/temp_tree.h"
 #include "ui/common/help_topic.h"
@@ -22,7 +22,7 @@
 namespace tessaly {
 namespace {
 
-QString manualPage(const QString& page) { return joinPath(platform::manualFolder(), page); }
+QString manualPage(const QString& page) { return platform::joinPath(platform::manualFolder(), page); }
 
 // The pages a manual page links to, without their anchors.
 QSet<QString> linkedPages(const QString& page) {

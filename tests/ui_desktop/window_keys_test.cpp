@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "core/common/text_routines.h"
+#include "platform/path_names.h"
 #include "platform/xdg_paths.h"
 #include "support/keyboard_checks.h"
 #include "ui_desktop/existing_windows.h"
@@ -96,7 +96,7 @@ TEST_F(WindowKeys, F1OpensTheWindowsOwnTopicOfTheManual) {
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->browser()->source().fileName(), window.helpPage);
-    EXPECT_TRUE(QFileInfo::exists(joinPath(platform::manualFolder(), window.helpPage)));
+    EXPECT_TRUE(QFileInfo::exists(platform::joinPath(platform::manualFolder(), window.helpPage)));
   }
 }
 

@@ -27,6 +27,7 @@
 #include "ui/grid/grid_table_model.h"
 #include "ui/grid/marked_grid.h"
 #include "ui/grid/report_commands.h"
+#include "ui/grid/sort_menu.h"
 #include "ui/scan/drive_check_list.h"
 
 namespace tessaly {
@@ -196,28 +197,28 @@ TEST_F(DupWindowTest, FileHogsSortFromTheMenuAndTheHeadingsWithDirectionsThatOut
             QStringList({"Size", "Modified", "Time", "Access", "FileName", "Type", "On disk"}));
   EXPECT_EQ(rowPaths(), QStringList({big, middle, small}));  // every search: largest first
 
-  window->sortActions[SortBySize]->trigger();
+  window->sortMenu->action(SortBySize)->trigger();
   EXPECT_EQ(rowPaths(), QStringList({small, middle, big}));
   clickHeading(*window->grid, 0);  // "Size" again: its direction turned
   EXPECT_EQ(rowPaths(), QStringList({big, middle, small}));
   clickHeading(*window->grid, 2);  // "Time" sorts nothing
   EXPECT_EQ(rowPaths(), QStringList({big, middle, small}));
-  EXPECT_TRUE(window->sortActions[SortBySize]->isChecked());
+  EXPECT_TRUE(window->sortMenu->action(SortBySize)->isChecked());
 
-  window->sortActions[SortByDate]->trigger();  // newest first
+  window->sortMenu->action(SortByDate)->trigger();  // newest first
   EXPECT_EQ(rowPaths(), QStringList({middle, small, big}));
-  EXPECT_TRUE(window->sortActions[SortByDate]->isChecked());
-  EXPECT_FALSE(window->sortActions[SortBySize]->isChecked());
+  EXPECT_TRUE(window->sortMenu->action(SortByDate)->isChecked());
+  EXPECT_FALSE(window->sortMenu->action(SortBySize)->isChecked());
   clickHeading(*window->grid, 4);  // "FileName", ascending
   EXPECT_EQ(rowPaths(), QStringList({big, middle, small}));
-  EXPECT_TRUE(window->sortActions[SortByName]->isChecked());
+  EXPECT_TRUE(window->sortMenu->action(SortByName)->isChecked());
 
   // A new window goes on from the directions the last one left.
   open(false);
   search();
-  window->sortActions[SortByName]->trigger();
+  window->sortMenu->action(SortByName)->trigger();
   EXPECT_EQ(rowPaths(), QStringList({small, middle, big}));
-  window->sortActions[SortByDate]->trigger();
+  window->sortMenu->action(SortByDate)->trigger();
   EXPECT_EQ(rowPaths(), QStringList({big, small, middle}));
 }
 
@@ -287,7 +288,8 @@ TEST_F(DupWindowTest, BrowseOpensTheBrowseWindowOnTheFilesFolderWithThePattern) 
   bool seen = false;
   QString folder;
   QString pattern;
-  testkit::onNextModal<TfrmBrowse>(seen, [&](TfrmBrowse& browse) {
+  testkit::onNextModal<TfrmBrowse>([&](TfrmBrowse& browse) {
+    seen = true;
     folder = browse.currentFolder();
     pattern = browse.pattern();
     browse.reject();

@@ -56,7 +56,8 @@ TEST(RoadOfOneRequest, MarkedDuplicatesGoToTheTrashExceptTheProtectedCopy) {
   main.show();
   bool sawHarbor = false;
   dialogs.answer(Answer::Yes);  // "Tessaly will now scan ..."
-  testkit::onNextModal<TfrmNoDelete>(sawHarbor, [](TfrmNoDelete& harbor) {
+  testkit::onNextModal<TfrmNoDelete>([&sawHarbor](TfrmNoDelete& harbor) {
+    sawHarbor = true;
     harbor.btBuild->click();
     harbor.btClose->click();
   });
@@ -69,7 +70,8 @@ TEST(RoadOfOneRequest, MarkedDuplicatesGoToTheTrashExceptTheProtectedCopy) {
   bool sawDeletion = false;
   QStringList heldBack;
   QStringList toGo;
-  testkit::onNextModal<TfrmDup>(sawDups, [&](TfrmDup& dups) {
+  testkit::onNextModal<TfrmDup>([&](TfrmDup& dups) {
+    sawDups = true;
     EXPECT_TRUE(dups.findDups());
     dups.pckDrive->setAllTicked(false);
     const QList<DriveListItem> items = dups.pckDrive->items();
@@ -84,7 +86,8 @@ TEST(RoadOfOneRequest, MarkedDuplicatesGoToTheTrashExceptTheProtectedCopy) {
     }
     EXPECT_EQ(dups.pnlSel->text(), "3 files 7,000 bytes");
     dialogs.answer(Answer::Yes);  // a question before the files go, should one be asked
-    testkit::onNextModal<TfrmReallyDelete>(sawDeletion, [&](TfrmReallyDelete& deletion) {
+    testkit::onNextModal<TfrmReallyDelete>([&](TfrmReallyDelete& deletion) {
+      sawDeletion = true;
       heldBack = deletion.safeHarborPanel();
       toGo = deletion.deletionPanel();
       deletion.btRecycle->click();

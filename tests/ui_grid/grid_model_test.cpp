@@ -56,7 +56,7 @@ TEST(GridModelTest, BatchesOfRowsArriveWithOneInsertionEach) {
   EXPECT_EQ(model.headerData(2, Qt::Horizontal).toString(), QStringLiteral("Folder"));
 }
 
-TEST(GridModelTest, RolesCarryAlignmentShadingColourMarkAndBold) {
+TEST(GridModelTest, RolesCarryAlignmentShadingColourAndBold) {
   GridModel model;
   model.resetTable(emptyGrid());
   model.appendRows(batch(0, 3000));
@@ -84,18 +84,6 @@ TEST(GridModelTest, RolesCarryAlignmentShadingColourMarkAndBold) {
   model.appendRows(std::move(coloured));
   EXPECT_EQ(model.data(model.index(3000, 2), Qt::BackgroundRole).value<QColor>(), QColor(0, 255, 0));
 
-  QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-  QPixmap tick(16, 16);
-  tick.fill(Qt::red);
-  model.setMarkColumn(0, QIcon(tick));
-  model.setMarked(7, true);
-  model.setMarked(7, true);  // already marked: no repaint
-  EXPECT_EQ(changed.count(), 2);
-  EXPECT_TRUE(model.data(model.index(7, 1), GridModel::MarkedRole).toBool());
-  EXPECT_FALSE(model.data(model.index(7, 1), Qt::DecorationRole).isValid());
-  EXPECT_FALSE(model.data(model.index(7, 0), Qt::DecorationRole).value<QIcon>().isNull());
-  EXPECT_FALSE(model.data(model.index(8, 0), Qt::DecorationRole).isValid());
-
   model.setBoldRule([](const ResultRow& row, int column) { return column == 2 && row.cells[2] == u"/data/3"; });
   EXPECT_TRUE(model.data(model.index(3, 2), Qt::FontRole).value<QFont>().bold());
   EXPECT_FALSE(model.data(model.index(3, 1), Qt::FontRole).isValid());
@@ -106,7 +94,6 @@ TEST(GridModelTest, SortingMovesWholeRowsAndKeepsTheSelectionOnItsRowNumber) {
   GridModel model;
   model.resetTable(emptyGrid());
   model.appendRows(batch(0, 2000));
-  model.setMarked(0, true);
   GridView view;
   view.setGridModel(&model);
   view.selectionModel()->setCurrentIndex(model.index(10, 0),
@@ -115,7 +102,6 @@ TEST(GridModelTest, SortingMovesWholeRowsAndKeepsTheSelectionOnItsRowNumber) {
   model.sortRows(SortKey::Number, 1, true);
   EXPECT_EQ(model.data(model.index(0, 1)).toString(), QStringLiteral("19990"));
   EXPECT_EQ(model.data(model.index(0, 0)).toString(), QStringLiteral("file1999.txt"));
-  EXPECT_TRUE(model.row(1999).marked);
   EXPECT_EQ(model.row(1999).cells[0], QStringLiteral("file0.txt"));
   EXPECT_EQ(view.currentIndex().row(), 10);
 }

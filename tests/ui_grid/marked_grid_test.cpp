@@ -12,15 +12,15 @@
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <climits>
 #include <cmath>
 
 #include "core/grid/grid_text.h"
-#include "deletion/fake_protection_check.h"
 #include "platform/host_path.h"
+#include "support/fake_protection_check.h"
 #include "support/known_files.h"
+#include "support/next_modal.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
 #include "ui/grid/file_grid_model.h"
@@ -238,15 +238,10 @@ TEST_F(MarkedGridTest, TheDeletionWindowGetsTheMarkedFilesAndItsCancelKeepsTheMa
   grid->toggleRow(rowOf("a/one.txt"));
   grid->toggleRow(rowOf("b/three.dat"));
   QStringList offered;
-  // The window sorts its files while it opens; it is closed once it is up, as a user would.
-  QTimer closer;
-  QObject::connect(&closer, &QTimer::timeout, [&] {
-    auto* deletion = qobject_cast<TfrmReallyDelete*>(QApplication::activeModalWidget());
-    if (!deletion || !deletion->isVisible()) return;
-    if (offered.isEmpty()) offered = deletion->deletionPanel();
-    deletion->reject();
+  testkit::onNextModal<TfrmReallyDelete>([&](TfrmReallyDelete& deletion) {
+    offered = deletion.deletionPanel();
+    deletion.reject();
   });
-  closer.start(0);
   grid->handOver();
   EXPECT_EQ(offered, QStringList({tree.path("a/one.txt"), tree.path("b/three.dat")}));
   EXPECT_TRUE(window.isVisible());
@@ -390,11 +385,9 @@ TEST_F(MarkedGridTest, ViewAndDetailsShowTheCurrentFileInTheViewerAndTheDetailsW
   makeCurrent(rowOf("a/one.txt"));
   // Each window is modal: it is read and closed as soon as it shows.
   const auto closeModalAfterReading = [](QString* label) {
-    QTimer::singleShot(0, [label] {
-      QWidget* modal = QApplication::activeModalWidget();
-      ASSERT_NE(modal, nullptr);
-      *label = QString::fromLatin1(modal->metaObject()->className()) + u' ' + modal->windowTitle();
-      modal->close();
+    testkit::onNextModal<QWidget>([label](QWidget& modal) {
+      *label = QString::fromLatin1(modal.metaObject()->className()) + u' ' + modal.windowTitle();
+      modal.close();
     });
   };
   QString viewer, details;
@@ -465,19 +458,6 @@ TEST_F(MarkedGridTest, TheCloseQueryAsksOnlyWithMarkedFilesAndOnlyWhereTheWindow
   EXPECT_EQ(dialogs.shown().size(), 2);
 }
 
-// Records what the safe harbor check is asked; protects one folder and one file.
-class RecordingCheck final : public ProtectionCheck {
- public:
-  bool isInExceptionList(const QString& path, bool isFile, int* reason) override {
-    asked.append({path, isFile});
-    *reason = protectedPaths.contains(path) ? SystemFolderReason : NotProtected;
-    return *reason != NotProtected;
-  }
-  void forgetLastChecked() override {}
-  QSet<QString> protectedPaths;
-  QList<QPair<QString, bool>> asked;
-};
-
 TEST_F(MarkedGridTest, ProtectedCellsOfTheHighlightColumnAreBoldWhileTheItemIsChecked) {
   const struct {
     const char* name;
@@ -490,14 +470,14 @@ TEST_F(MarkedGridTest, ProtectedCellsOfTheHighlightColumnAreBoldWhileTheItemIsCh
     settings.columns[Folder].value = c.value;
     settings.highlight = MarkedGridSettings::Highlight{Folder, c.isFile};
     open(settings, kThreeFiles);
-    RecordingCheck recording;
-    recording.protectedPaths.insert(tree.path(QString::fromUtf8(c.protectedPath)));
+    testkit::FakeProtectionCheck recording;
+    recording.protect(tree.path(QString::fromUtf8(c.protectedPath)), SystemFolderReason);
     grid->protection = &recording;
     const auto bold = [&](int row, int column) {
       return model().data(model().index(row, column), Qt::FontRole).value<QFont>().bold();
     };
     for (int row = 0; row < 3; ++row) {
-      const bool isProtected = recording.protectedPaths.contains(grid->table().cellText(row, Folder));
+      const bool isProtected = recording.isProtected(grid->table().cellText(row, Folder));
       EXPECT_EQ(bold(row, Folder), isProtected) << c.name << row;
       EXPECT_FALSE(bold(row, Filename)) << c.name << row;
     }

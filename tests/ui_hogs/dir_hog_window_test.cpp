@@ -20,12 +20,14 @@
 #include <memory>
 
 #include "core/common/text_routines.h"
-#include "deletion/fake_protection_check.h"
 #include "platform/xdg_paths.h"
 #include "support/fake_host.h"
+#include "support/fake_protection_check.h"
+#include "support/next_modal.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
 #include "ui/grid/report_commands.h"
+#include "ui/grid/sort_menu.h"
 #include "ui/grid/window_sizing.h"
 #include "ui/hogs/folder_grid.h"
 #include "ui/hogs/folder_grid_model.h"
@@ -188,12 +190,12 @@ TEST_F(DirHogTest, AScanSortsLargestFirstAndSortBySizeThenAlternates) {
   for (int scan = 0; scan < 2; ++scan) {
     hogs.btTop->click();
     EXPECT_EQ(names(), largestFirst) << "after scan " << scan;
-    EXPECT_TRUE(hogs.sortItems[FolderSortBySize]->isChecked());
-    hogs.sortItems[FolderSortBySize]->trigger();
+    EXPECT_TRUE(hogs.sortMenu->action(FolderSortBySize)->isChecked());
+    hogs.sortMenu->action(FolderSortBySize)->trigger();
     EXPECT_EQ(names(), smallestFirst) << "first use after scan " << scan;
-    hogs.sortItems[FolderSortBySize]->trigger();
+    hogs.sortMenu->action(FolderSortBySize)->trigger();
     EXPECT_EQ(names(), largestFirst) << "second use after scan " << scan;
-    hogs.sortItems[FolderSortBySize]->trigger();  // leaves the size direction ascending for the next scan
+    hogs.sortMenu->action(FolderSortBySize)->trigger();  // leaves the size direction ascending for the next scan
   }
 }
 
@@ -201,13 +203,13 @@ TEST_F(DirHogTest, SortDirectionsLastFromOneOpeningOfTheWindowToTheNext) {
   const QStringList aToZ = paths({"Big", "Middle", "small"});
   const QStringList zToA = paths({"small", "Middle", "Big"});
   open().btTop->click();
-  window->sortItems[FolderSortByName]->trigger();
+  window->sortMenu->action(FolderSortByName)->trigger();
   const QStringList firstOpening = names();
   ASSERT_TRUE(firstOpening == aToZ || firstOpening == zToA);
   window.reset();
 
   open().btTop->click();
-  window->sortItems[FolderSortByName]->trigger();
+  window->sortMenu->action(FolderSortByName)->trigger();
   EXPECT_EQ(names(), firstOpening == aToZ ? zToA : aToZ);
 }
 
@@ -218,11 +220,11 @@ TEST_F(DirHogTest, HeadingClicksSortByTheirColumnButPercentUsedDoesNothing) {
   const QStringList bySize = names();
   clickHeading(FolderShareColumn);
   EXPECT_EQ(names(), bySize);
-  EXPECT_TRUE(hogs.sortItems[FolderSortBySize]->isChecked());
+  EXPECT_TRUE(hogs.sortMenu->action(FolderSortBySize)->isChecked());
 
   const bool descending = folderHogsSortDirections().isDescending(FolderSortBySubFolders);
   clickHeading(FolderSubFoldersColumn);
-  EXPECT_TRUE(hogs.sortItems[FolderSortBySubFolders]->isChecked());
+  EXPECT_TRUE(hogs.sortMenu->action(FolderSortBySubFolders)->isChecked());
   const QStringList expected = descending ? paths({"Big", "small", "Middle"}) : paths({"Middle", "small", "Big"});
   EXPECT_EQ(names(), expected);
 }
@@ -344,11 +346,9 @@ TEST_F(DirHogTest, CleanHandsTheFolderToTheFolderDeletionWindowWhichRemovesIt) {
   const int row = rowOf(QStringLiteral("Big"));
   clickRow(row);
   QString caption;
-  QTimer::singleShot(0, [&] {
-    auto* deletion = qobject_cast<TfrmDelDirectory*>(QApplication::activeModalWidget());
-    ASSERT_NE(deletion, nullptr);
-    caption = deletion->windowTitle();
-    deletion->btDelete->click();
+  testkit::onNextModal<TfrmDelDirectory>([&](TfrmDelDirectory& deletion) {
+    caption = deletion.windowTitle();
+    deletion.btDelete->click();
   });
   hogs.btDelete->click();
   EXPECT_EQ(caption, QStringLiteral("Clean directory, sub-directories and all files"));

@@ -14,8 +14,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "app/shots/pe_image_builder.h"
 #include "inspect/details_host.h"
-#include "inspect/pe_image_builder.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
 #include "ui/inspect/icon_file.h"
@@ -32,9 +32,9 @@ QImage imageOf(const QIcon& icon) { return icon.pixmap(32, 32).toImage(); }
 class DetailsWindowTest : public ::testing::Test {
  protected:
   QString program() {
-    testkit::PeRequest request;
+    samples::PeRequest request;
     request.strings = {{"CompanyName", "Quornel Corporation"}, {"FileVersion", "3.1.0.7"}};
-    return tree.file(QStringLiteral("tool.exe"), testkit::buildPe(request).bytes);
+    return tree.file(QStringLiteral("tool.exe"), samples::buildPe(request).bytes);
   }
 
   TempTree tree;

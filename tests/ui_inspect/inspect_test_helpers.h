@@ -5,33 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QDeadlineTimer>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTimer>
-#include <chrono>
-#include <functional>
 
 namespace tessaly::testkit {
-
-// Acts on the next modal window once it shows, from inside its own event loop, so a test can
-// fill in and close a window that the code under test runs with exec(). Work before the window
-// opens may pump events (a slow machine pumps more often), so it looks again until the window
-// is there; a window that never comes fails the test.
-inline void whenModalShows(const std::function<void(QWidget* modal)>& act,
-                           QDeadlineTimer deadline = QDeadlineTimer(std::chrono::seconds(60))) {
-  constexpr int kLookAgainMilliseconds = 10;
-  QTimer::singleShot(0, [act, deadline] {
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-      act(modal);
-    } else if (deadline.hasExpired()) {
-      ADD_FAILURE() << "no modal window showed";
-    } else {
-      QTimer::singleShot(kLookAgainMilliseconds, [act, deadline] { whenModalShows(act, deadline); });
-    }
-  });
-}
 
 // A word of a printed PDF page, placed as pdftotext (poppler-utils) reads it.
 struct PdfWord {

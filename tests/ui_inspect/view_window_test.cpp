@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "support/next_modal.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
 #include "ui/inspect/file_viewer.h"
@@ -28,9 +29,9 @@
 namespace tessaly {
 namespace {
 
+using testkit::onNextModal;
 using testkit::ScriptedDialogs;
 using testkit::TempTree;
-using testkit::whenModalShows;
 
 class ViewWindowTest : public ::testing::Test {
  protected:
@@ -51,13 +52,11 @@ class ViewWindowTest : public ::testing::Test {
   }
   // Answers the find dialog with this text and these options.
   static void answerFind(const QString& text, bool global, bool backward = false) {
-    whenModalShows([=](QWidget* modal) {
-      auto* find = qobject_cast<TFindDlg*>(modal);
-      ASSERT_NE(find, nullptr);
-      find->edSearchText->setText(text);
-      find->cbGlobal->setChecked(global);
-      (backward ? find->rbBackward : find->rbForward)->setChecked(true);
-      find->btOK->click();
+    onNextModal<TFindDlg>([=](TFindDlg& find) {
+      find.edSearchText->setText(text);
+      find.cbGlobal->setChecked(global);
+      (backward ? find.rbBackward : find.rbForward)->setChecked(true);
+      find.btOK->click();
     });
   }
   static QString selected(TfrmView& window) {
@@ -184,20 +183,18 @@ TEST_F(ViewWindowTest, PrintingWithoutASelectionPrintsEveryLineAndDoesNotOfferOn
 TEST_F(ViewWindowTest, TheStringsWindowListsTheReadableRunsAndItsFileIsGoneWhenItCloses) {
   auto window = open("program.bin", QByteArray("\x01\x02Hello strings\0\0short\0Another one here\xFF", 40));
   QString stringsFile;
-  whenModalShows([&](QWidget* modal) {
-    auto* strings = qobject_cast<TfrmView*>(modal);
-    ASSERT_NE(strings, nullptr);
-    stringsFile = strings->Viewer1->document().path();
+  onNextModal<TfrmView>([&](TfrmView& strings) {
+    stringsFile = strings.Viewer1->document().path();
     EXPECT_TRUE(QFileInfo(stringsFile).fileName().startsWith("str"));
     EXPECT_TRUE(QFile::exists(stringsFile));
-    EXPECT_EQ(strings->lblTotal->text(), "Total: 2");
-    EXPECT_TRUE(strings->btStrings->isHidden());
-    EXPECT_TRUE(strings->rbAscii->isHidden());
-    EXPECT_TRUE(strings->rbHex->isHidden());
-    EXPECT_FALSE(strings->HexMode1->isVisible());
-    strings->Viewer1->selectAll();
-    EXPECT_EQ(selected(*strings), "Hello strings\nAnother one here");
-    strings->btClose->click();
+    EXPECT_EQ(strings.lblTotal->text(), "Total: 2");
+    EXPECT_TRUE(strings.btStrings->isHidden());
+    EXPECT_TRUE(strings.rbAscii->isHidden());
+    EXPECT_TRUE(strings.rbHex->isHidden());
+    EXPECT_FALSE(strings.HexMode1->isVisible());
+    strings.Viewer1->selectAll();
+    EXPECT_EQ(selected(strings), "Hello strings\nAnother one here");
+    strings.btClose->click();
   });
   window->btStrings->click();
   ASSERT_FALSE(stringsFile.isEmpty());
@@ -257,8 +254,7 @@ TEST_F(ViewWindowTest, CountingALargeFileCanBeStoppedAndTheWindowStaysLive) {
   // Closing while counting stops the count, and the window closes once it has.
   QTimer::singleShot(0, [&] { window->reject(); });
   window->GotoLine1->trigger();
-  QTest::qWait(50);
-  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }));
 }
 
 TEST_F(ViewWindowTest, TheEndOfAFourGigabyteFileShowsWithoutCountingItsLines) {

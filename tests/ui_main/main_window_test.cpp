@@ -13,7 +13,6 @@
 #include <QStyle>
 #include <QTest>
 #include <QTextBrowser>
-#include <QTimer>
 #include <QToolTip>
 #include <memory>
 
@@ -23,17 +22,18 @@
 #include "platform/xdg_paths.h"
 #include "support/fake_host.h"
 #include "support/keyboard_checks.h"
+#include "support/next_modal.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
 #include "ui/archive/unzip_window.h"
 #include "ui/browse/browse_window.h"
+#include "ui/common/app_state.h"
 #include "ui/common/help_topic.h"
 #include "ui/common/help_window.h"
 #include "ui/grid/grid_model.h"
 #include "ui/hogs/dir_hog_window.h"
 #include "ui/hogs/folder_grid.h"
 #include "ui/hogs/folder_grid_model.h"
-#include "ui/main/app_state.h"
 #include "ui/safeharbor/no_delete_window.h"
 #include "ui/scan/drive_check_list.h"
 
@@ -82,15 +82,12 @@ class MainWindowTest : public ::testing::Test {
     QTest::mouseClick(button, Qt::LeftButton);
   }
 
-  // The object name of the modal window the button opened, which is closed again; empty when
-  // none opened.
+  // The object name of the modal window the button opened, which is closed again.
   QString windowOpenedBy(const QString& buttonName) {
     QString opened;
-    QTimer::singleShot(0, [&] {
-      if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window.get()) {
-        opened = modal->objectName();
-        modal->close();
-      }
+    testkit::onNextModal<QWidget>([&](QWidget& modal) {
+      opened = modal.objectName();
+      modal.close();
     });
     click(buttonName);
     return opened;
@@ -129,12 +126,10 @@ TEST_F(MainWindowTest, BrowseOpensTheBrowseWindowOnTheHomeFolder) {
   writeFoldersList();
   QString shownFolder;
   QString shownPattern;
-  QTimer::singleShot(0, [&] {
-    auto* browseWindow = qobject_cast<TfrmBrowse*>(QApplication::activeModalWidget());
-    ASSERT_NE(browseWindow, nullptr);
-    shownFolder = browseWindow->currentFolder();
-    shownPattern = browseWindow->pattern();
-    browseWindow->btClose->click();
+  testkit::onNextModal<TfrmBrowse>([&](TfrmBrowse& browseWindow) {
+    shownFolder = browseWindow.currentFolder();
+    shownPattern = browseWindow.pattern();
+    browseWindow.btClose->click();
   });
   show();
   click("btBrowse");
@@ -155,12 +150,10 @@ TEST_F(MainWindowTest, BuildingTheSafeHarborFromItsWindowUnlocksTheTools) {
   dialogs.clear();
   dialogs.answer(Answer::Yes);  // "Tessaly will now scan ..."
   bool sawWindow = false;
-  QTimer::singleShot(0, [&] {
-    auto* harborWindow = qobject_cast<TfrmNoDelete*>(QApplication::activeModalWidget());
-    ASSERT_NE(harborWindow, nullptr);
+  testkit::onNextModal<TfrmNoDelete>([&](TfrmNoDelete& harborWindow) {
     sawWindow = true;
-    harborWindow->btBuild->click();
-    harborWindow->btClose->click();
+    harborWindow.btBuild->click();
+    harborWindow.btClose->click();
   });
   click("btBuild");
   ASSERT_TRUE(sawWindow);
@@ -197,13 +190,11 @@ TEST_F(MainWindowTest, OpeningOnAFolderShowsFolderHogsMeasuringItsMainFoldersUnl
   show();
   QList<WalkRoot> ticked;
   QStringList folders;
-  QTimer::singleShot(0, [&] {
-    auto* hogs = qobject_cast<TfrmDirHog*>(QApplication::activeModalWidget());
-    if (!hogs) return;
+  testkit::onNextModal<TfrmDirHog>([&](TfrmDirHog& hogs) {
     QCoreApplication::processEvents();  // the scan the window starts once it shows
-    ticked = hogs->pckDrive->tickedRoots();
-    for (const FolderRecord& record : hogs->grid->model()->table().records) folders.append(record.path);
-    hogs->close();
+    ticked = hogs.pckDrive->tickedRoots();
+    for (const FolderRecord& record : hogs.grid->model()->table().records) folders.append(record.path);
+    hogs.close();
   });
   window->openFolderHogsOn(tree.root());
   ASSERT_EQ(ticked.size(), 1);
@@ -213,11 +204,9 @@ TEST_F(MainWindowTest, OpeningOnAFolderShowsFolderHogsMeasuringItsMainFoldersUnl
 
 TEST_F(MainWindowTest, UnzipOpensTheArchiveWindowOnTheDefaultArchiveFolder) {
   bool sawWindow = false;
-  QTimer::singleShot(0, [&] {
-    auto* unzipWindow = qobject_cast<TfrmUnZipIt*>(QApplication::activeModalWidget());
-    ASSERT_NE(unzipWindow, nullptr);
+  testkit::onNextModal<TfrmUnZipIt>([&](TfrmUnZipIt& unzipWindow) {
     sawWindow = true;
-    unzipWindow->btClose->click();
+    unzipWindow.btClose->click();
   });
   show();
   click("btZip");
@@ -342,11 +331,9 @@ TEST_F(MainWindowTest, ExitAndTheCloseBoxEndTheWindowWithoutWritingSettings) {
 // Presses the widget's button or label and returns the caption of the modal window it opened.
 QString captionOfModalOpenedBy(const std::function<void()>& press) {
   QString caption;
-  QTimer::singleShot(0, [&caption] {
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-      caption = modal->windowTitle();
-      modal->close();
-    }
+  testkit::onNextModal<QWidget>([&caption](QWidget& modal) {
+    caption = modal.windowTitle();
+    modal.close();
   });
   press();
   return caption;

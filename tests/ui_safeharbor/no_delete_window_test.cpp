@@ -5,14 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
 
 #include "core/common/settings_store.h"
@@ -20,6 +18,7 @@
 #include "core/safeharbor/safe_harbor.h"
 #include "platform/xdg_paths.h"
 #include "support/fake_host.h"
+#include "support/next_modal.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
 #include "ui/lists/pattern_list_view.h"
@@ -28,16 +27,6 @@
 
 namespace tessaly {
 namespace {
-
-// Runs the action on the modal window that the next click opens.
-template <typename Window>
-void onNextModal(std::function<void(Window*)> action) {
-  QTimer::singleShot(0, [action] {
-    auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
-    ASSERT_NE(window, nullptr);
-    action(window);
-  });
-}
 
 void select(QListView* list, std::initializer_list<int> rows) {
   for (int row : rows) {
@@ -163,13 +152,13 @@ TEST_F(SafeHarborWindow, EditWantsAFolderAndTickingSubFoldersPrunesWhatTheyCover
   EXPECT_EQ(dialogs.texts(MessageStyle::Error), QStringList{"Select a folder first"});
 
   select(window.ListBox1, {0});
-  onNextModal<TfrmEditFolder>([](TfrmEditFolder* editor) {
-    EXPECT_EQ(editor->Edit1->text(), "/opt/acme/");
-    EXPECT_FALSE(editor->cbAll->isChecked());
-    editor->Edit1->setText("/opt/acme");
-    editor->cbAll->click();
-    EXPECT_EQ(editor->lblExample->text(), "All files and sub-folders below \"/opt/acme\" will NOT be deleted.");
-    editor->btOk->click();
+  testkit::onNextModal<TfrmEditFolder>([](TfrmEditFolder& editor) {
+    EXPECT_EQ(editor.Edit1->text(), "/opt/acme/");
+    EXPECT_FALSE(editor.cbAll->isChecked());
+    editor.Edit1->setText("/opt/acme");
+    editor.cbAll->click();
+    EXPECT_EQ(editor.lblExample->text(), "All files and sub-folders below \"/opt/acme\" will NOT be deleted.");
+    editor.btOk->click();
   });
   window.btEdit->click();
   EXPECT_EQ(window.folderEntries(), (QStringList{"/opt/acme/*.*", "/srv/x/"}));
@@ -177,11 +166,11 @@ TEST_F(SafeHarborWindow, EditWantsAFolderAndTickingSubFoldersPrunesWhatTheyCover
   EXPECT_EQ(window.ListBox1->currentIndex().row(), 0);
   EXPECT_TRUE(window.foldersChanged());
 
-  onNextModal<TfrmEditFolder>([](TfrmEditFolder* editor) {
-    EXPECT_EQ(editor->Edit1->text(), "/opt/acme/");
-    EXPECT_TRUE(editor->cbAll->isChecked());
-    editor->Edit1->clear();
-    editor->btOk->click();
+  testkit::onNextModal<TfrmEditFolder>([](TfrmEditFolder& editor) {
+    EXPECT_EQ(editor.Edit1->text(), "/opt/acme/");
+    EXPECT_TRUE(editor.cbAll->isChecked());
+    editor.Edit1->clear();
+    editor.btOk->click();
   });
   window.btEdit->click();
   EXPECT_EQ(window.folderEntries(), (QStringList{"/opt/acme/*.*", "/srv/x/"}));
@@ -191,9 +180,9 @@ TEST_F(SafeHarborWindow, TheTypesPageShowsTheKeepListAndItsEditorMarksTheListsFo
   TfrmNoDelete window(nullptr);
   EXPECT_EQ(window.PickList1->lineTexts(), (QStringList{"*.efi\tEFI File", "*.ko\tKO File"}));
   programSettings().writeList("NoDelExt", {"*.ini"});
-  onNextModal<TfrmKeepFiles>([](TfrmKeepFiles* editor) {
-    EXPECT_EQ(editor->PickList1->lineTexts(), QStringList{"*.ini\tINI File"});
-    editor->btClose->click();
+  testkit::onNextModal<TfrmKeepFiles>([](TfrmKeepFiles& editor) {
+    EXPECT_EQ(editor.PickList1->lineTexts(), QStringList{"*.ini\tINI File"});
+    editor.btClose->click();
   });
   window.BitBtn1->click();
   EXPECT_EQ(window.PickList1->lineTexts(), QStringList{"*.ini\tINI File"});

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -12,11 +11,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 #include "core/common/settings_store.h"
 #include "core/walk/drive_list.h"
 #include "support/fake_host.h"
+#include "support/next_modal.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
 #include "ui/lists/stat_list_window.h"
@@ -143,13 +142,11 @@ TEST_F(WizardFixture, AddDeleteOpensTheTypeListEditorAndTheWizardReadsWhatItStor
   wizard.btNext2->click();
   ASSERT_EQ(wizard.lblCount->text(), QStringLiteral("0/3"));
   bool sawEditor = false;
-  QTimer::singleShot(0, [&] {
-    auto* editor = qobject_cast<TfrmStatList*>(QApplication::activeModalWidget());
-    ASSERT_NE(editor, nullptr);
+  testkit::onNextModal<TfrmStatList>([&](TfrmStatList& editor) {
     sawEditor = true;
     dialogs.answer(Answer::Yes);  // clearing the whole list asks first
-    editor->btClear->click();
-    editor->btClose->click();
+    editor.btClear->click();
+    editor.btClose->click();
   });
   wizard.btAddDelete->click();
   EXPECT_TRUE(sawEditor);

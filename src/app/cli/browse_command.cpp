@@ -6,12 +6,12 @@
 #include "app/cli/cli_command.h"
 #include "core/browse/browse_sorts.h"
 #include "core/browse/folder_files.h"
-#include "core/common/text_routines.h"
 #include "core/grid/grid_text.h"
 #include "core/plan/listing_json.h"
 #include "platform/directory_reader.h"
 #include "platform/host_files.h"
 #include "platform/host_path.h"
+#include "platform/path_names.h"
 
 namespace tessaly::cli {
 namespace {
@@ -40,7 +40,7 @@ FileTable filesTable(const FolderFiles& listed) {
   std::vector<ResultEntry> rows;
   for (quint32 file = 0; file < quint32(listed.files->files().size()); ++file) rows.push_back({file});
   FileTable table(listed.files, browseColumns(), std::move(rows));
-  const BrowseSort& byName = browseSorts().front();
+  const SortCommand& byName = browseSorts().front();
   table.sortRows(byName.key, byName.column, browseSortDirections().isDescending(0));
   return table;
 }
@@ -59,7 +59,7 @@ void printJson(const QString& folder, const QStringList& subFolders, const FileT
   writeFileRows(json, files, std::vector<bool>(size_t(files.rowCount()), true));
   json.key(u"folders");
   json.beginArray();
-  for (const QString& name : subFolders) writeFolderPath(json, joinPath(folder, name));
+  for (const QString& name : subFolders) writeFolderPath(json, platform::joinPath(folder, name));
   json.endArray();
   json.endObject();
   json.finish();

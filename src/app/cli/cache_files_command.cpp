@@ -7,6 +7,7 @@
 #include "app/cli/listing_output.h"
 #include "core/clean/cache_files.h"
 #include "platform/host_files.h"
+#include "platform/path_names.h"
 
 namespace tessaly::cli {
 namespace {
@@ -26,9 +27,8 @@ FileTable cacheFileTable(const CacheCollection& collection) {
   auto files = std::make_shared<FoundFiles>();
   std::vector<ResultEntry> rows;
   for (const CacheFile& file : collection.files) {
-    const qsizetype slash = file.path.lastIndexOf(u'/');
     rows.push_back({quint32(files->files().size()), false});
-    files->add(slash == 0 ? QStringLiteral("/") : file.path.left(slash), file.path.mid(slash + 1),
+    files->add(platform::parentFolder(file.path), platform::fileNameOf(file.path),
                {file.writeStamp, file.accessStamp, file.creationStamp}, file.snapshot, file.allocatedBytes);
   }
   return FileTable(files,

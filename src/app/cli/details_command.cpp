@@ -10,6 +10,7 @@
 #include "core/plan/listing_json.h"
 #include "platform/directory_reader.h"
 #include "platform/host_files.h"
+#include "platform/path_names.h"
 
 namespace tessaly::cli {
 namespace {
@@ -42,8 +43,7 @@ void printJson(const std::vector<Described>& described) {
   for (const Described& file : described) {
     const FileDetails& details = file.details;
     FoundFiles found;
-    const qsizetype slash = details.path.lastIndexOf(u'/');
-    found.add(slash == 0 ? QStringLiteral("/") : details.path.left(slash), details.path.mid(slash + 1),
+    found.add(platform::parentFolder(details.path), platform::fileNameOf(details.path),
               {details.modification, details.access, details.creation}, file.status.snapshot(),
               file.status.allocatedBytes);
     writeFile(json, found, found.files().front(), true, [&details](JsonWriter& more) {

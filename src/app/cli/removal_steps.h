@@ -8,8 +8,8 @@
 
 #include "app/cli/cli_progress.h"
 #include "core/common/known_file.h"
-#include "core/deletion/copy_group.h"
 #include "core/deletion/removal_run.h"
+#include "core/search/copy_group.h"
 
 namespace tessaly::cli {
 

@@ -12,6 +12,7 @@
 #include "app/shots/inspect_shots.h"
 #include "app/shots/shot_scenario.h"
 #include "core/walk/drive_list.h"
+#include "platform/path_names.h"
 #include "ui/dups/dup_compare_window.h"
 #include "ui/dups/dup_window.h"
 #include "ui/grid/marked_grid.h"
@@ -47,7 +48,7 @@ template <size_t Count>
 void writeFiles(const QString& root, const SampleFile (&samples)[Count]) {
   for (const SampleFile& sample : samples) {
     const QString path = root + u'/' + QString::fromUtf8(sample.path);
-    QDir().mkpath(path.left(path.lastIndexOf(u'/')));
+    QDir().mkpath(platform::parentFolder(path));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) continue;
     file.resize(sample.size);

@@ -6,12 +6,12 @@
 #include <QDateTime>
 #include <QFile>
 
-#include "inspect/pe_image_builder.h"
+#include "app/shots/pe_image_builder.h"
 
 namespace tessaly::shots {
 
 QString writeSampleProgram(const QString& folder) {
-  testkit::PeRequest request;
+  samples::PeRequest request;
   request.strings = {{"CompanyName", "Quornel Corporation"},
                      {"FileDescription", "Tessaly sample program"},
                      {"FileVersion", "3.1.0.7"},
@@ -22,7 +22,7 @@ QString writeSampleProgram(const QString& folder) {
                      {"ProductVersion", "3.1"}};
   const QString path = folder + QStringLiteral("/sample.exe");
   QFile file(path);
-  if (file.open(QIODevice::WriteOnly)) file.write(testkit::buildPe(request).bytes);
+  if (file.open(QIODevice::WriteOnly)) file.write(samples::buildPe(request).bytes);
   file.close();
   // Set after the bytes are written, or the write would stamp the file anew.
   if (file.open(QIODevice::ReadOnly))

@@ -6,6 +6,7 @@
 #include "app/shots/shot_scenario.h"
 #include "core/common/settings_store.h"
 #include "platform/host_files.h"
+#include "platform/path_names.h"
 #include "ui/clean/clean_window.h"
 #include "ui/grid/marked_grid.h"
 #include "ui/scan/drive_check_list.h"
@@ -41,7 +42,7 @@ std::vector<QWidget*> quickCleanWindow(ShotContext& context) {
   qputenv("XDG_CACHE_HOME", QFile::encodeName(home + QStringLiteral("/.cache")));
   for (const LeftOver& file : kLeftOvers) {
     const QString path = home + u'/' + QString::fromUtf8(file.path);
-    platform::makeFolders(path.left(path.lastIndexOf(u'/')), nullptr);
+    platform::makeFolders(platform::parentFolder(path), nullptr);
     QFile out(path);
     // Real bytes, so the files take the space on the disk that the last column shows.
     if (out.open(QIODevice::WriteOnly)) out.write(QByteArray(file.size, 'x'));

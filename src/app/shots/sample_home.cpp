@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 
+#include "platform/path_names.h"
+
 namespace tessaly::shots {
 namespace {
 
@@ -106,7 +108,7 @@ QString makeSampleHome(const QString& workFolder) {
   const QDateTime now = QDateTime::currentDateTime();
   for (const SampleFile& sample : kFiles) {
     const QString path = home + u'/' + QString::fromUtf8(sample.path);
-    QDir().mkpath(path.left(path.lastIndexOf(u'/')));
+    QDir().mkpath(platform::parentFolder(path));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !file.resize(sample.size)) continue;
     file.setFileTime(now.addDays(-sample.daysSinceChange), QFileDevice::FileModificationTime);

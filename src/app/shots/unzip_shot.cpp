@@ -10,6 +10,7 @@
 #include "core/archive/zip_writer.h"
 #include "platform/directory_reader.h"
 #include "platform/host_files.h"
+#include "platform/path_names.h"
 #include "ui/archive/unzip_window.h"
 #include "ui/archive/zip_directory_window.h"
 
@@ -26,7 +27,7 @@ QString makeArchive(const QString& work) {
                           QStringLiteral("reports/draft.bak"), QStringLiteral("notes.tmp")};
   for (const QString& name : names) {
     const QString path = work + QStringLiteral("/home/ann/") + name;
-    platform::makeFolders(path.left(path.lastIndexOf(u'/')), nullptr);
+    platform::makeFolders(platform::parentFolder(path), nullptr);
     QFile file(path);
     if (file.open(QIODevice::WriteOnly)) file.write("kept for later\n");
     file.close();
@@ -42,7 +43,7 @@ QString makeArchive(const QString& work) {
 
 std::vector<QWidget*> unzipWindows(ShotContext& context) {
   const QString archivePath = makeArchive(context.workFolder());
-  auto* window = new TfrmUnZipIt(archivePath.left(archivePath.lastIndexOf(u'/')));
+  auto* window = new TfrmUnZipIt(platform::parentFolder(archivePath));
   window->show();
   window->FileListBox1->setCurrentRow(0);
   window->FileListBox1DblClick();

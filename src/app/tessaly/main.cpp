@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/tessaly.svg")));
   tessaly::QtDialogs dialogs;
   tessaly::setDialogs(&dialogs);
+  tessaly::setPrintDialogs(&dialogs);
   tessaly::setExtensionPicker(&tessaly::runExtensionPicker);
 
   tessaly::TfrmMain frmMain;

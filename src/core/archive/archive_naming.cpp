@@ -5,7 +5,7 @@
 
 #include <QLocale>
 
-#include "core/common/text_routines.h"
+#include "platform/path_names.h"
 #include "platform/xdg_paths.h"
 
 namespace tessaly {
@@ -23,8 +23,8 @@ QString archiveTimeText(const QDateTime& when) {
 
 QString archiveFileName(const QString& folder, const QString& tag, const QString& drivePart, const QDateTime& when) {
   const QString base = folder.isEmpty() ? platform::homeFolder() : folder;
-  return joinPath(base,
-                  QStringLiteral("Drive-") + drivePart + u'-' + tag + archiveTimeText(when) + QStringLiteral(".zip"));
+  return platform::joinPath(
+      base, QStringLiteral("Drive-") + drivePart + u'-' + tag + archiveTimeText(when) + QStringLiteral(".zip"));
 }
 
 QString archiveEntryName(const QString& path) {
@@ -34,7 +34,7 @@ QString archiveEntryName(const QString& path) {
 }
 
 QString archiveDrivePart(const QString& archivePath) {
-  const QString name = archivePath.mid(archivePath.lastIndexOf(u'/') + 1);
+  const QString name = platform::fileNameOf(archivePath);
   const qsizetype start = name.indexOf(QStringLiteral("Drive-"), 0, Qt::CaseInsensitive);
   if (start < 0) return {};
   const qsizetype from = start + 6;

@@ -11,6 +11,7 @@
 #include "core/archive/entry_attributes.h"
 #include "core/archive/zip_error_text.h"
 #include "platform/host_path.h"
+#include "platform/path_names.h"
 #include "platform/restore_folder.h"
 
 namespace tessaly {
@@ -234,7 +235,7 @@ ExtractionSummary ZipReader::extractAll(const QString& destination, Progress& pr
   QString openFailure;
   const bool opened = folder.open(destination, &openFailure);
   QString password;
-  const QString archiveName = archivePath_.mid(archivePath_.lastIndexOf(u'/') + 1);
+  const QString archiveName = platform::fileNameOf(archivePath_);
   ProgressStatus status;
   status.itemsTotal = summary.entries;
   for (qsizetype i = 0; i < entries_.size(); ++i) {

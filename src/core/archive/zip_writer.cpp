@@ -16,6 +16,7 @@
 #include "platform/file_sync.h"
 #include "platform/host_files.h"
 #include "platform/host_path.h"
+#include "platform/path_names.h"
 
 namespace tessaly {
 
@@ -50,11 +51,6 @@ constexpr int kFullPercent = 100;
 const char* const kChangedWhileRead = QT_TRANSLATE_NOOP("ZipWriter", "The file changed while it was archived.");
 
 quint32 emptyCrc() { return quint32(crc32(0, nullptr, 0)); }
-
-QString folderOf(const QString& path) {
-  const qsizetype slash = path.lastIndexOf(u'/');
-  return slash <= 0 ? QStringLiteral("/") : path.left(slash);
-}
 
 zip_int64_t pendingSource(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command) {
   auto* entry = static_cast<ZipWriter::Pending*>(state);
@@ -334,7 +330,7 @@ ZipWriter::~ZipWriter() = default;
 bool ZipWriter::openSpool(QString* reason) {
   if (spool_) return true;
   auto spool = std::make_unique<QFile>();
-  if (!platform::openScratchFile(folderOf(archivePath_), spool.get(), reason)) return false;
+  if (!platform::openScratchFile(platform::parentFolder(archivePath_), spool.get(), reason)) return false;
   spool_ = std::move(spool);
   return true;
 }

@@ -60,7 +60,6 @@ class ZipWriter {
   AddResult add(std::unique_ptr<QFile> file, const platform::EntryStatus& status, const QString& entryName,
                 QString* reason, Progress* progress = nullptr);
   int pendingCount() const { return int(pending_.size()); }
-  qint64 pendingBytes() const { return pendingBytes_; }
   // Each save copies the archive's earlier entries, so a batch must grow with the archive
   // for that copying to stay a fraction of the run.
   bool batchFull() const;

@@ -16,8 +16,8 @@ std::vector<FileColumn> browseColumns() {
           {QCoreApplication::translate("TfrmBrowse", "Type"), FileValue::Type}};
 }
 
-const std::vector<BrowseSort>& browseSorts() {
-  static const std::vector<BrowseSort> sorts{
+const std::vector<SortCommand>& browseSorts() {
+  static const std::vector<SortCommand> sorts{
       {QStringLiteral(QT_TRANSLATE_NOOP("SortCommand", "Name")), BrowseFilename, SortKey::Text},
       {QStringLiteral(QT_TRANSLATE_NOOP("SortCommand", "Modified &Date")), BrowseModified, SortKey::Date},
       {QStringLiteral(QT_TRANSLATE_NOOP("SortCommand", "&Access Date")), BrowseAccess, SortKey::Date},
@@ -31,14 +31,6 @@ SortDirections& browseSortDirections() {
   // Name and Type ascending, the dates and the size descending, at the start of the run.
   static SortDirections directions{false, true, true, true, false};
   return directions;
-}
-
-int browseSortOfColumn(int column) {
-  const std::vector<BrowseSort>& sorts = browseSorts();
-  for (size_t i = 0; i < sorts.size(); ++i) {
-    if (sorts[i].column == column) return int(i);
-  }
-  return -1;
 }
 
 }  // namespace tessaly

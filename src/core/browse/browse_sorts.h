@@ -18,20 +18,11 @@ enum BrowseColumn : int { BrowseModified, BrowseTime, BrowseAccess, BrowseSize, 
 // what the four others leave.
 std::vector<FileColumn> browseColumns();
 
-// One sort command of the browse window's menu.
-struct BrowseSort {
-  QString caption;  // "Modified &Date"
-  int column;
-  SortKey key;
-};
-
-// The five commands in menu order: "Name" first.
-const std::vector<BrowseSort>& browseSorts();
+// The five sort commands of the browse window's menu, in menu order: "Name" first.
+const std::vector<SortCommand>& browseSorts();
 // Their directions, shared by every browse window for the whole run of the program. A command
 // turns its direction round and then sorts that way; loading a folder sorts by the checked
 // command in its direction as it stands.
 SortDirections& browseSortDirections();
-// The command a click on a heading stands for; -1 for "Time", which sorts nothing.
-int browseSortOfColumn(int column);
 
 }  // namespace tessaly

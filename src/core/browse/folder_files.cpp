@@ -13,6 +13,7 @@
 #include "platform/directory_reader.h"
 #include "platform/host_files.h"
 #include "platform/host_path.h"
+#include "platform/path_names.h"
 
 namespace tessaly {
 namespace {
@@ -72,15 +73,10 @@ QStringList visibleSubFolders(const QString& folder) {
   return folders;
 }
 
-QString parentFolder(const QString& folder) {
-  const qsizetype slash = folder.lastIndexOf(u'/');
-  return slash <= 0 ? QStringLiteral("/") : folder.left(slash);
-}
-
 QString nearestOpenFolder(const QString& folder) {
   QString nearest = platform::absolutePath(folder);
   while (nearest != QStringLiteral("/") && !platform::OpenFolder::openReal(nearest).isOpen())
-    nearest = platform::absolutePath(parentFolder(nearest));
+    nearest = platform::absolutePath(platform::parentFolder(nearest));
   return nearest;
 }
 

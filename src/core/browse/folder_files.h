@@ -27,9 +27,6 @@ FolderFiles listFolderFiles(const QString& folder, const QString& pattern);
 // link to a folder is a system entry, never entered), hidden ones left out.
 QStringList visibleSubFolders(const QString& folder);
 
-// The folder above; "/" for a folder directly below it.
-QString parentFolder(const QString& folder);
-
 // What the window shows for a folder asked for: the path read as the system reads it
 // ("/a/link/.." is the folder above the link's target, see platform::absolutePath), and when
 // that is not a real folder that opens (a link to a folder, removed since it was listed

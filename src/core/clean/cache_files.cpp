@@ -6,10 +6,10 @@
 #include <algorithm>
 
 #include "core/common/settings_store.h"
-#include "core/common/text_routines.h"
 #include "platform/browser_caches.h"
 #include "platform/directory_reader.h"
 #include "platform/host_path.h"
+#include "platform/path_names.h"
 
 namespace tessaly {
 
@@ -45,8 +45,8 @@ void collectCacheFiles(const QString& folder, int minimumAgeDays, const QDate& t
     if (!open.entryStatus(entry.name, &status) || status.kind != platform::EntryStatus::File) continue;
     const DosStamp accessed = dosStampFromEpoch(status.accessSeconds);
     if (ageInDaysOn(accessed, today) < minimumAgeDays) continue;
-    found.push_back({joinPath(folder, platform::decodePath(entry.name, qstrlen(entry.name))), status.size, accessed,
-                     dosStampFromEpoch(status.writeSeconds),
+    found.push_back({platform::joinPath(folder, platform::decodePath(entry.name, qstrlen(entry.name))), status.size,
+                     accessed, dosStampFromEpoch(status.writeSeconds),
                      status.hasBirth ? dosStampFromEpoch(status.birthSeconds) : DosStamp(0), status.snapshot(),
                      status.allocatedBytes});
   }

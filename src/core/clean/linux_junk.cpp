@@ -8,6 +8,7 @@
 #include <array>
 
 #include "core/safeharbor/pattern_lines.h"
+#include "platform/path_names.h"
 #include "platform/read_only_file.h"
 #include "platform/xdg_paths.h"
 
@@ -23,10 +24,6 @@ constexpr int kElfDataOffset = 5;
 constexpr int kElfTypeOffset = 16;
 constexpr char kElfBigEndian = 2;
 constexpr quint16 kElfCoreType = 4;
-
-QString joined(const QString& folder, const QString& name) {
-  return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
-}
 
 }  // namespace
 
@@ -64,7 +61,7 @@ bool LinuxJunkMatcher::isJunk(const QString& folder, const QString& name) const 
     coreDumpName = true;
   }
   // Only a core dump's name matched: a man page "core.5" or a source file "core" stays.
-  return coreDumpName && isCoreDump(joined(folder, name));
+  return coreDumpName && isCoreDump(platform::joinPath(folder, name));
 }
 
 bool isCoreDump(const QString& path) {

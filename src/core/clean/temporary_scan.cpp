@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include "platform/directory_reader.h"
+#include "platform/path_names.h"
 
 namespace tessaly {
 namespace {
@@ -99,11 +100,10 @@ void TemporaryFileScan::addJunkFolder(const JunkFolder& junk) {
   request.fileMask = kAllEntriesMask;
   request.enterHiddenFolders = true;
   DirectoryWalk(request, measure, progress_).walk(junk.path);
-  const qsizetype slash = junk.path.lastIndexOf(u'/');
-  const QString parent = slash > 0 ? junk.path.left(slash) : QStringLiteral("/");
   platform::FileSnapshot snapshot = status.snapshot();
   snapshot.size = measure.length;
-  files_->addFolder(parent, junk.path.mid(slash + 1), junkFolderDescription(junk.kind), measure.newest, snapshot,
+  files_->addFolder(platform::parentFolder(junk.path), platform::fileNameOf(junk.path),
+                    junkFolderDescription(junk.kind), measure.newest, snapshot,
                     measure.diskBytes + status.allocatedBytes);
 }
 

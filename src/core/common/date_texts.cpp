@@ -107,8 +107,6 @@ QString relativeDateBetween(const QDateTime& reference, const QDateTime& date) {
   return text + QStringLiteral("ago");
 }
 
-QString relativeDateText(const QDateTime& date) { return relativeDateBetween(QDateTime::currentDateTime(), date); }
-
 namespace {
 const QDate kDayNumberEpoch(1899, 12, 30);
 }  // namespace

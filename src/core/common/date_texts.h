@@ -29,7 +29,6 @@ QString safeDateText(const QDateTime& dateTime);
 
 // "Today", "Yesterday", "Last week", "5 wks ago", "7 mons ago", "3 yrs 2 mons ago" ...
 QString relativeDateBetween(const QDateTime& reference, const QDateTime& date);
-QString relativeDateText(const QDateTime& date);
 
 // Whole days since 30 December 1899, the day numbers stored with the removal totals.
 qint64 dayNumber(const QDate& date);

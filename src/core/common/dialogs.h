@@ -5,10 +5,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <optional>
-
-class QPrinter;
-class QFont;
 
 namespace tessaly {
 
@@ -18,9 +14,6 @@ enum class Answer { Ok, Cancel, Yes, No };
 
 enum class AnswerSet { OkCancel, YesNo, YesNoCancel };
 
-// What the print dialog's range choice asked for.
-enum class PrintRange { All, Selection, Pages };
-
 struct FileDialogRequest {
   QString caption;
   QString defaultName;       // "save.htm"
@@ -29,8 +22,9 @@ struct FileDialogRequest {
   QString startFolder;
 };
 
-// Every message box and every file, folder, font, text or print dialog of the program.
-// The program uses the Qt implementation; tests install a scripted one.
+// Every message box and every file, folder or text dialog of the program (the windows' print
+// and font dialogs are ui/common/print_dialogs.h). The program uses the Qt implementation;
+// tests install a scripted one.
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
@@ -48,19 +42,6 @@ class Dialogs {
   virtual QString openFileName(const FileDialogRequest& request) = 0;
   // A line of text (a password when hidden is set); false when cancelled.
   virtual bool askText(const QString& caption, const QString& label, bool hidden, QString* text) = 0;
-  // The print dialog for this printer; false when cancelled.
-  virtual bool setUpPrinter(QPrinter& printer) = 0;
-  virtual bool chooseFont(QFont& font) = 0;
-  // The print dialog with its "Selection" choice offered as well: nothing when cancelled,
-  // otherwise the range the user chose.
-  virtual std::optional<PrintRange> setUpPrinterWithSelection(QPrinter& printer) {
-    if (!setUpPrinter(printer)) return std::nullopt;
-    return PrintRange::All;
-  }
-  // The printer setup dialog (paper and orientation); false when cancelled.
-  virtual bool setUpPage(QPrinter& printer) { return setUpPrinter(printer); }
-  // A font dialog that lists fixed-pitch fonts only.
-  virtual bool chooseFixedPitchFont(QFont& font) { return chooseFont(font); }
 };
 
 // Shows nothing and refuses every question (Cancel or No, empty texts): the dialogs of a run
@@ -75,8 +56,6 @@ class RefusingDialogs : public Dialogs {
   QString saveFileName(const FileDialogRequest&) override { return {}; }
   QString openFileName(const FileDialogRequest&) override { return {}; }
   bool askText(const QString&, const QString&, bool, QString*) override { return false; }
-  bool setUpPrinter(QPrinter&) override { return false; }
-  bool chooseFont(QFont&) override { return false; }
 };
 
 // The dialogs in use. Without an installed one, every box is refused (Cancel, empty text)

@@ -84,6 +84,4 @@ int ageInDaysOn(DosStamp stamp, const QDate& today) {
   return int(qAbs(date.daysTo(today)));
 }
 
-int ageInDays(DosStamp stamp) { return ageInDaysOn(stamp, QDate::currentDate()); }
-
 }  // namespace tessaly

@@ -41,7 +41,6 @@ QString stampDateText(DosStamp stamp);
 QString stampTimeText(DosStamp stamp);
 
 // Whole days between the stamp's date and today, -1 for 0 (absolute difference).
-int ageInDays(DosStamp stamp);
 int ageInDaysOn(DosStamp stamp, const QDate& today);
 
 }  // namespace tessaly

@@ -20,20 +20,6 @@ QString formatDecimals(double value, int decimals);
 // replaced by its digit 0-9.
 QString withLatinDigits(const QString& text);
 
-QString keepDigits(const QString& text);
-// 0 when the text does not parse.
-int safeStrToInt(const QString& text);
-double safeStrToFloat(const QString& text);
-
-bool isLetter(QChar c);  // A-Z, a-z only
-bool isDigit(QChar c);   // 0-9 only
-bool isLetterOrDigit(QChar c);
-bool isBlankChar(QChar c);  // blank, CR, LF, backspace
-bool isBlankText(const QString& text);
-
-// folder + "/" + name, without doubling a trailing separator.
-QString joinPath(const QString& folder, const QString& name);
-
 // The settings key below the per-user hive.
 QString settingsKeyPath();
 

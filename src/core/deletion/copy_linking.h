@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/common/known_file.h"
-#include "core/deletion/copy_group.h"
+#include "core/search/copy_group.h"
 
 namespace tessaly {
 

@@ -10,6 +10,7 @@
 #include "core/safeharbor/pattern_lines.h"
 #include "platform/directory_reader.h"
 #include "platform/folder_place.h"
+#include "platform/path_names.h"
 
 namespace tessaly {
 namespace {
@@ -66,11 +67,11 @@ FolderHarbor::FolderHarbor(const QString& folder, const QString& realFolder, con
   const QStringList saved = insideOnly(lists.savedEntries, rebase);
   QStringList searchPath;
   for (const QString& piece : lists.host.searchPath.split(u':', Qt::SkipEmptyParts))
-    searchPath.append(withTrailingSlash(piece));
+    searchPath.append(platform::withTrailingSlash(piece));
   searchPath = insideOnly(searchPath, rebase);
   QStringList systemFolders;
   for (const QString& system : lists.host.systemFolders) {
-    const QString moved = rebase(withTrailingSlash(system) + allFilesMark);
+    const QString moved = rebase(platform::withTrailingSlash(system) + allFilesMark);
     if (!moved.isEmpty()) systemFolders.append(entryFolder(moved));
   }
   check_.setFolderLists(saved, true, HostFolders{searchPath.join(u':'), systemFolders});

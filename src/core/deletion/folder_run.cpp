@@ -13,6 +13,7 @@
 #include "platform/folder_removal.h"
 #include "platform/host_files.h"
 #include "platform/host_path.h"
+#include "platform/path_names.h"
 
 namespace tessaly {
 namespace {
@@ -201,8 +202,8 @@ namespace {
 class RunFolder {
  public:
   RunFolder(const QString& path, QString* reason)
-      : parent_(platform::openFolderPath(path.left(std::max<qsizetype>(1, path.lastIndexOf(u'/'))), reason)),
-        name_(platform::encodePath(path.mid(path.lastIndexOf(u'/') + 1))) {
+      : parent_(platform::openFolderPath(platform::parentFolder(path), reason)),
+        name_(platform::encodePath(platform::fileNameOf(path))) {
     const SharedFolder first = open(reason);
     if (first) first->status(&status_);
   }

@@ -5,12 +5,12 @@
 
 #include "platform/folder_removal.h"
 #include "platform/host_path.h"
+#include "platform/path_names.h"
 
 namespace tessaly {
 
 PathParts splitPath(const QString& path) {
-  const qsizetype slash = path.lastIndexOf(u'/');
-  return {slash <= 0 ? QStringLiteral("/") : path.left(slash), platform::encodePath(path.mid(slash + 1))};
+  return {platform::parentFolder(path), platform::encodePath(platform::fileNameOf(path))};
 }
 
 SharedFolder HeldFolders::open(const QString& folder, QString* reason) {

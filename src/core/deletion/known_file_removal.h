@@ -7,9 +7,9 @@
 
 #include "core/common/known_file.h"
 #include "core/common/progress.h"
-#include "core/deletion/copy_group.h"
 #include "core/deletion/removal_report.h"
 #include "core/deletion/removal_run.h"
+#include "core/search/copy_group.h"
 
 namespace tessaly {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/common/progress.h"
-#include "core/deletion/copy_group.h"
 #include "core/deletion/held_folders.h"
+#include "core/search/copy_group.h"
 
 namespace tessaly {
 

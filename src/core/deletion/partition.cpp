@@ -7,9 +7,9 @@
 #include <QCoreApplication>
 #include <algorithm>
 
-#include "core/common/text_routines.h"
 #include "platform/host_files.h"
 #include "platform/host_path.h"
+#include "platform/path_names.h"
 
 namespace tessaly {
 
@@ -30,10 +30,9 @@ int protectionReasonOf(const QString& path, ProtectionCheck& check, platform::Pa
   if (check.isInExceptionList(path, true, &reason)) return reason;
   // A file reached through a linked folder is the file at the link's target: /home/me/sys/x
   // with sys a link to /usr/lib removes /usr/lib/x.
-  const qsizetype slash = path.lastIndexOf(u'/');
-  const QString realFolder = folders.resolved(slash <= 0 ? QStringLiteral("/") : path.left(slash));
+  const QString realFolder = folders.resolved(platform::parentFolder(path));
   if (realFolder.isEmpty()) return NotProtected;
-  const QString realPath = joinPath(realFolder, path.mid(slash + 1));
+  const QString realPath = platform::joinPath(realFolder, platform::fileNameOf(path));
   if (realPath != path && check.isInExceptionList(realPath, true, &reason)) return reason;
   return NotProtected;
 }

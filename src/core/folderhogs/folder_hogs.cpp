@@ -58,14 +58,6 @@ SortDirections& folderHogsSortDirections() {
   return directions;
 }
 
-std::optional<FolderHogsSort> sortOfColumn(int column) {
-  const std::vector<SortCommand>& sorts = folderHogsSorts();
-  for (size_t command = 0; command < sorts.size(); ++command) {
-    if (sorts[command].column == column) return FolderHogsSort(command);
-  }
-  return std::nullopt;
-}
-
 FolderHogsScan::FolderHogsScan(FolderHogsMode mode, Progress& progress, FolderHogsOptions options)
     : mode_(mode), progress_(progress), walk_(requestFor(mode, options), *this, progress) {}
 

@@ -94,7 +94,5 @@ const std::vector<SortCommand>& folderHogsSorts();
 // Their directions last for the whole run of the program; every scan sets the size direction
 // back to descending.
 SortDirections& folderHogsSortDirections();
-// The sort a click on a heading runs; none for "% Used" and for the other size.
-std::optional<FolderHogsSort> sortOfColumn(int column);
 
 }  // namespace tessaly

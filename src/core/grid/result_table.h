@@ -15,7 +15,6 @@ namespace tessaly {
 // One row of a text grid: its cells and the extras the windows attach.
 struct ResultRow {
   QStringList cells;
-  bool marked = false;
   bool shaded = false;                               // group parity of the duplicate windows
   std::optional<quint32> cellColour = std::nullopt;  // 0xRRGGBB background of the row's cells
 };

@@ -28,6 +28,15 @@ struct SortCommand {
   bool firstDescending = false;
 };
 
+// The command a click on the column's heading runs: the first that sorts the column; -1 for a
+// column no command sorts.
+inline int sortCommandOfColumn(const std::vector<SortCommand>& commands, int column) {
+  for (size_t command = 0; command < commands.size(); ++command) {
+    if (commands[command].column == column) return int(command);
+  }
+  return -1;
+}
+
 // The direction flags of a window's sort commands, one per command, indexed by the window's
 // own command numbers. Each use sorts with the flag's direction and then flips it.
 class SortDirections {

@@ -12,14 +12,13 @@
 #include "core/walk/entry_facts.h"
 #include "platform/directory_reader.h"
 #include "platform/drive_table.h"
+#include "platform/path_names.h"
 
 namespace tessaly {
 namespace {
 
 const QString kBlankLine = QStringLiteral(" ");
 constexpr int kClusterLineIndent = 15;
-
-QString nameOf(const QString& path) { return path.mid(path.lastIndexOf(u'/') + 1); }
 
 }  // namespace
 
@@ -28,14 +27,14 @@ std::optional<FileDetails> readFileDetails(const QString& path) {
   if (!platform::pathStatus(path, &status)) return std::nullopt;
   FileDetails details;
   details.path = path;
-  details.type = fileTypeDescription(extensionOf(nameOf(path)));
+  details.type = fileTypeDescription(extensionOf(platform::fileNameOf(path)));
   details.size = status.size;
   details.clusterSize = platform::driveTable().blockSize(path);
   const EntryStamps stamps = entryStamps(status);
   details.creation = stamps.creation;
   details.modification = stamps.write;
   details.access = stamps.access;
-  const QByteArray name = nameOf(path).toUtf8();
+  const QByteArray name = platform::fileNameOf(path).toUtf8();
   details.attributes = entryAttributes(name.constData(), status);
   return details;
 }

@@ -7,6 +7,8 @@
 #include <QSet>
 #include <algorithm>
 
+#include "platform/path_names.h"
+
 namespace tessaly {
 namespace {
 
@@ -41,16 +43,14 @@ QString entryFolder(const QString& entry) {
   return coversSubFolders(entry) ? entry.chopped(allFilesMark.size()) : entry;
 }
 
-QString withTrailingSlash(const QString& folder) { return folder.endsWith(u'/') ? folder : folder + u'/'; }
-
 QString normalizedFolder(const QString& folder) {
   if (folder.isEmpty()) return {};
-  if (!needsCleaning(folder)) return withTrailingSlash(folder);
+  if (!needsCleaning(folder)) return platform::withTrailingSlash(folder);
   QString cleaned = QDir::cleanPath(folder);
   // cleanPath keeps a ".." that climbs above "/", but the system resolves "/.." to "/" itself:
   // "/../usr/lib" is /usr/lib and must be protected like it.
   while (cleaned == u"/.." || cleaned.startsWith(u"/../")) cleaned.remove(0, 3);
-  return withTrailingSlash(cleaned.isEmpty() ? QStringLiteral("/") : cleaned);
+  return platform::withTrailingSlash(cleaned.isEmpty() ? QStringLiteral("/") : cleaned);
 }
 
 QString normalizedEntry(const QString& entry) {

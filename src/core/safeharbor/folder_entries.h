@@ -16,7 +16,6 @@ inline const QString allFilesMark = QStringLiteral("*.*");
 bool coversSubFolders(QStringView entry);
 // The entry without its "*.*".
 QString entryFolder(const QString& entry);
-QString withTrailingSlash(const QString& folder);
 // The form the check compares: the folder part cleaned ("//", "/./", "/../" resolved) and ended
 // by "/", "*.*" kept. Letter case is kept: on this host /USR/LIB is not /usr/lib. Empty when
 // the entry names no folder.

@@ -9,6 +9,7 @@
 #include "core/safeharbor/folder_entries.h"
 #include "core/safeharbor/folders_file.h"
 #include "core/safeharbor/pattern_lines.h"
+#include "platform/path_names.h"
 #include "platform/system_folders.h"
 
 namespace tessaly {
@@ -68,12 +69,12 @@ void SafeHarbor::setFolderLists(const QStringList& savedEntries, bool saved, con
   lbSearchPath.clear();
   lbWindows.clear();
   for (const QString& piece : host.searchPath.split(u':', Qt::SkipEmptyParts)) {
-    const QString folder = withTrailingSlash(piece);
+    const QString folder = platform::withTrailingSlash(piece);
     appendOnce(lb1, folder);
     appendOnce(lbSearchPath, folder);
   }
   for (const QString& folder : host.systemFolders) {
-    const QString entry = withTrailingSlash(folder) + allFilesMark;
+    const QString entry = platform::withTrailingSlash(folder) + allFilesMark;
     appendOnce(lb1, entry);
     appendOnce(lbWindows, entry);
   }

@@ -8,6 +8,7 @@
 
 #include "core/safeharbor/folder_entries.h"
 #include "platform/drive_table.h"
+#include "platform/path_names.h"
 
 namespace tessaly {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 QStringList removableMountPoints() {
   QStringList points;
   for (const platform::DriveInfo& drive : platform::driveTable().drives()) {
-    if (drive.kind == platform::DriveKind::Removable) points.append(withTrailingSlash(drive.mountPoint));
+    if (drive.kind == platform::DriveKind::Removable) points.append(platform::withTrailingSlash(drive.mountPoint));
   }
   return points;
 }

@@ -20,9 +20,6 @@ namespace tessaly {
 inline QString noFilesFoundText() { return QCoreApplication::translate("DuplicateSearch", "No files found."); }
 // The type text of a "Same folders" row: "Folder of 12 files".
 QString folderRowDescription(qint64 files);
-inline QString listIncompleteText() {
-  return QCoreApplication::translate("DuplicateSearch", "LIST INCOMPLETE ... ABORTED BY USER");
-}
 
 struct SearchSettings {
   bool findDups = true;  // false: file hogs

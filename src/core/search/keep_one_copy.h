@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-#include "core/deletion/copy_group.h"
 #include "core/grid/file_table.h"
+#include "core/search/copy_group.h"
 
 namespace tessaly {
 

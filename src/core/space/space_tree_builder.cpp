@@ -3,9 +3,9 @@
 
 #include "core/space/space_tree_builder.h"
 
-#include "core/common/text_routines.h"
 #include "platform/directory_reader.h"
 #include "platform/host_path.h"
+#include "platform/path_names.h"
 
 namespace tessaly {
 namespace {
@@ -14,10 +14,10 @@ namespace {
 // opens it.
 qint64 rootOwnBytes(const QString& path) {
   platform::EntryStatus status;
-  return platform::pathStatus(joinPath(path, QStringLiteral(".")), &status) ? status.allocatedBytes : 0;
+  return platform::pathStatus(platform::joinPath(path, QStringLiteral(".")), &status) ? status.allocatedBytes : 0;
 }
 
-QByteArray lastName(const QString& path) { return platform::encodePath(path.mid(path.lastIndexOf(u'/') + 1)); }
+QByteArray lastName(const QString& path) { return platform::encodePath(platform::fileNameOf(path)); }
 
 }  // namespace
 

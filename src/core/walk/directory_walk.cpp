@@ -9,16 +9,9 @@
 #include "core/walk/tree_walker.h"
 #include "platform/directory_reader.h"
 #include "platform/drive_table.h"
+#include "platform/path_names.h"
 
 namespace tessaly {
-namespace {
-
-QString withoutTrailingSlash(QString path) {
-  while (path.size() > 1 && path.endsWith(u'/')) path.chop(1);
-  return path;
-}
-
-}  // namespace
 
 QString rootDrive(const QString& root) {
   const QString mountPoint = platform::driveHolding(root).mountPoint;
@@ -49,7 +42,7 @@ void DirectoryWalk::walkRoots(const QList<WalkRoot>& roots, const std::function<
 bool DirectoryWalk::walk(const QString& root) { return walkRoot(root, {}); }
 
 bool DirectoryWalk::walkRoot(const QString& root, const std::function<void()>& beforeWalk) {
-  const QString path = withoutTrailingSlash(root);
+  const QString path = platform::withoutTrailingSlash(root);
   platform::OpenFolder folder = platform::OpenFolder::openRoot(path);
   platform::EntryStatus status;
   if (!folder.isOpen() || !folder.status(&status)) return false;

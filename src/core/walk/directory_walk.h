@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -98,7 +99,13 @@ struct WalkRoot {
   QString text;
 };
 
-// The one directory walk of the program: depth first, sub-folders before files, never
+// The text of a search the user aborted: what it listed stays.
+inline QString listIncompleteText() {
+  return QCoreApplication::translate("DirectoryWalk", "LIST INCOMPLETE ... ABORTED BY USER");
+}
+
+// The walk of drives and folders that every search runs (a folder run of the deletion has its
+// own FolderWalk on the same folder stack): depth first, sub-folders before files, never
 // following a link, never leaving the root's file system, never entering pseudo file
 // systems; memory grows with depth only.
 // The walk reports each folder it enters (and again when a folder's files follow its

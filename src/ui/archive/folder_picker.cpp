@@ -11,22 +11,17 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/common/text_routines.h"
 #include "platform/directory_reader.h"
 #include "platform/drive_table.h"
 #include "platform/host_files.h"
 #include "platform/host_path.h"
+#include "platform/path_names.h"
 
 namespace tessaly {
 namespace {
 
 const QString kUp = QStringLiteral("..");
 constexpr int kNameRole = Qt::UserRole;  // the folder's own name, which the shown text may escape
-
-QString parentOf(const QString& folder) {
-  const qsizetype slash = folder.lastIndexOf(u'/');
-  return slash <= 0 ? QStringLiteral("/") : folder.left(slash);
-}
 
 }  // namespace
 
@@ -69,7 +64,7 @@ bool FolderPicker::eventFilter(QObject* watched, QEvent* event) {
 void FolderPicker::openItem(const QListWidgetItem* item) {
   if (!item) return;
   const QString name = item->data(kNameRole).toString();
-  setFolder(name == kUp ? parentOf(folder_) : joinPath(folder_, name));
+  setFolder(name == kUp ? platform::parentFolder(folder_) : platform::joinPath(folder_, name));
   Q_EMIT folderActivated();
 }
 

@@ -19,9 +19,9 @@
 
 #include "core/common/count_texts.h"
 #include "core/common/dialogs.h"
-#include "core/common/text_routines.h"
 #include "platform/directory_reader.h"
 #include "platform/host_path.h"
+#include "platform/path_names.h"
 #include "ui/archive/archive_help.h"
 #include "ui/archive/folder_picker.h"
 #include "ui/archive/zip_directory_window.h"
@@ -217,8 +217,9 @@ void TfrmUnZipIt::BtExtractEnable() {
 
 QString TfrmUnZipIt::selectedArchivePath() const {
   const QList<QListWidgetItem*> selected = FileListBox1->selectedItems();
-  return selected.isEmpty() ? QString()
-                            : joinPath(DirectoryListBox1->folder(), selected.first()->data(kNameRole).toString());
+  return selected.isEmpty()
+             ? QString()
+             : platform::joinPath(DirectoryListBox1->folder(), selected.first()->data(kNameRole).toString());
 }
 
 void TfrmUnZipIt::FileListBox1DblClick() {

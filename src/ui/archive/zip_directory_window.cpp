@@ -12,9 +12,9 @@
 
 #include "core/archive/archive_naming.h"
 #include "core/common/dialogs.h"
-#include "core/common/text_routines.h"
 #include "platform/host_files.h"
 #include "platform/host_path.h"
+#include "platform/path_names.h"
 #include "ui/archive/archive_help.h"
 #include "ui/archive/folder_name_window.h"
 #include "ui/archive/folder_picker.h"
@@ -104,7 +104,7 @@ void TfrmZipDirectory::Button3Click() {
   if (!runFolderNameDialog(nameDialog)) return;
   const QString name = nameDialog.Edit1->text().trimmed();
   if (name.isEmpty()) return;
-  const QString target = joinPath(DLB->folder(), name);
+  const QString target = platform::joinPath(DLB->folder(), name);
   QString reason;
   if (!platform::makeFolders(target, &reason)) {
     showError(tr("Cannot create the folder ") + platform::displayPath(target) + u'\n' + reason);

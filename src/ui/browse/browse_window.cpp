@@ -4,7 +4,6 @@
 #include "ui/browse/browse_window.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -23,6 +22,7 @@
 #include "core/safeharbor/safe_harbor.h"
 #include "platform/drive_table.h"
 #include "platform/host_path.h"
+#include "platform/path_names.h"
 #include "ui/browse/folder_list_box.h"
 #include "ui/common/accessible_names.h"
 #include "ui/common/dialog_widgets.h"
@@ -31,6 +31,7 @@
 #include "ui/deletion/del_directory_window.h"
 #include "ui/grid/grid_table_model.h"
 #include "ui/grid/marked_grid.h"
+#include "ui/grid/sort_menu.h"
 #include "ui/scan/wild_card_window.h"
 
 namespace tessaly {
@@ -153,16 +154,11 @@ TfrmBrowse::TfrmBrowse(const QString& folder, QWidget* parent)
   PopupMenu1 = new QMenu(this);
   PopupMenu1->addAction(grid->detailsAction());
   PopupMenu1->addAction(grid->sizeUnitsAction());
-  QMenu* sortMenu = PopupMenu1->addMenu(tr("Sort"));
-  auto* sortGroup = new QActionGroup(this);
-  for (int item = 0; item < int(browseSorts().size()); ++item) {
-    QAction* action = sortMenu->addAction(shownSortCaption(browseSorts()[size_t(item)].caption));
-    action->setCheckable(true);
-    sortGroup->addAction(action);
-    sortItems.append(action);
-    connect(action, &QAction::triggered, this, [this, item] { sortByItem(item); });
-  }
-  sortItems[checkedSort_]->setChecked(true);
+  // A command turns its direction round and then sorts that way; a new listing keeps it.
+  sortMenu = new SortMenu(*grid, browseSorts(), browseSortDirections(), this);
+  sortMenu->setTurn(SortMenu::Turn::BeforeSort);
+  sortMenu->setFewestRows(1);
+  sortMenu->addTo(PopupMenu1->addMenu(tr("Sort")));
   QMenu* markMenu = PopupMenu1->addMenu(tr("Mark"));
   markMenu->addAction(grid->markAllAction());
   markMenu->addAction(grid->unmarkAllAction());
@@ -181,7 +177,6 @@ TfrmBrowse::TfrmBrowse(const QString& folder, QWidget* parent)
     }
   });
   connect(DirectoryListBox1, &FolderListBox::folderChosen, this, &TfrmBrowse::changeFolder);
-  connect(grid, &GridView::headingClicked, this, &TfrmBrowse::headingClicked);
   connect(grid, &MarkedGrid::counterChanged, pnlScan, &QLabel::setText);
   connect(grid, &MarkedGrid::cleanEnabledChanged, btDeleteFiles, &QPushButton::setEnabled);
   connect(grid, &MarkedGrid::reloadRequested, this, &TfrmBrowse::DirectoryListBox1Change);
@@ -271,8 +266,7 @@ void TfrmBrowse::DirectoryListBox1Change() {
     // An empty folder shows one empty row.
     if (rows.empty()) rows.push_back({kNoFile});
     grid->showTable(FileTable(listed.files, columns_, std::move(rows)));
-    const BrowseSort& sort = browseSorts()[size_t(checkedSort_)];
-    grid->gridModel()->sortRows(sort.key, sort.column, browseSortDirections().isDescending(checkedSort_));
+    sortMenu->sortAgain();
     pnlScan->setText(tr("Number of files : ") + formatThousands(qint64(listed.files->files().size())));
   }
   QString size = tr("Total size : ") + formatThousands(total);
@@ -294,25 +288,6 @@ void TfrmBrowse::showFolderLabel() {
 void TfrmBrowse::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   if (shownOnce_) showFolderLabel();
-}
-
-// Turns the command's direction round and sorts that way; the command is checked.
-void TfrmBrowse::sortByItem(int item) {
-  if (grid->table().rowCount() < 1) return;
-  const WaitCursor wait;
-  browseSortDirections().take(item);
-  const BrowseSort& sort = browseSorts()[size_t(item)];
-  grid->gridModel()->sortRows(sort.key, sort.column, browseSortDirections().isDescending(item));
-  checkedSort_ = item;
-  sortItems[item]->setChecked(true);
-}
-
-void TfrmBrowse::headingClicked(int column) {
-  const int item = browseSortOfColumn(column);
-  if (item < 0 || headingSortRunning_) return;
-  headingSortRunning_ = true;
-  sortByItem(item);
-  headingSortRunning_ = false;
 }
 
 void TfrmBrowse::pnlWildClick() {
@@ -337,7 +312,7 @@ void TfrmBrowse::btDeleteDirectoryClick() {
     showError(refusal);
     return;
   }
-  changeFolder(parentFolder(folder));
+  changeFolder(platform::parentFolder(folder));
   FolderDeletionServices services;
   services.defaultZipPath = defaultZipPath_;
   TfrmDelDirectory deletion(folder, services, this);

@@ -21,6 +21,7 @@ namespace tessaly {
 
 class FolderListBox;
 class MarkedGrid;
+class SortMenu;
 class TfrmDelDirectory;
 class TfrmWildCard;
 
@@ -68,7 +69,7 @@ class TfrmBrowse : public QDialog {
   QPushButton* pnlWild = nullptr;
   QLabel* pnlSize = nullptr;
   QMenu* PopupMenu1 = nullptr;
-  QList<QAction*> sortItems;  // "Name", "Modified &Date", "&Access Date", "&Size", "&Type"
+  SortMenu* sortMenu = nullptr;  // "Name", "Modified &Date", "&Access Date", "&Size", "&Type"
 
   // Shows the modal windows it opens; tests replace them to work the windows and close them.
   std::function<int(TfrmDelDirectory&)> runFolderDeletion;
@@ -86,8 +87,6 @@ class TfrmBrowse : public QDialog {
   void changeFolder(const QString& folder);
   void DirectoryListBox1Change();
   void showFolderLabel();
-  void sortByItem(int item);
-  void headingClicked(int column);
   void pnlWildClick();
   void showPattern();
   void btDeleteDirectoryClick();
@@ -99,8 +98,6 @@ class TfrmBrowse : public QDialog {
   QString pattern_ = QStringLiteral("*.*");
   QString fileName_;
   QString* defaultZipPath_ = nullptr;
-  int checkedSort_ = 0;
-  bool headingSortRunning_ = false;
   bool shownOnce_ = false;
   TWinPlace placement_;
 };

@@ -7,8 +7,8 @@
 #include <QStyle>
 
 #include "core/browse/folder_files.h"
-#include "core/common/text_routines.h"
 #include "platform/host_path.h"
+#include "platform/path_names.h"
 
 namespace tessaly {
 namespace {
@@ -40,14 +40,15 @@ void FolderListBox::showFolder(const QString& root, const QString& folder) {
   clear();
   QStringList steps{root};
   const QString below = folder.mid(root.size());
-  for (const QString& part : below.split(u'/', Qt::SkipEmptyParts)) steps.append(joinPath(steps.last(), part));
+  for (const QString& part : below.split(u'/', Qt::SkipEmptyParts))
+    steps.append(platform::joinPath(steps.last(), part));
   for (int depth = 0; depth < steps.size(); ++depth) {
     const QString& step = steps[depth];
-    addFolder(step, depth == 0 ? step : step.mid(step.lastIndexOf(u'/') + 1), depth, true);
+    addFolder(step, depth == 0 ? step : platform::fileNameOf(step), depth, true);
   }
   setCurrentRow(count() - 1);
   for (const QString& name : visibleSubFolders(folder))
-    addFolder(joinPath(folder, name), name, int(steps.size()), false);
+    addFolder(platform::joinPath(folder, name), name, int(steps.size()), false);
 }
 
 void FolderListBox::addFolder(const QString& path, const QString& text, int depth, bool open) {

@@ -59,13 +59,13 @@ MarkedGridSettings quickCleanGrid() {
   return settings;
 }
 
-std::vector<SortItem> quickCleanSorts() {
-  return {{QCoreApplication::translate("TfrmClean", "&Size"), SizeColumn, SortKey::Number, true},
-          {QCoreApplication::translate("TfrmClean", "&Date"), ModifiedColumn, SortKey::Date, true},
-          {QCoreApplication::translate("TfrmClean", "&Access date"), AccessColumn, SortKey::Date, true},
-          {QCoreApplication::translate("TfrmClean", "&Name"), FileNameColumn, SortKey::Text, false},
-          {QCoreApplication::translate("TfrmClean", "&Type"), TypeColumn, SortKey::Text, false},
-          {QCoreApplication::translate("TfrmClean", "&On disk"), OnDiskColumn, SortKey::Number, true}};
+std::vector<SortCommand> quickCleanSorts() {
+  return {{QStringLiteral(QT_TRANSLATE_NOOP("SortCommand", "&Size")), SizeColumn, SortKey::Number, true},
+          {QStringLiteral(QT_TRANSLATE_NOOP("SortCommand", "&Date")), ModifiedColumn, SortKey::Date, true},
+          {QStringLiteral(QT_TRANSLATE_NOOP("SortCommand", "&Access date")), AccessColumn, SortKey::Date, true},
+          {QStringLiteral(QT_TRANSLATE_NOOP("SortCommand", "&Name")), FileNameColumn, SortKey::Text, false},
+          {QStringLiteral(QT_TRANSLATE_NOOP("SortCommand", "&Type")), TypeColumn, SortKey::Text, false},
+          {QStringLiteral(QT_TRANSLATE_NOOP("SortCommand", "&On disk")), OnDiskColumn, SortKey::Number, true}};
 }
 
 // A button of the top panel, named for the tests and the keyboard checks.
@@ -335,10 +335,7 @@ void TfrmClean::btBrowseClick() {
   if (!path.isEmpty()) browseFile(path);
 }
 
-void TfrmClean::addFolderToDrives() {
-  editAddedFolders(this);
-  fillDriveList(*pckDrive, DriveListUse::ScanningTools, true);
-}
+void TfrmClean::addFolderToDrives() { addFolderToDriveList(*pckDrive, DriveListUse::ScanningTools); }
 
 QString TfrmClean::printTitle() const {
   QString title = tr("Temporary files on drive(s) ");

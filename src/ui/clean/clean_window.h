@@ -31,7 +31,7 @@ class TfrmClean final : public QDialog {
   Q_OBJECT
  public:
   // The sort items, in the order of the "Sort" menu.
-  enum SortCommand { SortBySize, SortByDate, SortByAccess, SortByName, SortByType, SortByDiskBytes };
+  enum QuickCleanSort { SortBySize, SortByDate, SortByAccess, SortByName, SortByType, SortByDiskBytes };
 
   explicit TfrmClean(QWidget* parent = nullptr);
   ~TfrmClean() override;

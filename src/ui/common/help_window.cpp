@@ -13,8 +13,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "core/common/text_routines.h"
 #include "platform/file_url.h"
+#include "platform/path_names.h"
 #include "platform/xdg_paths.h"
 #include "ui/common/accessible_names.h"
 
@@ -63,7 +63,7 @@ TfrmHelp::TfrmHelp(QWidget* owner) : QWidget(owner, Qt::Window), manualFolder_(p
 
 void TfrmHelp::showPage(const QString& manualFolder, const QString& pageName) {
   manualFolder_ = manualFolder;
-  const QString page = joinPath(manualFolder, pageName);
+  const QString page = platform::joinPath(manualFolder, pageName);
   if (QFileInfo::exists(page)) {
     browser_->setSource(platform::fileUrl(page));
   } else {

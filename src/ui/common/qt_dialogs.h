@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/common/dialogs.h"
+#include "ui/common/print_dialogs.h"
 
 class QWidget;
 
@@ -11,7 +12,7 @@ namespace tessaly {
 
 // The dialogs as the user sees them: Qt's message boxes and file, folder, font and print
 // dialogs, parented to the active window.
-class QtDialogs final : public Dialogs {
+class QtDialogs final : public Dialogs, public PrintDialogs {
  public:
   void message(MessageStyle style, const QString& text) override;
   void quietMessage(MessageStyle style, const QString& text) override;

@@ -17,7 +17,7 @@ class QPaintDevice;
 
 namespace tessaly {
 
-// The printed reports. The caller has shown the print dialog (dialogs().setUpPrinter) and
+// The printed reports. The caller has shown the print dialog (printDialogs().setUpPrinter) and
 // calls these only when the user confirmed it. A failure is reported once, with
 // "Error printing report ... quitting"; what was printed until then is still handed over.
 void printGrid(QPrinter& printer, const GridTable& grid, const QString& title);

@@ -4,7 +4,6 @@
 #include "ui/dates/mods_window.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -25,11 +24,11 @@
 #include "ui/common/dialog_widgets.h"
 #include "ui/common/help_topic.h"
 #include "ui/common/panel_scroll_area.h"
-#include "ui/common/wait_cursor.h"
 #include "ui/dates/date_box.h"
 #include "ui/grid/grid_table_model.h"
 #include "ui/grid/marked_grid.h"
 #include "ui/grid/report_commands.h"
+#include "ui/grid/sort_menu.h"
 #include "ui/grid/window_sizing.h"
 #include "ui/scan/add_new_folder_window.h"
 #include "ui/scan/drive_check_list.h"
@@ -77,7 +76,7 @@ TfrmMods::TfrmMods(QWidget* parent)
       grid(new MarkedGrid(gridSettings(gridColumns(), [this] { return printTitle(); }), this)),
       pnlScan(new QLabel(this)),
       PopupMenu1(new QMenu(this)),
-      sortGroup_(new QActionGroup(this)),
+      sortMenu(new SortMenu(*grid, filesByDateSorts(), filesByDateSortDirections(), this)),
       place_(*this, {QStringLiteral("tessaly98"), {}, QStringLiteral("frmMods")}) {
   nameControlsFromCaptions(this);
   setObjectName(QStringLiteral("frmMods"));
@@ -124,7 +123,6 @@ TfrmMods::TfrmMods(QWidget* parent)
   connect(grid, &MarkedGrid::counterChanged, pnlScan, &QLabel::setText);
   btDelete->setEnabled(grid->cleanEnabled());
   connect(grid, &MarkedGrid::cleanEnabledChanged, btDelete, &QPushButton::setEnabled);
-  connect(grid, &GridView::headingClicked, this, &TfrmMods::sortBy);
   showMenuOnRightClick(grid, PopupMenu1);
   showMenuOnRightClick(pckDrive, PopupMenu1);
   for (QRadioButton* when : {rbOnOrBefore, rbInBetween, rbOnOrAfter})
@@ -229,15 +227,7 @@ void TfrmMods::buildMenu() {
   Addafoldertolistofdrives1 = PopupMenu1->addAction(tr("Add a folder to list of drives"));
   connect(Addafoldertolistofdrives1, &QAction::triggered, this, &TfrmMods::Addafoldertolistofdrives1Click);
   PopupMenu1->addSeparator();
-  QMenu* sort = PopupMenu1->addMenu(tr("Sort"));
-  const std::vector<SortCommand>& sorts = filesByDateSorts();
-  for (int command = 0; command < int(sorts.size()); ++command) {
-    QAction* item = sort->addAction(shownSortCaption(sorts[size_t(command)].caption));
-    item->setCheckable(true);
-    sortGroup_->addAction(item);
-    connect(item, &QAction::triggered, this, [this, command] { sortBy(command); });
-    sortItems.append(item);
-  }
+  sortMenu->addTo(PopupMenu1->addMenu(tr("Sort")));
   QMenu* mark = PopupMenu1->addMenu(tr("Mark"));
   mark->addAction(grid->markAllAction());
   mark->addAction(grid->unmarkAllAction());
@@ -282,7 +272,7 @@ void TfrmMods::FormShow() {
 
 void TfrmMods::ClearGrid() {
   grid->clearRows();
-  sortItems.first()->setChecked(true);
+  sortMenu->tick(0);
 }
 
 void TfrmMods::btOKClick() {
@@ -348,13 +338,6 @@ void TfrmMods::btBrowseClick() {
   browseFile(folder, file->name.trimmed());
 }
 
-void TfrmMods::sortBy(int command) {
-  const SortCommand& sort = filesByDateSorts().at(size_t(command));
-  const WaitCursor waiting;
-  grid->gridModel()->sortRows(sort.key, sort.column, filesByDateSortDirections().take(command));
-  sortItems[command]->setChecked(true);
-}
-
 void TfrmMods::rgWhenClick() {
   const bool between = rbInBetween->isChecked();
   lblAnd->setVisible(between);
@@ -376,10 +359,7 @@ void TfrmMods::cbWildCardChange() {
   lblWild->setText(pattern == kAllFiles ? tr("All files") : fileTypeDescription(pattern.mid(1)));
 }
 
-void TfrmMods::Addafoldertolistofdrives1Click() {
-  editAddedFolders(this);
-  fillDriveList(*pckDrive, DriveListUse::FilesAccessed, true);
-}
+void TfrmMods::Addafoldertolistofdrives1Click() { addFolderToDriveList(*pckDrive, DriveListUse::FilesAccessed); }
 
 // Escape and the title bar's close button stop a running search first; the window stays.
 void TfrmMods::reject() {

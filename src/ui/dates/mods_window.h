@@ -13,7 +13,6 @@
 #include "ui/common/win_place.h"
 
 class QAction;
-class QActionGroup;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -29,6 +28,7 @@ class DateBox;
 class DriveCheckList;
 class MarkedGrid;
 class ScanController;
+class SortMenu;
 
 // "Files in a range of dates": the files whose last access, creation or last modification lies
 // on or before a day, between two days or on or after a day, on the ticked drives and folders
@@ -67,14 +67,12 @@ class TfrmMods final : public QDialog {
   MarkedGrid* grid;
   QLabel* pnlScan;
   QMenu* PopupMenu1;
-  QList<QAction*> sortItems;  // "&Name" ... "&Type", in column order
+  SortMenu* sortMenu;  // "&Name" ... "&On disk", in column order
   QAction* Addafoldertolistofdrives1;
 
   // "&Start": the search over the ticked drives, unless a date box does not hold a date.
   void btOKClick();
   void btBrowseClick();
-  // The sort item of one command (its column), in its direction for this use.
-  void sortBy(int command);
   // The query the controls hold; nullopt, after telling the user, when a date box holds no date.
   std::optional<DateQuery> currentQuery();
   QString printTitle() const;
@@ -105,7 +103,6 @@ class TfrmMods final : public QDialog {
   DateKind chosenKind() const;
   DateRange chosenRange() const;
 
-  QActionGroup* sortGroup_;
   ScanController* scan_;
   bool shownOnce_ = false;
   TWinPlace place_;

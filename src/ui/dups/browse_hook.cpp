@@ -4,7 +4,7 @@
 #include "ui/dups/browse_hook.h"
 
 #include "ui/browse/browse_window.h"
-#include "ui/main/app_state.h"
+#include "ui/common/app_state.h"
 
 namespace tessaly {
 

@@ -32,6 +32,7 @@
 #include "ui/common/dialog_widgets.h"
 #include "ui/common/glyph_icon.h"
 #include "ui/common/help_topic.h"
+#include "ui/common/print_dialogs.h"
 #include "ui/common/wait_cursor.h"
 #include "ui/dups/dup_window.h"
 #include "ui/grid/marked_grid.h"
@@ -422,7 +423,7 @@ void TfrmDupCompare::changeBackgroundColor(const QColor& face) {
 }
 
 void TfrmDupCompare::btPrintClick() {
-  if (!dialogs().setUpPrinter(printer_)) return;
+  if (!printDialogs().setUpPrinter(printer_)) return;
   changeBackgroundColor(Qt::white);
   QPainter painter;
   if (painter.begin(&printer_)) {

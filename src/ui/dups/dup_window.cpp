@@ -3,7 +3,6 @@
 
 #include "ui/dups/dup_window.h"
 
-#include <QActionGroup>
 #include <QComboBox>
 #include <QFont>
 #include <QGridLayout>
@@ -21,17 +20,17 @@
 #include "core/search/duplicate_search.h"
 #include "core/search/result_rows.h"
 #include "platform/host_path.h"
+#include "ui/common/app_state.h"
 #include "ui/common/dialog_widgets.h"
 #include "ui/common/help_topic.h"
 #include "ui/common/panel_scroll_area.h"
-#include "ui/common/wait_cursor.h"
 #include "ui/dups/dup_compare_window.h"
 #include "ui/dups/hints_off.h"
 #include "ui/grid/grid_table_model.h"
 #include "ui/grid/marked_grid.h"
 #include "ui/grid/report_commands.h"
+#include "ui/grid/sort_menu.h"
 #include "ui/grid/window_sizing.h"
-#include "ui/main/app_state.h"
 #include "ui/scan/add_new_folder_window.h"
 #include "ui/scan/drive_check_list.h"
 #include "ui/scan/scan_controller.h"
@@ -111,7 +110,9 @@ TfrmDup::TfrmDup(bool findDups, TfrmDupCompare* pairs, QWidget* owner)
   grid->topPanel()->setPanel(panelArea_);
   connect(grid, &MarkedGrid::counterChanged, this, [this](const QString& text) { pnlSel->setText(text); });
   connect(grid, &MarkedGrid::cleanEnabledChanged, this, [this](bool enabled) { btDelete->setEnabled(enabled); });
-  connect(grid, &GridView::headingClicked, this, &TfrmDup::gridHeadingClicked);
+  sortMenu = new SortMenu(*grid, hogSorts(), hogSortDirections(), this);
+  sortMenu->setFewestRows(2);
+  sortMenu->setHeadingsSort(!findDups_);
 
   pnlSel = new QLabel(this);
   pnlSel->setObjectName(QStringLiteral("pnlSel"));
@@ -261,15 +262,7 @@ void TfrmDup::buildMenu() {
 
   QMenu* sorts = PopupMenu1->addMenu(tr("Sort"));
   Sort1 = sorts->menuAction();
-  auto* sortGroup = new QActionGroup(this);
-  for (int sort = 0; sort < kHogSortCount; ++sort) {
-    QAction* item = sorts->addAction(shownSortCaption(QString::fromUtf8(hogSortItems()[size_t(sort)].caption)));
-    item->setCheckable(true);
-    sortGroup->addAction(item);
-    connect(item, &QAction::triggered, this, [this, sort] { sortBy(sort); });
-    sortActions[size_t(sort)] = item;
-  }
-  sortActions[SortBySize]->setChecked(true);
+  sortMenu->addTo(sorts);
   Sort1->setVisible(!findDups_);
 
   QMenu* marks = PopupMenu1->addMenu(tr("Mark"));
@@ -333,7 +326,7 @@ void TfrmDup::FormShow() {
 void TfrmDup::ClearGrid() {
   grid->showTable(emptyResults(findDups_));
   groupStarts_.clear();
-  sortActions[SortBySize]->setChecked(true);
+  sortMenu->tick(SortBySize);
   grid->setFocus();
 }
 
@@ -418,7 +411,7 @@ void TfrmDup::scan() {
       // The most space first: on the disk, or by length where lengths are shown.
       const int largest = settings.hogsByLength ? SortBySize : SortByDiskBytes;
       hogSortDirections().setDescending(largest, true);
-      sortBy(largest);
+      sortMenu->sortBy(largest);
     }
     return !search.table().rows.empty();
   });
@@ -428,21 +421,6 @@ void TfrmDup::scan() {
   btDelete->setEnabled(grid->cleanEnabled());
   if (matchMode_ == MatchMode::SameFolders) btCompare->hide();
   if (!search.table().rows.empty()) pnlSel->setText(search.statusText());
-}
-
-void TfrmDup::sortBy(int sort) {
-  const FileTable& table = grid->table();
-  if (table.rowCount() < 2) return;
-  const WaitCursor waiting;
-  const HogSortItem& item = hogSortItems()[size_t(sort)];
-  sortActions[size_t(sort)]->setChecked(true);
-  grid->gridModel()->sortRows(item.key, item.column, hogSortDirections().take(sort));
-}
-
-void TfrmDup::gridHeadingClicked(int column) {
-  if (findDups_) return;
-  const int sort = hogSortOfColumn(column);
-  if (sort != kNoHogSort) sortBy(sort);
 }
 
 void TfrmDup::MarkThisFile(int row) { grid->toggleRow(row); }
@@ -467,10 +445,7 @@ void TfrmDup::BrowseDirectory1Click() {
   browseFolder({table.files().folderText(*file), cbWildCard->currentText(), file->name});
 }
 
-void TfrmDup::AddFolder1Click() {
-  editAddedFolders(this);
-  fillDriveList(*pckDrive, DriveListUse::ScanningTools, true);
-}
+void TfrmDup::AddFolder1Click() { addFolderToDriveList(*pckDrive, DriveListUse::ScanningTools); }
 
 QString TfrmDup::printTitle() const {
   ReportTitleSettings title;

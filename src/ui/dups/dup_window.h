@@ -5,7 +5,6 @@
 
 #include <QDialog>
 #include <QPointer>
-#include <array>
 #include <functional>
 #include <optional>
 
@@ -31,6 +30,7 @@ class PanelScrollArea;
 class DriveCheckList;
 class MarkedGrid;
 class ScanController;
+class SortMenu;
 class TfrmDupCompare;
 
 // "Find and delete duplicate files" and "Find and delete file hogs": one window for both tools,
@@ -95,8 +95,8 @@ class TfrmDup final : public QDialog {
   QAction* Details1 = nullptr;
   QAction* HighlightDups = nullptr;
   QAction* AddFolder1 = nullptr;
-  QAction* Sort1 = nullptr;  // the "Sort" sub-menu, file-hogs mode only
-  std::array<QAction*, kHogSortCount> sortActions{};
+  QAction* Sort1 = nullptr;      // the "Sort" sub-menu, file-hogs mode only
+  SortMenu* sortMenu = nullptr;  // its commands, in the order of HogSort
   QAction* Open1 = nullptr;
   QAction* View1 = nullptr;
   QAction* KeepOne1 = nullptr;  // the "Mark all but one in each group" sub-menu, duplicates only
@@ -121,8 +121,6 @@ class TfrmDup final : public QDialog {
   void btCompareClick();
   void BrowseDirectory1Click();
   void AddFolder1Click();
-  void sortBy(int sort);
-  void gridHeadingClicked(int column);
   // "Mark all but one in each group": the rule picks the file each group keeps.
   void markAllButOne(KeepRule rule);
   // The settings as the controls hold them.

@@ -44,12 +44,6 @@ void GridModel::setCell(int row, int column, const QString& text) {
   rowChanged(row);
 }
 
-void GridModel::setMarked(int row, bool marked) {
-  if (row < 0 || row >= dataRowCount() || table_.rows[size_t(row)].marked == marked) return;
-  table_.rows[size_t(row)].marked = marked;
-  rowChanged(row);
-}
-
 void GridModel::setBoldRule(BoldRule rule) {
   if (!rule) {
     setBoldCells({});

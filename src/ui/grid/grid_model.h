@@ -32,13 +32,11 @@ class GridModel : public GridTableModel {
 
   // Replaces one cell's text (folder hogs labels a cleaned folder's row).
   void setCell(int row, int column, const QString& text);
-  // A row's own mark.
-  void setMarked(int row, bool marked);
   void setBoldRule(BoldRule rule);
 
  protected:
   GridTable& mutableTable() override { return table_; }
-  bool isMarked(int row) const override { return table_.rows[size_t(row)].marked; }
+  bool isMarked(int) const override { return false; }
 
  private:
   ResultTable table_;

@@ -13,6 +13,7 @@
 #include "core/common/dialogs.h"
 #include "core/grid/grid_text.h"
 #include "platform/host_path.h"
+#include "ui/common/print_dialogs.h"
 #include "ui/common/report_printer.h"
 
 namespace tessaly {
@@ -52,7 +53,7 @@ void ReportCommands::addTo(QMenu* menu, const QString& namesCaption) {
 
 void ReportCommands::printReport() {
   const QString title = source_.printTitle();
-  if (!dialogs().setUpPrinter(printer_)) return;
+  if (!printDialogs().setUpPrinter(printer_)) return;
   printGrid(printer_, source_.grid(), title);
 }
 

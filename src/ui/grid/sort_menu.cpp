@@ -4,6 +4,7 @@
 #include "ui/grid/sort_menu.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 
 #include "ui/common/wait_cursor.h"
@@ -11,58 +12,76 @@
 #include "ui/grid/grid_view.h"
 
 namespace tessaly {
-namespace {
 
-SortDirections firstDirections(const std::vector<SortItem>& items) {
-  std::vector<bool> descending;
-  for (const SortItem& item : items) descending.push_back(item.firstDescending);
-  return SortDirections(std::move(descending));
-}
+SortMenu::SortMenu(GridView& grid, std::vector<SortCommand> commands, QObject* parent)
+    : SortMenu(grid, std::move(commands), nullptr, parent) {}
 
-}  // namespace
+SortMenu::SortMenu(GridView& grid, std::vector<SortCommand> commands, SortDirections& directions, QObject* parent)
+    : SortMenu(grid, std::move(commands), &directions, parent) {}
 
-SortMenu::SortMenu(GridView& grid, std::vector<SortItem> items, QObject* parent)
-    : QObject(parent), grid_(grid), items_(std::move(items)), directions_(firstDirections(items_)) {
-  for (size_t item = 0; item < items_.size(); ++item) {
-    auto* action = new QAction(items_[item].caption, this);
+SortMenu::SortMenu(GridView& grid, std::vector<SortCommand> commands, SortDirections* shared, QObject* parent)
+    : QObject(parent),
+      grid_(grid),
+      commands_(std::move(commands)),
+      ownDirections_(shared ? nullptr : std::make_unique<SortDirections>(commands_)),
+      directions_(shared ? *shared : *ownDirections_),
+      group_(new QActionGroup(this)) {
+  for (size_t command = 0; command < commands_.size(); ++command) {
+    auto* action = new QAction(shownSortCaption(commands_[command].caption), this);
     action->setCheckable(true);
-    connect(action, &QAction::triggered, this, [this, item] { sortBy(int(item)); });
+    group_->addAction(action);
+    connect(action, &QAction::triggered, this, [this, command] { sortBy(int(command)); });
     actions_.push_back(action);
   }
+  tick(0);
   connect(&grid_, &GridView::headingClicked, this, &SortMenu::headingClicked);
 }
+
+SortMenu::~SortMenu() = default;
 
 void SortMenu::addTo(QMenu* menu) const {
   for (QAction* action : actions_) menu->addAction(action);
 }
 
-void SortMenu::sortBy(int item) {
-  const SortItem& chosen = items_[size_t(item)];
-  {
-    const WaitCursor waiting;
-    grid_.gridModel()->sortRows(chosen.key, chosen.column, directions_.take(item));
+void SortMenu::sortBy(int command) {
+  if (grid_.gridModel()->dataRowCount() < fewestRows_) return;
+  if (turn_ == Turn::BeforeSort) {
+    directions_.take(command);
+    sortRows(command, directions_.isDescending(command));
+  } else {
+    sortRows(command, directions_.take(command));
   }
-  tick(item);
+  tick(command);
+  Q_EMIT sorted();
 }
 
-void SortMenu::showSortedBy(int item, bool descending) {
-  directions_.setDescending(item, !descending);
-  tick(item);
+void SortMenu::sortAgain() {
+  if (grid_.gridModel()->dataRowCount() < fewestRows_) return;
+  sortRows(ticked_, directions_.isDescending(ticked_));
 }
 
-void SortMenu::clearTick() { tick(-1); }
+void SortMenu::showSortedBy(int command, bool descending) {
+  directions_.setDescending(command, !descending);
+  tick(command);
+}
 
-void SortMenu::tick(int item) {
-  for (size_t other = 0; other < actions_.size(); ++other) actions_[other]->setChecked(int(other) == item);
+void SortMenu::tick(int command) {
+  ticked_ = command;
+  actions_[size_t(command)]->setChecked(true);
+}
+
+void SortMenu::sortRows(int command, bool descending) {
+  const SortCommand& chosen = commands_[size_t(command)];
+  const WaitCursor waiting;
+  sorting_ = true;
+  grid_.gridModel()->sortRows(chosen.key, chosen.column, descending);
+  sorting_ = false;
 }
 
 void SortMenu::headingClicked(int column) {
-  for (size_t item = 0; item < items_.size(); ++item) {
-    if (items_[item].column == column) {
-      sortBy(int(item));
-      return;
-    }
-  }
+  if (!headingsSort_ || sorting_) return;
+  const int command = sortCommandOfColumn(commands_, column);
+  if (command >= 0) sortBy(command);
 }
 
 }  // namespace tessaly

@@ -4,10 +4,9 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
+#include <memory>
 #include <vector>
 
-#include "core/grid/grid_table.h"
 #include "core/grid/sort_directions.h"
 
 class QAction;
@@ -18,43 +17,65 @@ namespace tessaly {
 
 class GridView;
 
-// One item of a window's "Sort" menu: the column it sorts, by which rule, and the direction
-// of its first use.
-struct SortItem {
-  QString caption;
-  int column = 0;
-  SortKey key = SortKey::Text;
-  bool firstDescending = false;
-};
-
-// The "Sort" menu of a result grid: each item sorts every row by its column in its own
-// direction and then turns that direction round; the item last used is ticked. A click on a
-// heading runs the item of that column; a column without an item does not sort.
+// The "Sort" menu of a result grid over a window's sort commands: a command sorts every row by
+// its column in the direction its flag holds and turns the flag round, and is ticked. A click on
+// a heading runs the command of that column; a column without one does not sort. The
+// directions are the window's: a kind of window may share them among its windows for the
+// whole run of the program.
 class SortMenu final : public QObject {
   Q_OBJECT
 
  public:
-  SortMenu(GridView& grid, std::vector<SortItem> items, QObject* parent);
+  // When a command turns its direction round: after the sort (the next use goes the other
+  // way), or before it (the command's flag tells the direction the rows are in).
+  enum class Turn { AfterSort, BeforeSort };
 
-  // The items, in their order, appended to the menu.
+  // Directions of the menu's own, from each command's first direction.
+  SortMenu(GridView& grid, std::vector<SortCommand> commands, QObject* parent);
+  // Directions the window keeps; they outlive the menu.
+  SortMenu(GridView& grid, std::vector<SortCommand> commands, SortDirections& directions, QObject* parent);
+  ~SortMenu() override;
+
+  void setTurn(Turn turn) { turn_ = turn; }
+  // A grid of fewer rows is left as it is: nothing sorted, turned or ticked.
+  void setFewestRows(int rows) { fewestRows_ = rows; }
+  // Heading clicks sort (the default), or do nothing.
+  void setHeadingsSort(bool sort) { headingsSort_ = sort; }
+
+  // The commands, in their order, appended to the menu.
   void addTo(QMenu* menu) const;
-  QAction* action(int item) const { return actions_[size_t(item)]; }
+  QAction* action(int command) const { return actions_[size_t(command)]; }
 
-  void sortBy(int item);
-  // The rows arrived sorted by the item in the direction given: tick it, and let its next use
-  // go the other way.
-  void showSortedBy(int item, bool descending);
-  // No item ticked (an empty grid).
-  void clearTick();
+  void sortBy(int command);
+  // The rows arrived sorted by the command in the direction given: tick it, and let its next
+  // use go the other way.
+  void showSortedBy(int command, bool descending);
+  // Sorts by the ticked command in its direction as it stands (a new listing), turning nothing.
+  void sortAgain();
+  // Ticks the command without sorting (a grid emptied or filled anew).
+  void tick(int command);
+  int ticked() const { return ticked_; }
+
+ Q_SIGNALS:
+  // The rows were sorted by a command.
+  void sorted();
 
  private:
+  SortMenu(GridView& grid, std::vector<SortCommand> commands, SortDirections* shared, QObject* parent);
   void headingClicked(int column);
-  void tick(int item);
+  void sortRows(int command, bool descending);
 
   GridView& grid_;
-  std::vector<SortItem> items_;
-  SortDirections directions_;
+  std::vector<SortCommand> commands_;
+  std::unique_ptr<SortDirections> ownDirections_;
+  SortDirections& directions_;
+  QActionGroup* group_;
   std::vector<QAction*> actions_;
+  Turn turn_ = Turn::AfterSort;
+  int fewestRows_ = 0;
+  bool headingsSort_ = true;
+  bool sorting_ = false;  // a heading clicked while the rows are being sorted is ignored
+  int ticked_ = 0;
 };
 
 }  // namespace tessaly

@@ -4,7 +4,6 @@
 #include "ui/hogs/dir_hog_window.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -27,9 +26,9 @@
 #include "ui/common/dialog_widgets.h"
 #include "ui/common/help_topic.h"
 #include "ui/common/panel_scroll_area.h"
-#include "ui/common/wait_cursor.h"
 #include "ui/common/win_place.h"
 #include "ui/grid/report_commands.h"
+#include "ui/grid/sort_menu.h"
 #include "ui/grid/window_sizing.h"
 #include "ui/hogs/folder_grid.h"
 #include "ui/hogs/folder_grid_model.h"
@@ -67,7 +66,7 @@ TfrmDirHog::TfrmDirHog(QWidget* parent)
       pnlMap(new FolderMapPane(splitMap)),
       pnlScan(new QLabel(this)),
       PopupMenu1(new QMenu(this)),
-      sortGroup_(new QActionGroup(this)),
+      sortMenu(new SortMenu(*grid, folderHogsSorts(), folderHogsSortDirections(), this)),
       reports_(new ReportCommands(
           {[this]() -> const GridTable& { return grid->model()->table(); }, [this] { return printTitle(); },
            [this] { return columnLines(grid->model()->table(), FolderNameColumn); }},
@@ -79,6 +78,9 @@ TfrmDirHog::TfrmDirHog(QWidget* parent)
   setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
   setSizeGripEnabled(true);
   resize(kStartWidth, kStartHeight);
+  sortMenu->setFewestRows(1);
+  // The folder the user chose has moved away from the selected row.
+  connect(sortMenu, &SortMenu::sorted, grid, &FolderGrid::forgetChoice);
   runFolderDeletion = [this](const QString& folder) { return showFolderDeletion(folder, deletionServices, this); };
   browseFolder = [this](const QString& folder) { TfrmBrowse::openOn(folder, QString(), QString(), this); };
   viewFile = [this](const QString& file) { TfrmView(file, this).exec(); };
@@ -120,9 +122,6 @@ TfrmDirHog::TfrmDirHog(QWidget* parent)
   connect(btBrowse, &QPushButton::clicked, this, &TfrmDirHog::btBrowseClick);
   connect(btDelete, &QPushButton::clicked, this, &TfrmDirHog::btDeleteClick);
   connect(grid, &FolderGrid::cellDoubleClicked, this, &TfrmDirHog::btDeleteClick);
-  connect(grid, &GridView::headingClicked, this, [this](int column) {
-    if (const std::optional<FolderHogsSort> sort = sortOfColumn(column)) sortBy(*sort);
-  });
   showMenuOnRightClick(grid, PopupMenu1);
   showMenuOnRightClick(pckDrive, PopupMenu1);
   FolderMap* map = pnlMap->map();
@@ -198,15 +197,7 @@ void TfrmDirHog::buildMenu() {
   SizeUnits1->setCheckable(true);
   connect(SizeUnits1, &QAction::toggled, this, &TfrmDirHog::showSizeUnits);
   PopupMenu1->addSeparator();
-  const std::vector<SortCommand>& sorts = folderHogsSorts();
-  for (size_t command = 0; command < sorts.size(); ++command) {
-    QAction* item = PopupMenu1->addAction(shownSortCaption(sorts[command].caption));
-    item->setCheckable(true);
-    sortGroup_->addAction(item);
-    connect(item, &QAction::triggered, this, [this, command] { sortBy(FolderHogsSort(command)); });
-    sortItems.append(item);
-  }
-  sortItems[FolderSortBySize]->setChecked(true);
+  sortMenu->addTo(PopupMenu1);
   PopupMenu1->addSeparator();
   topPanel_->setPanel(panelArea_);
   PopupMenu1->addAction(topPanel_->shrinkAction());
@@ -252,7 +243,7 @@ void TfrmDirHog::FormShow() {
 void TfrmDirHog::clearGrid() {
   grid->model()->clearRows();
   grid->forgetChoice();
-  sortItems[FolderSortBySize]->setChecked(true);
+  sortMenu->tick(FolderSortBySize);
   grid->setFocus();
 }
 
@@ -273,16 +264,7 @@ void TfrmDirHog::scan(FolderHogsMode mode) {
   });
   if (!ran) return;
   folderHogsSortDirections().setDescending(FolderSortBySize, true);
-  sortBy(FolderSortBySize);
-}
-
-void TfrmDirHog::sortBy(FolderHogsSort command) {
-  if (grid->model()->dataRowCount() < 1) return;
-  const SortCommand& sort = folderHogsSorts().at(size_t(command));
-  const WaitCursor waiting;
-  grid->model()->sortRows(sort.key, sort.column, folderHogsSortDirections().take(command));
-  sortItems[command]->setChecked(true);
-  grid->forgetChoice();  // the folder the user chose has moved away from the selected row
+  sortMenu->sortBy(FolderSortBySize);
 }
 
 void TfrmDirHog::btDeleteClick() {
@@ -365,10 +347,7 @@ QString TfrmDirHog::printTitle() const {
   return title;
 }
 
-void TfrmDirHog::Addafolder1Click() {
-  editAddedFolders(this);
-  fillDriveList(*pckDrive, DriveListUse::ScanningTools, true);
-}
+void TfrmDirHog::Addafolder1Click() { addFolderToDriveList(*pckDrive, DriveListUse::ScanningTools); }
 
 void TfrmDirHog::highlightSafeHarbor(bool shown) {
   if (!shown) {

@@ -12,7 +12,6 @@
 #include "ui/deletion/del_directory_window.h"
 
 class QAction;
-class QActionGroup;
 class QCheckBox;
 class QLabel;
 class QMenu;
@@ -28,6 +27,7 @@ class FolderGrid;
 class FolderMapPane;
 class ReportCommands;
 class ScanController;
+class SortMenu;
 class TopPanelActions;
 
 // "Folder Hogs": the folders that take the most space on the ticked drives and folders, either
@@ -60,7 +60,7 @@ class TfrmDirHog final : public QDialog {
   QAction* Addafolder1;
   QAction* ShowLengths1;
   QAction* SizeUnits1;
-  QList<QAction*> sortItems;  // in the order of FolderHogsSort
+  SortMenu* sortMenu;  // its commands in the order of FolderHogsSort
 
   void btTopClick() { scan(FolderHogsMode::MainFolders); }
   // Opens on the folder: it is ticked alone in the drive list (added to it when it is not
@@ -70,7 +70,6 @@ class TfrmDirHog final : public QDialog {
   // "Clean?" and a double click: the chosen row's folder to the folder deletion window.
   void btDeleteClick();
   void btBrowseClick();
-  void sortBy(FolderHogsSort command);
   QString printTitle() const;
   ReportCommands* reports() const { return reports_; }
   TopPanelActions* topPanel() const { return topPanel_; }
@@ -111,7 +110,6 @@ class TfrmDirHog final : public QDialog {
   // Browse, Clean? (a folder), View and Details (a file) for an item of the map.
   void showMapMenu(SpaceItemId item, const QPoint& globalPosition);
 
-  QActionGroup* sortGroup_;
   ReportCommands* reports_;
   TopPanelActions* topPanel_;
   ScanController* scan_;

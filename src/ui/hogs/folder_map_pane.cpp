@@ -15,6 +15,7 @@
 #include "platform/host_path.h"
 #include "ui/common/dialog_widgets.h"
 #include "ui/common/help_topic.h"
+#include "ui/common/print_dialogs.h"
 #include "ui/hogs/folder_map.h"
 #include "ui/hogs/map_colours.h"
 
@@ -93,7 +94,7 @@ void FolderMapPane::showWay() {
 
 void FolderMapPane::print() {
   const SpaceTree* tree = map_->tree();
-  if (!tree || !dialogs().setUpPrinter(printer_)) return;
+  if (!tree || !printDialogs().setUpPrinter(printer_)) return;
   QPainter painter(&printer_);
   const QRect page = printer_.pageLayout().paintRectPixels(printer_.resolution());
   const QRectF area(0, 0, page.width(), page.height());

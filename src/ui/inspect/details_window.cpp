@@ -17,6 +17,7 @@
 #include "platform/host_path.h"
 #include "ui/common/dialog_widgets.h"
 #include "ui/common/help_topic.h"
+#include "ui/common/print_dialogs.h"
 #include "ui/common/report_printer.h"
 #include "ui/common/win_place.h"
 #include "ui/inspect/icon_file.h"
@@ -132,7 +133,7 @@ void TfrmDetails::btLaunchClick() {
 void TfrmDetails::btViewClick() { viewFile(path_); }
 
 void TfrmDetails::btPrintClick() {
-  if (dialogs().setUpPrinter(printer_))
+  if (printDialogs().setUpPrinter(printer_))
     printLines(printer_, detailsReportLines(texts_, version_), detailsReportTitle(path_));
 }
 

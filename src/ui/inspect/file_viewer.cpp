@@ -48,13 +48,6 @@ bool FileViewer::openFile(const QString& path) {
   return opened;
 }
 
-void FileViewer::closeFile() {
-  document_.close();
-  top_ = 0;
-  caret_ = anchor_ = {};
-  relayout();
-}
-
 int FileViewer::lineHeight() const { return fontMetrics().lineSpacing(); }
 
 int FileViewer::visibleLineCount() const { return qMax(1, viewport()->height() / lineHeight()); }

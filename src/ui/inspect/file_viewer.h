@@ -21,7 +21,6 @@ class FileViewer final : public QAbstractScrollArea {
 
   // False, with nothing shown, when the path is not a readable regular file.
   bool openFile(const QString& path);
-  void closeFile();
   ViewerDocument& document() { return document_; }
   // Shows what changed in the document, such as lines counted since.
   void refresh() { relayout(); }

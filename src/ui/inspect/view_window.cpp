@@ -29,6 +29,7 @@
 #include "ui/common/elided_label.h"
 #include "ui/common/event_pump.h"
 #include "ui/common/help_topic.h"
+#include "ui/common/print_dialogs.h"
 #include "ui/common/report_printer.h"
 #include "ui/common/wait_cursor.h"
 #include "ui/inspect/file_viewer.h"
@@ -378,8 +379,8 @@ void TfrmView::Print1Click() {
   if (!Viewer1->hasLines()) return;
   std::optional<PrintRange> range;
   if (Viewer1->hasSelection()) {
-    range = dialogs().setUpPrinterWithSelection(printer_);
-  } else if (dialogs().setUpPrinter(printer_)) {
+    range = printDialogs().setUpPrinterWithSelection(printer_);
+  } else if (printDialogs().setUpPrinter(printer_)) {
     range = PrintRange::All;
   }
   if (!range || *range == PrintRange::Pages) return;
@@ -406,7 +407,7 @@ void TfrmView::printRange(const ViewerPosition& from, const ViewerPosition& to) 
   if (!writer.finish()) showError(tr("Error printing report ... quitting"));
 }
 
-void TfrmView::PrintSetup1Click() { dialogs().setUpPage(printer_); }
+void TfrmView::PrintSetup1Click() { printDialogs().setUpPage(printer_); }
 
 void TfrmView::setHexMode(bool hex) {
   Viewer1->setMode(hex ? ViewMode::Hex : ViewMode::Text);
@@ -424,7 +425,7 @@ void TfrmView::TabSize1Click() {
 
 void TfrmView::Font1Click() {
   QFont font = Viewer1->font();
-  if (dialogs().chooseFixedPitchFont(font)) Viewer1->setViewerFont(font);
+  if (printDialogs().chooseFixedPitchFont(font)) Viewer1->setViewerFont(font);
 }
 
 void TfrmView::btStringsClick() {

@@ -21,8 +21,6 @@ PatternListView::PatternListView(QWidget* parent) : QTreeView(parent) {
   setColumnWidth(0, 90);
 }
 
-int PatternListView::selectedCount() const { return int(selectionModel()->selectedRows().size()); }
-
 void PatternListView::addFromPicker() {
   for (const QString& line : linesOfChoice(pickExtension(window()))) model_.addLine(line);
 }

@@ -18,7 +18,6 @@ class PatternListView final : public QTreeView {
 
   PatternLinesModel& lines() { return model_; }
   const QStringList& lineTexts() const { return model_.lines(); }
-  int selectedCount() const;
 
   void addFromPicker();
   void deleteSelected();

@@ -10,11 +10,11 @@
 #include "ui/browse/browse_window.h"
 #include "ui/clean/cache_window.h"
 #include "ui/clean/clean_window.h"
+#include "ui/common/app_state.h"
 #include "ui/dates/mods_window.h"
 #include "ui/dups/dup_compare_window.h"
 #include "ui/dups/dup_window.h"
 #include "ui/hogs/dir_hog_window.h"
-#include "ui/main/app_state.h"
 #include "ui/safeharbor/no_delete_window.h"
 #include "ui/stats/statistics_window.h"
 

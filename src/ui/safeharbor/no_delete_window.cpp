@@ -25,6 +25,7 @@
 #include "core/safeharbor/folder_list_build.h"
 #include "core/safeharbor/folders_file.h"
 #include "core/safeharbor/pattern_lines.h"
+#include "platform/path_names.h"
 #include "ui/common/accessible_names.h"
 #include "ui/common/dialog_widgets.h"
 #include "ui/common/help_topic.h"
@@ -164,7 +165,7 @@ void TfrmNoDelete::btAddClick() {
   const QString folder =
       dialogs().chooseFolder(QCoreApplication::translate("TfrmNoDelete", folderBrowserTitle), QStringLiteral("/"));
   if (!folder.isEmpty()) {
-    folders_->append(withTrailingSlash(folder));
+    folders_->append(platform::withTrailingSlash(folder));
     foldersChanged_ = true;
   }
   updatecount();
@@ -198,7 +199,7 @@ void TfrmNoDelete::btEditClick() {
   if (editor.exec() != QDialog::Accepted || editor.Edit1->text().isEmpty()) return;
   foldersChanged_ = true;
   const bool all = editor.cbAll->isChecked();
-  const QString edited = withTrailingSlash(editor.Edit1->text()) + (all ? allFilesMark : QString());
+  const QString edited = platform::withTrailingSlash(editor.Edit1->text()) + (all ? allFilesMark : QString());
   folders_->setEntry(current.row(), edited);
   if (all) {
     pruneListBox();

@@ -90,4 +90,9 @@ void editAddedFolders(QWidget* parent) {
   window.exec();
 }
 
+void addFolderToDriveList(DriveCheckList& list, DriveListUse use) {
+  editAddedFolders(list.window());
+  fillDriveList(list, use, true);
+}
+
 }  // namespace tessaly

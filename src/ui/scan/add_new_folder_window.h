@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include "ui/scan/drive_check_list.h"
+
 class QListWidget;
 class QPushButton;
 
@@ -31,5 +33,9 @@ class TfrmAddNewFolder final : public QDialog {
 
 // Opens the window modally over parent; the stored list may have changed afterwards.
 void editAddedFolders(QWidget* parent);
+
+// "Add a folder to the list of drives" of a scanning window: the window over the list's window,
+// then the list filled again with the added folders.
+void addFolderToDriveList(DriveCheckList& list, DriveListUse use);
 
 }  // namespace tessaly

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QWidget>
 
+#include "core/walk/directory_walk.h"
 #include "ui/scan/drive_check_list.h"
 
 namespace tessaly {
@@ -43,7 +44,7 @@ void ScanController::abort() {
   if (!running_) return;
   progress_.cancel();
   if (controls_.abortButton) controls_.abortButton->hide();
-  if (messages_.abortBox) dialogs().message(*messages_.abortBox, tr("LIST INCOMPLETE ... ABORTED BY USER"));
+  if (messages_.abortBox) dialogs().message(*messages_.abortBox, listIncompleteText());
 }
 
 bool ScanController::stop() {

@@ -215,7 +215,6 @@ void TfrmWhichDrive::pickListChanged() {
 void TfrmWhichDrive::btOKClick() {
   allFiles_ = rbAll->isChecked();
   selectedOnly_ = rbSelected->isChecked();
-  allBut_ = rbExcept->isChecked();
   accept();
 }
 

@@ -33,7 +33,6 @@ class TfrmWhichDrive final : public QDialog {
   QList<WalkRoot> tickedRoots() const;
   bool allFiles() const { return allFiles_; }
   bool selectedTypesOnly() const { return selectedOnly_; }
-  bool allButSelectedTypes() const { return allBut_; }
   QStringList selectedTypeLines() const;
 
   void btNext1Click();
@@ -68,7 +67,6 @@ class TfrmWhichDrive final : public QDialog {
   QStackedWidget* pages_;
   bool allFiles_ = true;
   bool selectedOnly_ = false;
-  bool allBut_ = false;
 };
 
 }  // namespace tessaly

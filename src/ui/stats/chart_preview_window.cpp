@@ -10,6 +10,7 @@
 
 #include "core/common/dialogs.h"
 #include "ui/common/help_topic.h"
+#include "ui/common/print_dialogs.h"
 
 namespace tessaly {
 namespace {
@@ -43,7 +44,7 @@ TfrmChartPreview::TfrmChartPreview(QPrinter& printer, PagePainter paintPage, QWi
 }
 
 void TfrmChartPreview::btPrintClick() {
-  if (!dialogs().setUpPrinter(printer_)) return;
+  if (!printDialogs().setUpPrinter(printer_)) return;
   paintPage_(printer_);
   accept();
 }

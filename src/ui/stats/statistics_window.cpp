@@ -19,6 +19,7 @@
 #include "core/stats/record_views.h"
 #include "ui/common/accessible_names.h"
 #include "ui/common/help_topic.h"
+#include "ui/common/print_dialogs.h"
 #include "ui/common/wait_cursor.h"
 #include "ui/grid/grid_view.h"
 #include "ui/scan/scan_controller.h"
@@ -355,7 +356,7 @@ void TfrmStatistics::btPrintClick() {
     previewChart(*chart);
     return;
   }
-  if (!dialogs().setUpPrinter(printer_)) return;
+  if (!printDialogs().setUpPrinter(printer_)) return;
   if (page == kTypesPage) {
     printGridPages(printer_, typesPage->table(), typesPage->font(),
                    {tr("File types for drive ") + (run_ ? run_->currentDrive() : QString())});

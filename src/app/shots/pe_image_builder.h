@@ -9,9 +9,9 @@
 #include <QString>
 #include <QtEndian>
 
-// Builds small Windows program files (PE) with a version resource, so that the tests know
-// every byte and where to damage it.
-namespace tessaly::testkit {
+// Builds small Windows program files (PE) with a version resource: the sample program of the
+// screenshots, and files whose every byte the tests know, with where to damage them.
+namespace tessaly::samples {
 
 struct PeRequest {
   QList<QPair<QString, QString>> strings;  // name, value in the string table
@@ -164,4 +164,4 @@ inline PeImage buildPe(const PeRequest& request) {
   return image;
 }
 
-}  // namespace tessaly::testkit
+}  // namespace tessaly::samples

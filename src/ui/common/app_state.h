@@ -8,7 +8,7 @@
 namespace tessaly {
 
 // The values the main window prepares for the whole run and the tool windows read.
-// Header-only so that a tool window's library can reach it without linking the main window.
+// Header-only, so that every window's library reaches it.
 struct AppState {
   // True: the duplicate/file-hog window works as the duplicate files tool; false: file hogs.
   bool findDups = false;
