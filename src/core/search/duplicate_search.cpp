@@ -9,6 +9,7 @@
 #include "core/common/text_routines.h"
 #include "core/search/result_rows.h"
 #include "platform/host_path.h"
+#include "platform/path_names.h"
 
 namespace tessaly {
 namespace {
@@ -70,12 +71,11 @@ void DuplicateSearch::presentSameFolders(Progress& progress) {
     for (quint32 index : group) {
       const TreeFolder& folder = trees_[index];
       const TreeTotals& totals = found.totals[index];
-      const qsizetype slash = folder.path.lastIndexOf(u'/');
       platform::FileSnapshot snapshot = folder.snapshot;
       snapshot.size = totals.bytes;
       entries.push_back(ResultEntry{quint32(rows->files().size()), shaded});
       folderRowTotals_.push_back(totals);
-      rows->addFolder(slash > 0 ? folder.path.left(slash) : QStringLiteral("/"), folder.path.mid(slash + 1),
+      rows->addFolder(platform::parentFolder(folder.path), platform::fileNameOf(folder.path),
                       folderRowDescription(totals.files), {totals.newestWrite, 0, 0}, snapshot, totals.diskBytes);
     }
     shaded = !shaded;

@@ -4,6 +4,7 @@
 #include "core/search/folder_trees.h"
 
 #include "platform/directory_reader.h"
+#include "platform/path_names.h"
 
 namespace tessaly {
 
@@ -70,8 +71,7 @@ void FolderTrees::folderLeft(const QString& path, int depth) {
   if (folder.parent == TreeFolder::kNoParent) return;
   TreeFolder& parent = folders_[folder.parent];
   ++parent.walkedSubFolders;
-  const qsizetype slash = folder.path.lastIndexOf(u'/');
-  parent.entries.push_back({folder.path.mid(slash + 1), index, true, false});
+  parent.entries.push_back({platform::fileNameOf(folder.path), index, true, false});
 }
 
 }  // namespace tessaly
