@@ -40,7 +40,7 @@ QList<QStringList> searchGroups(const testkit::TempTree& tree) {
 
 // Two copies of one tree, "a" and "b": files at the top, in a sub-folder and deeper, one empty.
 void copiesOfOneTree(testkit::TempTree& tree) {
-  for (const QString top : {QStringLiteral("a"), QStringLiteral("b")}) {
+  for (const QString& top : {QStringLiteral("a"), QStringLiteral("b")}) {
     tree.file(top + QStringLiteral("/notes.txt"), QByteArray("the same notes"));
     tree.file(top + QStringLiteral("/photos/one.jpg"), QByteArray(5000, 'p'));
     tree.file(top + QStringLiteral("/photos/raw/one.raw"), QByteArray(9000, 'r'));
