@@ -17,13 +17,13 @@ namespace {
 class SameFoldersWindowTest : public DupWindowTest {
  protected:
   void SetUp() override {
-    for (const QString top : {QStringLiteral("a"), QStringLiteral("b")}) {
+    for (const QString& top : {QStringLiteral("a"), QStringLiteral("b")}) {
       tree.file(top + QStringLiteral("/song.ogg"), 4000, 's');
       tree.file(top + QStringLiteral("/inner/cover.jpg"), 1000, 'c');
     }
     tree.file(QStringLiteral("c/inner/cover.jpg"), 1000, 'c');
     tree.file(QStringLiteral("c/other"), 1, 'o');
-    for (const QString top : {QStringLiteral("x"), QStringLiteral("y")}) tree.file(top + QStringLiteral("/f"), 10, 'f');
+    for (const QString& top : {QStringLiteral("x"), QStringLiteral("y")}) tree.file(top + QStringLiteral("/f"), 10, 'f');
     open(true);
     search(MatchMode::SameFolders);
     window->grid->runFolderDeletion = [this](const QString& folder) {
