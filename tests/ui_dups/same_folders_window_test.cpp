@@ -23,7 +23,8 @@ class SameFoldersWindowTest : public DupWindowTest {
     }
     tree.file(QStringLiteral("c/inner/cover.jpg"), 1000, 'c');
     tree.file(QStringLiteral("c/other"), 1, 'o');
-    for (const QString& top : {QStringLiteral("x"), QStringLiteral("y")}) tree.file(top + QStringLiteral("/f"), 10, 'f');
+    for (const QString& top : {QStringLiteral("x"), QStringLiteral("y")})
+      tree.file(top + QStringLiteral("/f"), 10, 'f');
     open(true);
     search(MatchMode::SameFolders);
     window->grid->runFolderDeletion = [this](const QString& folder) {
