@@ -118,6 +118,18 @@ TEST(ScreenFit, TheApplicationsWatchFitsEveryWindowAsItShowsAndWhenItGrowsLater)
   window.setMinimumSize(0, 0);
   window.resize(screen.size() * 2);
   EXPECT_TRUE(QTest::qWaitFor(fits, 5000)) << window.width() << "x" << window.height();
+
+  // Placed near the right edge by the program, then wider: moved back onto the screen.
+  window.move(screen.right() - 100, screen.top() + 50);
+  window.resize(screen.width() / 2, screen.height() / 2);
+  EXPECT_TRUE(QTest::qWaitFor(fits, 5000)) << window.x() << "+" << window.width();
+
+  // Placed by the desktop (as a dialog centred by the toolkit is), then wider: moved back as far
+  // as it reached beyond the screen.
+  window.move(screen.right() - screen.width() / 2 - 10, screen.top() + 50);
+  window.setAttribute(Qt::WA_Moved, false);
+  window.resize(screen.width() / 2 + 40, screen.height() / 2);
+  EXPECT_TRUE(QTest::qWaitFor(fits, 5000)) << window.x() << "+" << window.width();
   qApp->removeEventFilter(&watch);
 }
 

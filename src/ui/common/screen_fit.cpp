@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/common/window_placement.h"
 
@@ -99,13 +100,23 @@ void fitLeastSizeInto(QWidget& window, const QSize& room) {
   window.resize(window.size().boundedTo(room));
 }
 
+// Where the window should be: one the program placed is kept within the screen's free area; one
+// the desktop placed moves back only as far as it reaches beyond the screen.
+QRect placeOnScreen(const QWidget& window) {
+  const QScreen* screen = window.screen();
+  if (!screen) return window.geometry();
+  const QRect area = screen->availableGeometry();
+  if (window.testAttribute(Qt::WA_Moved)) return fittedInto(window.geometry(), area, frameMarginsOf(window));
+  const QRect frame = window.frameGeometry();
+  const int left = std::min(std::max(0, frame.right() - area.right()), std::max(0, frame.left() - area.left()));
+  const int up = std::min(std::max(0, frame.bottom() - area.bottom()), std::max(0, frame.top() - area.top()));
+  return window.geometry().translated(-left, -up);
+}
+
 void fitToScreen(QWidget& window) {
   fitLeastSizeInto(window, roomOnScreen(window));
-  // A window the desktop places is placed within the screen; one placed by the program is kept
-  // within it here.
-  const QScreen* screen = window.screen();
-  if (screen && window.testAttribute(Qt::WA_Moved))
-    window.setGeometry(fittedInto(window.geometry(), screen->availableGeometry(), frameMarginsOf(window)));
+  const QRect place = placeOnScreen(window);
+  if (place != window.geometry()) window.setGeometry(place);
 }
 
 bool ScreenFit::eventFilter(QObject* watched, QEvent* event) {
@@ -114,11 +125,12 @@ bool ScreenFit::eventFilter(QObject* watched, QEvent* event) {
     auto* window = static_cast<QWidget*>(watched);
     if (isOrdinaryWindow(*window)) {
       const QSize room = roomOnScreen(*window);
-      const bool beyondRoom = window->width() > room.width() || window->height() > room.height();
+      const bool beyondScreen = window->width() > room.width() || window->height() > room.height() ||
+                                placeOnScreen(*window) != window->geometry();
       if (type == QEvent::Show) fitToScreen(*window);
       // Windows that size themselves as they show, or grow later, are fitted once more after
       // the size they chose.
-      if (type == QEvent::Show || beyondRoom)
+      if (type == QEvent::Show || beyondScreen)
         QMetaObject::invokeMethod(
             window, [window] { fitToScreen(*window); }, Qt::QueuedConnection);
     }
