@@ -16,6 +16,11 @@ function(tessaly_library name)
     add_library(${name} STATIC ${sources} ${headers} ${resources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    # The program's logic and the host layer are held to GCC's checks of shadowed names and of
+    # conversions that may change a value.
+    if(folder MATCHES "^(core|platform)" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${name} PRIVATE -Wshadow -Wconversion)
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)

@@ -22,7 +22,7 @@ QString sizeText(qint64 bytes, SizeStyle style) {
   if (style == SizeStyle::Bytes) return formatThousands(bytes);
   static const std::array<QString, 4> units = {QStringLiteral("KB"), QStringLiteral("MB"), QStringLiteral("GB"),
                                                QStringLiteral("TB")};
-  if (bytes > -kUnit && bytes < kUnit) return formatThousands(bytes) + QStringLiteral(" bytes");
+  if (double(bytes) > -kUnit && double(bytes) < kUnit) return formatThousands(bytes) + QStringLiteral(" bytes");
   double value = double(bytes) / kUnit;
   size_t unit = 0;
   // Rounded to one decimal, 1023.96 KB would read "1024.0 KB": it goes up to "1.0 MB" instead.

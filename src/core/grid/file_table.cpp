@@ -36,8 +36,8 @@ void FileTable::dropColumns(FileValue value) {
 }
 
 FileTable::FileTable(std::shared_ptr<const FoundFiles> files, const std::vector<FileColumn>& columns,
-                     std::vector<ResultEntry> rows)
-    : rows(std::move(rows)), files_(std::move(files)), columns_(columns) {
+                     std::vector<ResultEntry> entries)
+    : rows(std::move(entries)), files_(std::move(files)), columns_(columns) {
   for (const FileColumn& column : columns) {
     headings.append(column.heading);
     const bool number = column.value == FileValue::Size || column.value == FileValue::DiskBytes;

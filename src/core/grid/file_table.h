@@ -56,7 +56,7 @@ class FileTable final : public GridTable {
  public:
   FileTable();
   FileTable(std::shared_ptr<const FoundFiles> files, const std::vector<FileColumn>& columns,
-            std::vector<ResultEntry> rows = {});
+            std::vector<ResultEntry> entries = {});
 
   std::vector<ResultEntry> rows;
 

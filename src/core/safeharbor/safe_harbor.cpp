@@ -122,8 +122,8 @@ quint8 SafeHarbor::textLists(QStringView folder) const {
     if (folder[i] != u'/') continue;
     const auto it = index_.find(FolderKey{folder.left(i + 1), hash});
     if (it == index_.end()) continue;
-    found |= it->second >> listCount;                             // "*.*" entries of an ancestor
-    if (i == folder.size() - 1) found |= it->second & exactBits;  // entries of the folder itself
+    found |= quint8(it->second >> listCount);                             // "*.*" entries of an ancestor
+    if (i == folder.size() - 1) found |= quint8(it->second & exactBits);  // entries of the folder itself
   }
   return found & exactBits;
 }

@@ -23,8 +23,8 @@ ContentGroups ContentSearch::run(const FileCollection& collection, const std::ve
 
   ContentGroups found;
   for (const CandidateGroup& group : groups) {
-    std::vector<quint32>& files = found.groups.emplace_back();
-    for (const ContentCandidate& candidate : group) files.push_back(candidate.file);
+    std::vector<quint32>& members = found.groups.emplace_back();
+    for (const ContentCandidate& candidate : group) members.push_back(candidate.file);
   }
   if (sizes.empties.size() >= 2) found.groups.push_back(std::move(sizes.empties));
   std::sort(found.groups.begin(), found.groups.end(),
