@@ -20,6 +20,7 @@
 #include "core/safeharbor/protection_check.h"
 #include "support/fake_host.h"
 #include "support/fake_protection_check.h"
+#include "support/keyboard_checks.h"
 #include "support/known_files.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
@@ -74,6 +75,16 @@ struct WindowCase {
   bool escapeCloses = true;  // a dialog the user can leave with Escape
   WindowUse use = {};
 };
+
+// Shows the window and takes its texts as they stand, at each step of its use and after it.
+inline QStringList textsThroughUse(const WindowCase& window, QWidget& widget, ScriptedDialogs& dialogs) {
+  widget.show();
+  QStringList texts = windowTexts(&widget);
+  const auto snapshot = [&] { texts += windowTexts(&widget); };
+  if (window.use) window.use(widget, dialogs, snapshot);
+  snapshot();
+  return texts;
+}
 
 template <typename Window>
 Window& as(QWidget& window) {

@@ -13,7 +13,6 @@
 
 #include "core/clean/linux_junk.h"
 #include "core/safeharbor/pattern_lines.h"
-#include "support/keyboard_checks.h"
 #include "ui/main/maker_details.h"
 #include "ui_desktop/existing_windows.h"
 
@@ -103,11 +102,7 @@ TEST_F(WindowTranslation, EveryTextOfEveryWindowAndItsMessagesGoesThroughTheTran
     SCOPED_TRACE(window.name);
     testkit::ScriptedDialogs dialogs;
     const std::unique_ptr<QWidget> widget = window.make();
-    widget->show();
-    QStringList texts = testkit::windowTexts(widget.get());
-    const auto snapshot = [&] { texts += testkit::windowTexts(widget.get()); };
-    if (window.use) window.use(*widget, dialogs, snapshot);
-    snapshot();
+    QStringList texts = testkit::textsThroughUse(window, *widget, dialogs);
     for (const testkit::ScriptedDialogs::Shown& shown : dialogs.shown())
       if (!isStandInRecord(shown)) texts << shown.caption << shown.text;
     texts.removeDuplicates();

@@ -45,11 +45,7 @@ TEST_F(WindowWords, NoWindowTextNamesTheRegistryWindowsOrADriveLetter) {
   for (const testkit::WindowCase& window : cases) {
     testkit::ScriptedDialogs dialogs;
     const std::unique_ptr<QWidget> widget = window.make();
-    widget->show();
-    QStringList texts = testkit::windowTexts(widget.get());
-    const auto snapshot = [&] { texts += testkit::windowTexts(widget.get()); };
-    if (window.use) window.use(*widget, dialogs, snapshot);
-    snapshot();
+    QStringList texts = testkit::textsThroughUse(window, *widget, dialogs);
     for (const testkit::ScriptedDialogs::Shown& shown : dialogs.shown()) texts << shown.caption << shown.text;
     texts.removeDuplicates();
     EXPECT_GT(texts.size(), 1) << window.name;
