@@ -45,6 +45,8 @@ class FolderHogsScan final : private WalkVisitor {
   bool nothingFound() const { return records_.size() < 2; }
   // The grid: largest first by the measure, equal sizes in descending order of their line's text.
   FolderTable table(SpaceMeasure measure, SizeStyle style = SizeStyle::Bytes) const;
+  // The same grid, taking the records into it instead of copying them: records() is empty after.
+  FolderTable takeTable(SpaceMeasure measure, SizeStyle style = SizeStyle::Bytes);
   // Everything the last run walked.
   std::shared_ptr<SpaceTree> tree() const { return tree_; }
 

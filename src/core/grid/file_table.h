@@ -92,7 +92,11 @@ class FileTable final : public GridTable {
   void dropColumns(FileValue value);
 
  protected:
-  QString formCell(qsizetype row, int column, StampTexts* repeated) const override;
+  QString formCell(qsizetype row, int column, StampTexts* repeated) const override {
+    QString formed;
+    return heldOrFormedCell(row, column, repeated, formed);
+  }
+  const QString& heldOrFormedCell(qsizetype row, int column, StampTexts* repeated, QString& formed) const override;
 
  private:
   // Each row's file and row number, in the order of the files; blank rows last.
