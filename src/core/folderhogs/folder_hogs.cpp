@@ -99,18 +99,14 @@ FolderHogsScan::FolderHogsScan(FolderHogsMode mode, Progress& progress, FolderHo
 
 void FolderHogsScan::run(const QList<WalkRoot>& roots) {
   progress_.resetCancel();
+  records_.clear();
   tree_ = std::make_shared<SpaceTree>();
   builder_.emplace(*tree_);
   walk_.walkRoots(roots, [this](const WalkRoot& root) { driveTotal_ = getDiskSpace(root.path).totalBytes; });
   tree_->finish();
-  records_.clear();
-  records_.reserve(collected_.size());
-  for (Collected& folder : collected_) {
-    folder.totals.diskBytes = diskBytesOf(folder.item);
-    records_.push_back({folder.totals, folder.driveTotal, std::move(folder.path), {}});
-  }
-  collected_.clear();
-  collected_.shrink_to_fit();
+  for (size_t record = 0; record < records_.size(); ++record)
+    records_[record].totals.diskBytes = diskBytesOf(recordItems_[record]);
+  recordItems_ = {};
 }
 
 qint64 FolderHogsScan::diskBytesOf(SpaceItemId folder) const {
@@ -168,7 +164,9 @@ void FolderHogsScan::folderLeft(const QString& path, int depth) {
   const bool listed = mode_ == FolderHogsMode::MainFolders ? depth == 1 : open_[size_t(depth)].scanned;
   if (!listed) return;
   const Open& folder = mode_ == FolderHogsMode::MainFolders ? main_ : open_[size_t(depth)];
-  collected_.push_back({folder.totals, driveTotal_, folder.item, path});
+  // A copy of its own, the size of the path: shared, it would keep the walk's longer buffer.
+  records_.push_back({folder.totals, driveTotal_, QString(path.constData(), path.size()), {}});
+  recordItems_.push_back(folder.item);
 }
 
 }  // namespace tessaly

@@ -56,12 +56,6 @@ class FolderHogsScan final : private WalkVisitor {
     SpaceItemId item = kNoSpaceItem;
     bool scanned = false;  // all folders: the file scan began
   };
-  struct Collected {
-    FolderTotals totals;
-    double driveTotal;
-    SpaceItemId item;
-    QString path;
-  };
 
   void folderEntered(const QString& path, int depth) override;
   void fileScanBegins(const QString& path, int depth) override;
@@ -80,8 +74,8 @@ class FolderHogsScan final : private WalkVisitor {
   int depth_ = 0;           // the level whose entries come in
   Open main_;               // main folders: the one being walked
   std::vector<Open> open_;  // all folders: one per open level
-  std::vector<Collected> collected_;
   std::vector<FolderRecord> records_;
+  std::vector<SpaceItemId> recordItems_;  // each record's folder in the tree, until the run ends
 };
 
 // The five sort commands of the window, in menu order.
