@@ -16,15 +16,24 @@ using platform::OpenFolder;
 // A name keeps every byte the file system gave it, so the file can be reached again.
 void decodeName(const char* name, QString* into) { platform::decodePathInto(name, qsizetype(qstrlen(name)), into); }
 
+// What the listing alone tells of an entry's attributes, before any look at it.
+quint8 listedAttributes(const platform::FolderListing::Entry& listed) {
+  return (isHiddenName(listed.name) ? HiddenAttribute : 0) | (listed.type == ListedType::Folder  ? DirectoryAttribute
+                                                              : listed.type == ListedType::Other ? SystemAttribute
+                                                                                                 : 0);
+}
+
 }  // namespace
 
-TreeWalker::TreeWalker(const WalkRequest& request, WalkVisitor& visitor, Progress& progress, WalkTally& tally)
+TreeWalker::TreeWalker(const WalkRequest& request, WalkVisitor& visitor, Progress& progress, WalkTally& tally,
+                       int readAheadHelpers)
     : request_(request),
       visitor_(visitor),
       progress_(progress),
       tally_(tally),
       everyName_(request.pattern == QStringLiteral("*.*") || request.pattern == QStringLiteral("*")),
       stack_(platform::folderDescriptorBudget()),
+      readAhead_(readAheadHelpers),
       path_(stack_.path()) {}
 
 void TreeWalker::run(OpenFolder root, const EntryStatus& rootStatus, const QString& rootPath) {
@@ -61,7 +70,28 @@ void TreeWalker::enter(int depth) {
   stack_.pathOf(depth);
   visitor_.folderEntered(path_, depth);
   reportFolder();
-  stack_[depth].readListing();
+  FolderStack::Level& level = stack_[depth];
+  level.readListing();
+  states_[size_t(depth)].lookedAhead =
+      readAhead_.lookAhead(level.folder, level.listing, [this](const auto& listed) { return wantedLook(listed); });
+}
+
+// Whether either pass over a folder's listing looks at the entry; the pattern is left to the
+// files pass, as a look it spares costs less than matching every name twice.
+bool TreeWalker::wantedLook(const platform::FolderListing::Entry& listed) const {
+  const bool hidden = isHiddenName(listed.name);
+  const bool mayBeFolder = listed.type == ListedType::Folder || listed.type == ListedType::Unknown;
+  if (mayBeFolder && (!hidden || request_.enterHiddenFolders)) return true;
+  return listed.type == ListedType::Unknown || passesMask(listedAttributes(listed), request_.fileMask);
+}
+
+bool TreeWalker::entryStatus(int depth, size_t place, const char* name, EntryStatus* status,
+                             const EntryStamps** stamps) {
+  const platform::OpenFolder& folder = *stack_[depth].folder;
+  FolderStatuses* lookedAhead = states_[size_t(depth)].lookedAhead.get();
+  if (lookedAhead) return lookedAhead->entryStatus(place, name, folder, status, stamps);
+  *stamps = nullptr;
+  return folder.entryStatus(name, status);
 }
 
 // Advances the sub-folder listing to the next folder that can be entered and enters it;
@@ -72,6 +102,7 @@ bool TreeWalker::enterNextSubFolder(int depth) {
   while (level.listingLeft() && !progress_.cancelled()) {
     const platform::FolderListing::Entry listed = *level.next;
     ++level.next;
+    const size_t place = state.nextPlace++;
     progress_.pump();
     // Hidden folders are entered only when asked; links, devices and the like are never looked into.
     if ((isHiddenName(listed.name) && !request_.enterHiddenFolders) || listed.type == ListedType::Other) continue;
@@ -84,7 +115,8 @@ bool TreeWalker::enterNextSubFolder(int depth) {
       return false;
     }
     EntryStatus status;
-    if (!level.folder->entryStatus(listed.name, &status) || status.kind == EntryStatus::Other) continue;
+    const EntryStamps* stamps;
+    if (!entryStatus(depth, place, listed.name, &status, &stamps) || status.kind == EntryStatus::Other) continue;
     state.listedAnything = true;
     if (status.kind != EntryStatus::Folder || platform::isOtherMount(status, rootStatus_)) continue;
     // No access: skipped without a message.
@@ -107,26 +139,25 @@ void TreeWalker::scanFiles(int depth) {
   if (states_[size_t(depth)].enteredSubFolder) reportFolder();
   if (!stack_.ensureOpen(depth)) return;
   const quint8 mask = request_.fileMask;
+  size_t place = 0;
   for (const platform::FolderListing::Entry listed : level.listing) {
     if (progress_.cancelled()) return;
+    const size_t listedPlace = place++;
     // The listing alone refuses most entries the mask leaves out, before any look at them.
-    const quint8 known =
-        (isHiddenName(listed.name) ? HiddenAttribute : 0) | (listed.type == ListedType::Folder  ? DirectoryAttribute
-                                                             : listed.type == ListedType::Other ? SystemAttribute
-                                                                                                : 0);
-    if (listed.type != ListedType::Unknown && !passesMask(known, mask)) continue;
+    if (listed.type != ListedType::Unknown && !passesMask(listedAttributes(listed), mask)) continue;
     if (!everyName_) {
       decodeName(listed.name, &entry_.name);
       if (!matchesPattern(entry_.name, request_.pattern)) continue;
     }
     EntryStatus status;
-    if (!level.folder->entryStatus(listed.name, &status)) continue;
+    const EntryStamps* stamps;
+    if (!entryStatus(depth, listedPlace, listed.name, &status, &stamps)) continue;
     const quint8 attributes = entryAttributes(listed.name, status);
     if (!passesMask(attributes, mask)) continue;
     if (everyName_) decodeName(listed.name, &entry_.name);
     entry_.attributes = attributes;
     entry_.hostName = listed.name;
-    fillEntry(status);
+    fillEntry(status, stamps);
     visitor_.entryFound(path_, entry_);
     if (!entry_.isFolder()) {
       ++tally_.files;
@@ -137,6 +168,9 @@ void TreeWalker::scanFiles(int depth) {
 }
 
 void TreeWalker::leave(int depth) {
+  std::shared_ptr<FolderStatuses>& lookedAhead = states_[size_t(depth)].lookedAhead;
+  readAhead_.giveBack(lookedAhead);
+  lookedAhead.reset();
   stack_.pathOf(depth);
   stack_.leave(depth);
   visitor_.folderLeft(path_, depth);
@@ -154,9 +188,9 @@ void TreeWalker::reportFolder() {
   progress_.report(status);
 }
 
-void TreeWalker::fillEntry(const EntryStatus& status) {
+void TreeWalker::fillEntry(const EntryStatus& status, const EntryStamps* lookedStamps) {
   entry_.size = status.size;
-  const EntryStamps stamps = entryStamps(status);
+  const EntryStamps stamps = lookedStamps ? *lookedStamps : entryStamps(status);
   entry_.accessStamp = stamps.access;
   entry_.writeStamp = stamps.write;
   entry_.creationStamp = stamps.creation;
