@@ -30,6 +30,11 @@ void FolderStack::Level::readListing() {
   next = listing.begin();
 }
 
+void FolderStack::Level::takeListing(const platform::FolderListing& readAhead) {
+  listing = readAhead;
+  next = listing.begin();
+}
+
 FolderStack::FolderStack(int descriptorBudget) : descriptorBudget_(std::max(kFewestDescriptors, descriptorBudget)) {}
 
 FolderStack::Level& FolderStack::start(SharedFolder top, const EntryStatus& status, const QString& path) {

@@ -35,6 +35,8 @@ class FolderStack {
 
     // Reads the folder's names once; a folder that stops answering keeps what it listed.
     void readListing();
+    // Takes the names read ahead of the walk in place of reading them.
+    void takeListing(const platform::FolderListing& readAhead);
     bool listingLeft() const { return next != listing.end(); }
   };
 

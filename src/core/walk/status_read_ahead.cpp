@@ -11,34 +11,55 @@ namespace tessaly {
 namespace {
 
 // A helper takes this many entries at a time, so the lock is taken rarely.
-constexpr size_t kBatchEntries = 32;
-// Bounds on what waits for the walk: statuses in memory, and descriptors held open.
+constexpr size_t kBatchEntries = 8;
+// Bounds on what waits for the walk: looks in memory, and descriptors held open.
 constexpr size_t kMostEntriesHeld = size_t(1) << 15;
-constexpr size_t kMostFoldersHeld = 8;
+constexpr size_t kMostFoldersOpen = 8;
 // Looks that wait on a disk overlap beyond the number of cores; more gain nothing.
 constexpr unsigned kMostHelpers = 4;
+
+// Whether the walk needs the entries of the folder at order a before those of b: a folder
+// below another comes first (the walk finishes it before it goes on above), then the
+// earlier place in the listing.
+bool neededBefore(const std::vector<quint32>& a, const std::vector<quint32>& b) {
+  const auto [inA, inB] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+  if (inA != a.end() && inB != b.end()) return *inA < *inB;
+  return a.size() > b.size();
+}
+
+bool isBelowOrSame(const std::vector<quint32>& inner, const std::vector<quint32>& outer) {
+  return inner.size() >= outer.size() && std::equal(outer.begin(), outer.end(), inner.begin());
+}
 
 }  // namespace
 
 bool FolderStatuses::entryStatus(size_t place, const char* name, const platform::OpenFolder& folder,
-                                 platform::EntryStatus* status, const EntryStamps** stamps) {
+                                 platform::EntryStatus* status, const EntryStamps** stamps,
+                                 std::shared_ptr<FolderStatuses>* subFolder) {
   *stamps = nullptr;
+  if (subFolder) subFolder->reset();
   if (place < slotCount_) {
     Slot& slot = slots_[place];
     int state = Open;
-    if (!slot.state.compare_exchange_strong(state, Unwanted, std::memory_order_acquire)) {
-      if (state == Looked) {
-        *status = slot.status;
-        *stamps = &slot.stamps;
-        return true;
-      }
-      if (state == Failed) return false;
+    // An open entry is the walk's; a look a helper is in the middle of is worth its wait,
+    // as it may come with the sub-folder read ahead.
+    if (!slot.state.compare_exchange_strong(state, Walked, std::memory_order_acquire) && state == Taken &&
+        slot.state.compare_exchange_strong(state, Awaited, std::memory_order_acquire)) {
+      slot.state.wait(Awaited, std::memory_order_acquire);
+      state = slot.state.load(std::memory_order_acquire);
     }
+    if (state == Looked) {
+      *status = slot.status;
+      *stamps = &slot.stamps;
+      if (subFolder) *subFolder = std::move(slot.subFolder);
+      return true;
+    }
+    if (state == Failed) return false;
   }
   return folder.entryStatus(name, status);
 }
 
-StatusReadAhead::StatusReadAhead(int helpers) {
+StatusReadAhead::StatusReadAhead(int helpers, Rules rules) : rules_(std::move(rules)) {
   for (int i = 0; i < helpers; ++i) helpers_.emplace_back([this] { helperLoop(); });
 }
 
@@ -51,48 +72,103 @@ StatusReadAhead::~StatusReadAhead() {
   for (std::thread& helper : helpers_) helper.join();
 }
 
-void StatusReadAhead::publish(const std::shared_ptr<FolderStatuses>& statuses, SharedFolder folder) {
-  std::unique_lock held(lock_);
+std::shared_ptr<FolderStatuses> StatusReadAhead::lookAhead(SharedFolder folder, const platform::FolderListing& listing,
+                                                           std::vector<quint32> order) {
+  if (helpers_.empty()) return nullptr;
+  auto statuses = listed(listing, std::move(order));
+  std::lock_guard held(lock_);
+  hold(statuses, std::move(folder));
+  // The folder the walk is in outranks the ones furthest from its way.
+  while (foldersOpen_ > kMostFoldersOpen) {
+    FolderStatuses* last = nullptr;
+    for (const auto& candidate : folders_)
+      if (candidate->folder_ && (!last || neededBefore(last->order_, candidate->order_))) last = candidate.get();
+    stopHelping(*last);
+  }
+  return statuses;
+}
+
+std::shared_ptr<FolderStatuses> StatusReadAhead::listed(platform::FolderListing listing, std::vector<quint32> order) {
+  auto statuses = std::make_shared<FolderStatuses>();
+  statuses->listing_ = std::move(listing);
+  statuses->order_ = std::move(order);
+  for (const platform::FolderListing::Entry entry : statuses->listing_)
+    statuses->names_.push_back(rules_.looksAt(entry) ? entry.name : nullptr);
+  return statuses;
+}
+
+// Takes the folder in for the helpers; the lock is held.
+void StatusReadAhead::hold(const std::shared_ptr<FolderStatuses>& statuses, SharedFolder folder) {
   const size_t entries = std::min(statuses->names_.size(), kMostEntriesHeld);
-  makeRoomFor(entries);
   statuses->slots_ = std::make_unique<FolderStatuses::Slot[]>(entries);
   statuses->slotCount_ = entries;
   for (size_t place = 0; place < entries; ++place)
     if (!statuses->names_[place])
-      statuses->slots_[place].state.store(FolderStatuses::Unwanted, std::memory_order_relaxed);
+      statuses->slots_[place].state.store(FolderStatuses::Walked, std::memory_order_relaxed);
   statuses->folder_ = std::move(folder);
   folders_.push_back(statuses);
   entriesHeld_ += entries;
+  ++foldersOpen_;
   if (idleHelpers_ > 0) workArrived_.notify_one();
-  if (waitForHelpers_) {
-    batchDone_.wait(held, [&] { return statuses->nextToTake_ >= statuses->slotCount_ && busyHelpers_ == 0; });
+}
+
+bool StatusReadAhead::roomFor(size_t entries) const {
+  return foldersOpen_ < kMostFoldersOpen && entriesHeld_ + std::min(entries, kMostEntriesHeld) <= kMostEntriesHeld;
+}
+
+// A sub-folder the walk will enter, opened and listed ahead of it when there is room; null
+// when there is none or it cannot be read (the walk then finds out why itself).
+std::shared_ptr<FolderStatuses> StatusReadAhead::readAhead(const platform::OpenFolder& parent, const char* name,
+                                                           const platform::EntryStatus& looked,
+                                                           std::vector<quint32> order) {
+  {
+    std::lock_guard held(lock_);
+    if (!roomFor(0)) return nullptr;
   }
+  auto child = std::make_shared<platform::OpenFolder>(parent.openChild(name));
+  platform::EntryStatus opened;
+  if (!child->isOpen() || !child->status(&opened) || opened.device != looked.device || opened.inode != looked.inode)
+    return nullptr;
+  platform::FolderListing listing;
+  listing.read(*child);
+  auto statuses = listed(std::move(listing), std::move(order));
+  std::lock_guard held(lock_);
+  if (stopping_ || !roomFor(statuses->names_.size())) return nullptr;
+  hold(statuses, std::move(child));
+  return statuses;
 }
 
 void StatusReadAhead::giveBack(const std::shared_ptr<FolderStatuses>& statuses) {
   if (!statuses) return;
   std::lock_guard held(lock_);
-  retire(*statuses);
+  forget(*statuses);
 }
 
-// The oldest folders go first: the walk needs them last.
-void StatusReadAhead::makeRoomFor(size_t entries) {
-  while (!folders_.empty() && (folders_.size() >= kMostFoldersHeld || entriesHeld_ + entries > kMostEntriesHeld))
-    retire(*folders_.front());
+void StatusReadAhead::waitForHelpersIfAsked(const std::shared_ptr<FolderStatuses>& statuses) {
+  std::unique_lock held(lock_);
+  if (!waitForHelpers_ || !statuses) return;
+  batchDone_.wait(held, [&] { return statuses->nextToTake_ >= statuses->slotCount_ && busyHelpers_ == 0; });
 }
 
-// No helper takes more of the folder; one inside a batch finishes it on its own copy of the
-// listing and its own hold on the descriptor, and the walk looks at whatever is left itself.
-void StatusReadAhead::retire(const FolderStatuses& statuses) {
-  const auto found = std::find_if(folders_.begin(), folders_.end(), [&](const std::shared_ptr<FolderStatuses>& folder) {
-    return folder.get() == &statuses;
+// No helper takes more entries of the folder; one inside a batch finishes it on its own hold
+// on the descriptor, and the walk looks at whatever is left itself.
+void StatusReadAhead::stopHelping(FolderStatuses& statuses) {
+  statuses.nextToTake_ = statuses.slotCount_;
+  if (statuses.folder_) {
+    statuses.folder_.reset();
+    --foldersOpen_;
+  }
+}
+
+// The folder and whatever was read ahead below it leave the helpers' hands.
+void StatusReadAhead::forget(const FolderStatuses& statuses) {
+  const std::vector<quint32> order = statuses.order_;
+  std::erase_if(folders_, [&](const std::shared_ptr<FolderStatuses>& folder) {
+    if (!isBelowOrSame(folder->order_, order)) return false;
+    stopHelping(*folder);
+    entriesHeld_ -= folder->slotCount_;
+    return true;
   });
-  if (found == folders_.end()) return;
-  FolderStatuses& retired = **found;
-  retired.nextToTake_ = retired.slotCount_;
-  retired.folder_.reset();
-  entriesHeld_ -= retired.slotCount_;
-  folders_.erase(found);
 }
 
 void StatusReadAhead::helperLoop() {
@@ -106,19 +182,27 @@ void StatusReadAhead::helperLoop() {
   }
 }
 
-// The newest folder with entries left, from where the helpers stopped.
+// Entries of the folder the walk needs first, from where the helpers stopped.
 bool StatusReadAhead::takeBatch(Batch* batch) {
   std::unique_lock held(lock_);
   for (;;) {
     if (stopping_) return false;
-    for (auto folder = folders_.rbegin(); folder != folders_.rend(); ++folder) {
-      FolderStatuses& statuses = **folder;
-      if (statuses.nextToTake_ >= statuses.slotCount_) continue;
-      batch->statuses = *folder;
-      batch->folder = statuses.folder_;
-      batch->from = statuses.nextToTake_;
-      batch->to = std::min(statuses.slotCount_, batch->from + kBatchEntries);
-      statuses.nextToTake_ = batch->to;
+    FolderStatuses* first = nullptr;
+    std::shared_ptr<FolderStatuses> firstHeld;
+    for (const auto& folder : folders_) {
+      if (folder->nextToTake_ >= folder->slotCount_) continue;
+      if (!first || neededBefore(folder->order_, first->order_)) {
+        first = folder.get();
+        firstHeld = folder;
+      }
+    }
+    if (first) {
+      batch->statuses = std::move(firstHeld);
+      batch->folder = first->folder_;
+      batch->from = first->nextToTake_;
+      batch->to = std::min(first->slotCount_, batch->from + kBatchEntries);
+      first->nextToTake_ = batch->to;
+      if (first->nextToTake_ == first->slotCount_) stopHelping(*first);
       ++busyHelpers_;
       return true;
     }
@@ -134,9 +218,21 @@ void StatusReadAhead::lookAt(const Batch& batch) {
     FolderStatuses::Slot& slot = statuses.slots_[place];
     int state = FolderStatuses::Open;
     if (!slot.state.compare_exchange_strong(state, FolderStatuses::Taken, std::memory_order_relaxed)) continue;
-    const bool looked = batch.folder->entryStatus(statuses.names_[place], &slot.status);
-    if (looked) slot.stamps = entryStamps(slot.status);
-    slot.state.store(looked ? FolderStatuses::Looked : FolderStatuses::Failed, std::memory_order_release);
+    const char* name = statuses.names_[place];
+    const bool looked = batch.folder->entryStatus(name, &slot.status);
+    if (looked) {
+      slot.stamps = entryStamps(slot.status);
+      if (rules_.enters(name, slot.status)) {
+        std::vector<quint32> order = statuses.order_;
+        order.push_back(quint32(place));
+        slot.subFolder = readAhead(*batch.folder, name, slot.status, std::move(order));
+      }
+    }
+    state = FolderStatuses::Taken;
+    const int done = looked ? FolderStatuses::Looked : FolderStatuses::Failed;
+    if (slot.state.compare_exchange_strong(state, done, std::memory_order_release)) continue;
+    slot.state.store(done, std::memory_order_release);  // the walk waits for it
+    slot.state.notify_one();
   }
 }
 

@@ -33,7 +33,9 @@ TreeWalker::TreeWalker(const WalkRequest& request, WalkVisitor& visitor, Progres
       tally_(tally),
       everyName_(request.pattern == QStringLiteral("*.*") || request.pattern == QStringLiteral("*")),
       stack_(platform::folderDescriptorBudget()),
-      readAhead_(readAheadHelpers),
+      readAhead_(readAheadHelpers,
+                 {[this](const platform::FolderListing::Entry& listed) { return wantedLook(listed); },
+                  [this](const char* name, const EntryStatus& status) { return entersFolder(name, status); }}),
       path_(stack_.path()) {}
 
 void TreeWalker::run(OpenFolder root, const EntryStatus& rootStatus, const QString& rootPath) {
@@ -64,16 +66,30 @@ void TreeWalker::run(OpenFolder root, const EntryStatus& rootStatus, const QStri
   }
 }
 
-void TreeWalker::enter(int depth) {
+// A folder the helpers read ahead is the folder entered: both were checked against the one
+// look at its entry.
+void TreeWalker::enter(int depth, std::shared_ptr<FolderStatuses> readAhead) {
   if (states_.size() <= size_t(depth)) states_.emplace_back();
-  states_[size_t(depth)] = LevelState{};
+  LevelState& state = states_[size_t(depth)];
+  state = LevelState{};
   stack_.pathOf(depth);
   visitor_.folderEntered(path_, depth);
   reportFolder();
   FolderStack::Level& level = stack_[depth];
-  level.readListing();
-  states_[size_t(depth)].lookedAhead =
-      readAhead_.lookAhead(level.folder, level.listing, [this](const auto& listed) { return wantedLook(listed); });
+  if (readAhead) {
+    level.takeListing(readAhead->listing());
+    state.lookedAhead = std::move(readAhead);
+  } else {
+    level.readListing();
+    std::vector<quint32> order;
+    if (depth > 0) {
+      const LevelState& above = states_[size_t(depth) - 1];
+      if (above.lookedAhead) order = above.lookedAhead->order();
+      order.push_back(quint32(above.nextPlace - 1));
+    }
+    state.lookedAhead = readAhead_.lookAhead(level.folder, level.listing, std::move(order));
+  }
+  readAhead_.waitForHelpersIfAsked(state.lookedAhead);
 }
 
 // Whether either pass over a folder's listing looks at the entry; the pattern is left to the
@@ -85,11 +101,17 @@ bool TreeWalker::wantedLook(const platform::FolderListing::Entry& listed) const 
   return listed.type == ListedType::Unknown || passesMask(listedAttributes(listed), request_.fileMask);
 }
 
-bool TreeWalker::entryStatus(int depth, size_t place, const char* name, EntryStatus* status,
-                             const EntryStamps** stamps) {
+// Whether the walk goes into a sub-folder: hidden ones only when asked, never one on another mount.
+bool TreeWalker::entersFolder(const char* name, const EntryStatus& status) const {
+  return (!isHiddenName(name) || request_.enterHiddenFolders) && status.kind == EntryStatus::Folder &&
+         !platform::isOtherMount(status, rootStatus_);
+}
+
+bool TreeWalker::entryStatus(int depth, size_t place, const char* name, EntryStatus* status, const EntryStamps** stamps,
+                             std::shared_ptr<FolderStatuses>* subFolder) {
   const platform::OpenFolder& folder = *stack_[depth].folder;
   FolderStatuses* lookedAhead = states_[size_t(depth)].lookedAhead.get();
-  if (lookedAhead) return lookedAhead->entryStatus(place, name, folder, status, stamps);
+  if (lookedAhead) return lookedAhead->entryStatus(place, name, folder, status, stamps, subFolder);
   *stamps = nullptr;
   return folder.entryStatus(name, status);
 }
@@ -116,13 +138,18 @@ bool TreeWalker::enterNextSubFolder(int depth) {
     }
     EntryStatus status;
     const EntryStamps* stamps;
-    if (!entryStatus(depth, place, listed.name, &status, &stamps) || status.kind == EntryStatus::Other) continue;
+    std::shared_ptr<FolderStatuses> readAhead;
+    if (!entryStatus(depth, place, listed.name, &status, &stamps, &readAhead) || status.kind == EntryStatus::Other)
+      continue;
     state.listedAnything = true;
-    if (status.kind != EntryStatus::Folder || platform::isOtherMount(status, rootStatus_)) continue;
+    if (!entersFolder(listed.name, status)) continue;
     // No access: skipped without a message.
-    if (!stack_.enter(depth, listed.name, status, nullptr)) continue;
+    if (!stack_.enter(depth, listed.name, status, nullptr)) {
+      readAhead_.giveBack(readAhead);
+      continue;
+    }
     state.enteredSubFolder = true;
-    enter(depth + 1);
+    enter(depth + 1, std::move(readAhead));
     return true;
   }
   if (progress_.cancelled()) return false;
@@ -151,7 +178,7 @@ void TreeWalker::scanFiles(int depth) {
     }
     EntryStatus status;
     const EntryStamps* stamps;
-    if (!entryStatus(depth, listedPlace, listed.name, &status, &stamps)) continue;
+    if (!entryStatus(depth, listedPlace, listed.name, &status, &stamps, nullptr)) continue;
     const quint8 attributes = entryAttributes(listed.name, status);
     if (!passesMask(attributes, mask)) continue;
     if (everyName_) decodeName(listed.name, &entry_.name);

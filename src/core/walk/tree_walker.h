@@ -34,16 +34,17 @@ class TreeWalker {
     std::shared_ptr<FolderStatuses> lookedAhead;
   };
 
-  void enter(int depth);
+  void enter(int depth, std::shared_ptr<FolderStatuses> readAhead = nullptr);
   bool enterNextSubFolder(int depth);
   void scanFiles(int depth);
   void leave(int depth);
   void unwind(int depth);
   void reportFolder();
   void fillEntry(const platform::EntryStatus& status, const EntryStamps* stamps);
-  bool entryStatus(int depth, size_t place, const char* name, platform::EntryStatus* status,
-                   const EntryStamps** stamps);
+  bool entryStatus(int depth, size_t place, const char* name, platform::EntryStatus* status, const EntryStamps** stamps,
+                   std::shared_ptr<FolderStatuses>* subFolder);
   bool wantedLook(const platform::FolderListing::Entry& listed) const;
+  bool entersFolder(const char* name, const platform::EntryStatus& status) const;
 
   const WalkRequest& request_;
   WalkVisitor& visitor_;
