@@ -12,9 +12,12 @@ namespace {
 
 // A helper takes this many entries at a time, so the lock is taken rarely.
 constexpr size_t kBatchEntries = 8;
-// Bounds on what waits for the walk: looks in memory, and descriptors held open.
+// Bounds on what waits for the walk: looks in memory, and descriptors held open (a share
+// of what the walk's own folders may hold).
 constexpr size_t kMostEntriesHeld = size_t(1) << 15;
-constexpr size_t kMostFoldersOpen = 8;
+constexpr int kShareOfDescriptors = 4;
+constexpr size_t kFewestFoldersOpen = 2;
+constexpr size_t kMostFoldersOpen = 64;
 // Looks that wait on a disk overlap beyond the number of cores; more gain nothing.
 constexpr unsigned kMostHelpers = 4;
 
@@ -59,7 +62,10 @@ bool FolderStatuses::entryStatus(size_t place, const char* name, const platform:
   return folder.entryStatus(name, status);
 }
 
-StatusReadAhead::StatusReadAhead(int helpers, Rules rules) : rules_(std::move(rules)) {
+StatusReadAhead::StatusReadAhead(int helpers, Rules rules)
+    : rules_(std::move(rules)),
+      mostFoldersOpen_(std::clamp(size_t(platform::folderDescriptorBudget() / kShareOfDescriptors), kFewestFoldersOpen,
+                                  kMostFoldersOpen)) {
   for (int i = 0; i < helpers; ++i) helpers_.emplace_back([this] { helperLoop(); });
 }
 
@@ -79,7 +85,7 @@ std::shared_ptr<FolderStatuses> StatusReadAhead::lookAhead(SharedFolder folder, 
   std::lock_guard held(lock_);
   hold(statuses, std::move(folder));
   // The folder the walk is in outranks the ones furthest from its way.
-  while (foldersOpen_ > kMostFoldersOpen) {
+  while (foldersOpen_ > mostFoldersOpen_) {
     FolderStatuses* last = nullptr;
     for (const auto& candidate : folders_)
       if (candidate->folder_ && (!last || neededBefore(last->order_, candidate->order_))) last = candidate.get();
@@ -113,7 +119,7 @@ void StatusReadAhead::hold(const std::shared_ptr<FolderStatuses>& statuses, Shar
 }
 
 bool StatusReadAhead::roomFor(size_t entries) const {
-  return foldersOpen_ < kMostFoldersOpen && entriesHeld_ + std::min(entries, kMostEntriesHeld) <= kMostEntriesHeld;
+  return foldersOpen_ < mostFoldersOpen_ && entriesHeld_ + std::min(entries, kMostEntriesHeld) <= kMostEntriesHeld;
 }
 
 // A sub-folder the walk will enter, opened and listed ahead of it when there is room; null

@@ -108,6 +108,7 @@ class StatusReadAhead {
   void forget(const FolderStatuses& statuses);
 
   const Rules rules_;
+  const size_t mostFoldersOpen_;
   std::mutex lock_;
   std::condition_variable workArrived_;
   std::condition_variable batchDone_;  // for tests that wait for the helpers
