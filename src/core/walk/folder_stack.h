@@ -50,6 +50,9 @@ class FolderStack {
   // Opens the sub-folder named in the level at depth as the level below it, when it is still
   // the folder that was looked at (looked); null with the host's reason otherwise.
   Level* enter(int depth, const char* name, const platform::EntryStatus& looked, QString* reason);
+  // Takes the sub-folder named in the level at depth as the level below it, opened already
+  // and checked against the look at it.
+  Level& enterOpened(int depth, const char* name, SharedFolder opened, const platform::EntryStatus& looked);
   // The level is done: its descriptor and listing go.
   void leave(int depth);
   // Opens the level again if it gave its descriptor back; false when a folder on the way is
@@ -64,6 +67,7 @@ class FolderStack {
   const QString& entryPath(int depth, const char* name);
 
  private:
+  Level& placeBelow(int depth, const char* name, SharedFolder opened, const platform::EntryStatus& status);
   void giveBackDescriptors(int depth);
 
   const int descriptorBudget_;

@@ -84,11 +84,14 @@ std::shared_ptr<FolderStatuses> StatusReadAhead::lookAhead(SharedFolder folder, 
   auto statuses = listed(listing, std::move(order));
   std::lock_guard held(lock_);
   hold(statuses, std::move(folder));
-  // The folder the walk is in outranks the ones furthest from its way.
+  // The folders furthest from the walk's way stop being helped. Those read ahead and not yet
+  // entered are few already: the helpers read ahead only while there is room.
   while (foldersOpen_ > mostFoldersOpen_) {
     FolderStatuses* last = nullptr;
     for (const auto& candidate : folders_)
-      if (candidate->folder_ && (!last || neededBefore(last->order_, candidate->order_))) last = candidate.get();
+      if (candidate->folder_ && !candidate->awaitsWalk_ && (!last || neededBefore(last->order_, candidate->order_)))
+        last = candidate.get();
+    if (!last) break;
     stopHelping(*last);
   }
   return statuses;
@@ -140,8 +143,17 @@ std::shared_ptr<FolderStatuses> StatusReadAhead::readAhead(const platform::OpenF
   auto statuses = listed(std::move(listing), std::move(order));
   std::lock_guard held(lock_);
   if (stopping_ || !roomFor(statuses->names_.size())) return nullptr;
+  statuses->awaitsWalk_ = true;
   hold(statuses, std::move(child));
   return statuses;
+}
+
+SharedFolder StatusReadAhead::enter(const std::shared_ptr<FolderStatuses>& readAhead) {
+  std::lock_guard held(lock_);
+  SharedFolder opened = readAhead->folder_;
+  readAhead->awaitsWalk_ = false;
+  closeWhenDone(*readAhead);
+  return opened;
 }
 
 void StatusReadAhead::giveBack(const std::shared_ptr<FolderStatuses>& statuses) {
@@ -160,7 +172,12 @@ void StatusReadAhead::waitForHelpersIfAsked(const std::shared_ptr<FolderStatuses
 // on the descriptor, and the walk looks at whatever is left itself.
 void StatusReadAhead::stopHelping(FolderStatuses& statuses) {
   statuses.nextToTake_ = statuses.slotCount_;
-  if (statuses.folder_) {
+  closeWhenDone(statuses);
+}
+
+// The read-ahead lets the descriptor go once neither the helpers nor the walk's entering need it.
+void StatusReadAhead::closeWhenDone(FolderStatuses& statuses) {
+  if (statuses.folder_ && statuses.nextToTake_ >= statuses.slotCount_ && !statuses.awaitsWalk_) {
     statuses.folder_.reset();
     --foldersOpen_;
   }
@@ -171,6 +188,7 @@ void StatusReadAhead::forget(const FolderStatuses& statuses) {
   const std::vector<quint32> order = statuses.order_;
   std::erase_if(folders_, [&](const std::shared_ptr<FolderStatuses>& folder) {
     if (!isBelowOrSame(folder->order_, order)) return false;
+    folder->awaitsWalk_ = false;
     stopHelping(*folder);
     entriesHeld_ -= folder->slotCount_;
     return true;
@@ -208,7 +226,7 @@ bool StatusReadAhead::takeBatch(Batch* batch) {
       batch->from = first->nextToTake_;
       batch->to = std::min(first->slotCount_, batch->from + kBatchEntries);
       first->nextToTake_ = batch->to;
-      if (first->nextToTake_ == first->slotCount_) stopHelping(*first);
+      closeWhenDone(*first);
       ++busyHelpers_;
       return true;
     }

@@ -48,8 +48,9 @@ class FolderStatuses {
   };
 
   // Guarded by the read-ahead's lock.
-  SharedFolder folder_;  // while helpers have entries left to take
+  SharedFolder folder_;  // while helpers have entries left to take, or the walk has yet to enter it
   size_t nextToTake_ = 0;
+  bool awaitsWalk_ = false;  // read ahead, and the walk has not entered it yet
 
   std::vector<quint32> order_;
   // The folder's own copy of the listing, so a helper may finish a look after the walk left.
@@ -80,6 +81,8 @@ class StatusReadAhead {
   // Hands a folder the walk has listed itself to the helpers; null without helpers.
   std::shared_ptr<FolderStatuses> lookAhead(SharedFolder folder, const platform::FolderListing& listing,
                                             std::vector<quint32> order);
+  // The walk enters a folder read ahead: the descriptor the helpers opened.
+  SharedFolder enter(const std::shared_ptr<FolderStatuses>& readAhead);
   // The walk is done with the folder, or will not enter it: no helper begins another look at
   // it or at what was read ahead below it.
   void giveBack(const std::shared_ptr<FolderStatuses>& statuses);
@@ -105,6 +108,7 @@ class StatusReadAhead {
   bool takeBatch(Batch* batch);
   void lookAt(const Batch& batch);
   void stopHelping(FolderStatuses& statuses);
+  void closeWhenDone(FolderStatuses& statuses);
   void forget(const FolderStatuses& statuses);
 
   const Rules rules_;

@@ -144,10 +144,7 @@ bool TreeWalker::enterNextSubFolder(int depth) {
     state.listedAnything = true;
     if (!entersFolder(listed.name, status)) continue;
     // No access: skipped without a message.
-    if (!stack_.enter(depth, listed.name, status, nullptr)) {
-      readAhead_.giveBack(readAhead);
-      continue;
-    }
+    if (!enterSubFolder(depth, listed.name, status, readAhead)) continue;
     state.enteredSubFolder = true;
     enter(depth + 1, std::move(readAhead));
     return true;
@@ -156,6 +153,17 @@ bool TreeWalker::enterNextSubFolder(int depth) {
   const bool skipFiles = depth == 0 && request_.skipFilesWhenListingIsEmpty && !state.listedAnything;
   state.phase = skipFiles ? Phase::Done : Phase::Files;
   return false;
+}
+
+// Opens a sub-folder as the level below, or takes the descriptor the helpers opened when they
+// read it ahead.
+bool TreeWalker::enterSubFolder(int depth, const char* name, const EntryStatus& status,
+                                const std::shared_ptr<FolderStatuses>& readAhead) {
+  if (readAhead) {
+    stack_.enterOpened(depth, name, readAhead_.enter(readAhead), status);
+    return true;
+  }
+  return stack_.enter(depth, name, status, nullptr) != nullptr;
 }
 
 void TreeWalker::scanFiles(int depth) {

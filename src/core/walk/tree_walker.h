@@ -36,6 +36,8 @@ class TreeWalker {
 
   void enter(int depth, std::shared_ptr<FolderStatuses> readAhead = nullptr);
   bool enterNextSubFolder(int depth);
+  bool enterSubFolder(int depth, const char* name, const platform::EntryStatus& status,
+                      const std::shared_ptr<FolderStatuses>& readAhead);
   void scanFiles(int depth);
   void leave(int depth);
   void unwind(int depth);
