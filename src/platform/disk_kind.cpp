@@ -7,7 +7,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QString>
 
 namespace tessaly::platform {
 namespace {
@@ -20,8 +19,9 @@ QByteArray firstLineOf(const QString& path) {
 
 }  // namespace
 
-bool onSpinningDisk(quint64 device) {
-  const QString block = QStringLiteral("/sys/dev/block/%1:%2").arg(major(dev_t(device))).arg(minor(dev_t(device)));
+bool onSpinningDisk(quint64 device, const QString& sysfs) {
+  const QString block =
+      QStringLiteral("%1/dev/block/%2:%3").arg(sysfs).arg(major(dev_t(device))).arg(minor(dev_t(device)));
   // A partition's queue is its disk's, one folder up.
   for (const QString& disk : {block, block + QStringLiteral("/..")}) {
     const QByteArray rotational = firstLineOf(disk + QStringLiteral("/queue/rotational"));

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include <QtGlobal>
+#include <QString>
 
 namespace tessaly::platform {
 
@@ -11,6 +11,7 @@ namespace tessaly::platform {
 // several reads at once make the head seek back and forth. A virtual machine's disk says it
 // spins whatever stands behind it, so it counts as not spinning; a device the kernel cannot
 // place (a btrfs volume, tmpfs, a network share) counts as not spinning either.
-bool onSpinningDisk(quint64 device);
+// sysfs: where the kernel's sysfs is mounted.
+bool onSpinningDisk(quint64 device, const QString& sysfs = QStringLiteral("/sys"));
 
 }  // namespace tessaly::platform
