@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QDialog>
-#include <optional>
 
 #include "core/deletion/folder_run.h"
 #include "ui/common/event_pump.h"
