@@ -3,6 +3,11 @@
 
 #include "ui/common/desktop_services.h"
 
+#include <QCoreApplication>
+
+#include "core/common/dialogs.h"
+#include "platform/host_path.h"
+
 namespace tessaly {
 namespace {
 
@@ -28,5 +33,10 @@ DesktopServices& desktopServices() {
 }
 
 void setDesktopServices(DesktopServices* implementation) { installed = implementation; }
+
+void openFileOrReport(const QString& path) {
+  if (!desktopServices().openFile(path))
+    showError(QCoreApplication::translate("DesktopServices", "Couldn't open ") + platform::displayPath(path));
+}
 
 }  // namespace tessaly

@@ -61,4 +61,8 @@ DesktopServices& desktopServices();
 // The caller keeps ownership; nullptr uninstalls.
 void setDesktopServices(DesktopServices* implementation);
 
+// "Open": the file with its program, or an error box, "Couldn't open " and the path, when none
+// could be started.
+void openFileOrReport(const QString& path);
+
 }  // namespace tessaly

@@ -25,7 +25,6 @@
 #include "core/dups/pair_texts.h"
 #include "core/grid/marked_files.h"
 #include "core/safeharbor/safe_harbor.h"
-#include "platform/host_path.h"
 #include "ui/common/accessible_names.h"
 #include "ui/common/desktop_services.h"
 #include "ui/common/dialog_widgets.h"
@@ -214,7 +213,7 @@ void TfrmDupCompare::connectSide(PairSide which) {
   });
   connect(side.btLaunch, &QPushButton::clicked, this, [this, which] {
     const std::optional<QString> path = existingFile(which);
-    if (path && !desktopServices().openFile(*path)) showError(tr("Couldn't open ") + platform::displayPath(*path));
+    if (path) openFileOrReport(*path);
   });
   connect(side.btView, &QPushButton::clicked, this, [this, which] {
     if (const std::optional<QString> path = existingFile(which)) desktopServices().viewFile(*path, this);

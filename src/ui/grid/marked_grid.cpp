@@ -13,7 +13,6 @@
 #include "core/common/dialogs.h"
 #include "core/common/space_settings.h"
 #include "core/safeharbor/safe_harbor.h"
-#include "platform/host_path.h"
 #include "ui/common/desktop_services.h"
 #include "ui/common/wait_cursor.h"
 #include "ui/grid/file_grid_model.h"
@@ -181,9 +180,7 @@ std::optional<QString> MarkedGrid::currentExistingFile() const {
 
 void MarkedGrid::openCurrent() {
   const std::optional<QString> path = currentExistingFile();
-  if (path && !desktopServices().openFile(*path)) {
-    showError(tr("Couldn't open ") + platform::displayPath(*path));
-  }
+  if (path) openFileOrReport(*path);
 }
 
 void MarkedGrid::viewCurrent() {

@@ -9,10 +9,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "core/common/dialogs.h"
 #include "core/inspect/file_details.h"
 #include "core/inspect/version_lines.h"
-#include "platform/host_path.h"
 #include "ui/common/desktop_services.h"
 #include "ui/common/dialog_widgets.h"
 #include "ui/common/help_topic.h"
@@ -119,9 +117,7 @@ void TfrmDetails::FormShow() {
   centreOnScreen(*this);
 }
 
-void TfrmDetails::btLaunchClick() {
-  if (!desktopServices().openFile(path_)) showError(tr("Couldn't open ") + platform::displayPath(path_));
-}
+void TfrmDetails::btLaunchClick() { openFileOrReport(path_); }
 
 void TfrmDetails::btViewClick() { desktopServices().viewFile(path_, this); }
 
