@@ -10,7 +10,7 @@
 namespace tessaly {
 namespace {
 
-// A helper takes this many entries at a time, so the lock is taken rarely.
+// A helper takes this many entries of a folder at a time.
 constexpr size_t kBatchEntries = 8;
 // Bounds on what waits for the walk: looks in memory, and descriptors held open (a share
 // of what the walk's own folders may hold).
@@ -116,6 +116,7 @@ void StatusReadAhead::hold(const std::shared_ptr<FolderStatuses>& statuses, Shar
       statuses->slots_[place].state.store(FolderStatuses::Walked, std::memory_order_relaxed);
   statuses->folder_ = std::move(folder);
   folders_.push_back(statuses);
+  published_.fetch_add(1, std::memory_order_relaxed);
   entriesHeld_ += entries;
   ++foldersOpen_;
   if (idleHelpers_ > 0) workArrived_.notify_one();
@@ -165,19 +166,22 @@ void StatusReadAhead::giveBack(const std::shared_ptr<FolderStatuses>& statuses) 
 void StatusReadAhead::waitForHelpersIfAsked(const std::shared_ptr<FolderStatuses>& statuses) {
   std::unique_lock held(lock_);
   if (!waitForHelpers_ || !statuses) return;
-  batchDone_.wait(held, [&] { return statuses->nextToTake_ >= statuses->slotCount_ && busyHelpers_ == 0; });
+  batchDone_.wait(held, [&] {
+    return statuses->nextToTake_.load(std::memory_order_relaxed) >= statuses->slotCount_ && busyHelpers_ == 0;
+  });
 }
 
 // No helper takes more entries of the folder; one inside a batch finishes it on its own hold
 // on the descriptor, and the walk looks at whatever is left itself.
 void StatusReadAhead::stopHelping(FolderStatuses& statuses) {
-  statuses.nextToTake_ = statuses.slotCount_;
+  statuses.nextToTake_.store(statuses.slotCount_, std::memory_order_relaxed);
   closeWhenDone(statuses);
 }
 
 // The read-ahead lets the descriptor go once neither the helpers nor the walk's entering need it.
 void StatusReadAhead::closeWhenDone(FolderStatuses& statuses) {
-  if (statuses.folder_ && statuses.nextToTake_ >= statuses.slotCount_ && !statuses.awaitsWalk_) {
+  if (statuses.folder_ && statuses.nextToTake_.load(std::memory_order_relaxed) >= statuses.slotCount_ &&
+      !statuses.awaitsWalk_) {
     statuses.folder_.reset();
     --foldersOpen_;
   }
@@ -196,37 +200,33 @@ void StatusReadAhead::forget(const FolderStatuses& statuses) {
 }
 
 void StatusReadAhead::helperLoop() {
-  Batch batch;
-  while (takeBatch(&batch)) {
-    lookAt(batch);
-    batch = {};
-    std::lock_guard held(lock_);
-    --busyHelpers_;
-    if (waitForHelpers_) batchDone_.notify_all();
+  Turn turn;
+  while (pickFolder(&turn)) {
+    lookAtFolder(turn);
+    {
+      std::lock_guard held(lock_);
+      closeWhenDone(*turn.statuses);
+      --busyHelpers_;
+      if (waitForHelpers_) batchDone_.notify_all();
+    }
+    turn = {};
   }
 }
 
-// Entries of the folder the walk needs first, from where the helpers stopped.
-bool StatusReadAhead::takeBatch(Batch* batch) {
+// The folder the walk needs first of those with entries left.
+bool StatusReadAhead::pickFolder(Turn* turn) {
   std::unique_lock held(lock_);
   for (;;) {
     if (stopping_) return false;
-    FolderStatuses* first = nullptr;
-    std::shared_ptr<FolderStatuses> firstHeld;
+    const std::shared_ptr<FolderStatuses>* first = nullptr;
     for (const auto& folder : folders_) {
-      if (folder->nextToTake_ >= folder->slotCount_) continue;
-      if (!first || neededBefore(folder->order_, first->order_)) {
-        first = folder.get();
-        firstHeld = folder;
-      }
+      if (folder->nextToTake_.load(std::memory_order_relaxed) >= folder->slotCount_) continue;
+      if (!first || neededBefore(folder->order_, (*first)->order_)) first = &folder;
     }
     if (first) {
-      batch->statuses = std::move(firstHeld);
-      batch->folder = first->folder_;
-      batch->from = first->nextToTake_;
-      batch->to = std::min(first->slotCount_, batch->from + kBatchEntries);
-      first->nextToTake_ = batch->to;
-      closeWhenDone(*first);
+      turn->statuses = *first;
+      turn->folder = (*first)->folder_;
+      turn->published = published_.load(std::memory_order_relaxed);
       ++busyHelpers_;
       return true;
     }
@@ -236,20 +236,30 @@ bool StatusReadAhead::takeBatch(Batch* batch) {
   }
 }
 
-void StatusReadAhead::lookAt(const Batch& batch) {
-  FolderStatuses& statuses = *batch.statuses;
-  for (size_t place = batch.from; place < batch.to; ++place) {
+// Takes a few entries at a time without the lock, until the folder's entries are all taken or
+// another folder comes in, which the walk may need sooner.
+void StatusReadAhead::lookAtFolder(const Turn& turn) {
+  FolderStatuses& statuses = *turn.statuses;
+  while (published_.load(std::memory_order_relaxed) == turn.published) {
+    const size_t from = statuses.nextToTake_.fetch_add(kBatchEntries, std::memory_order_relaxed);
+    if (from >= statuses.slotCount_) return;
+    lookAt(statuses, *turn.folder, from, std::min(statuses.slotCount_, from + kBatchEntries));
+  }
+}
+
+void StatusReadAhead::lookAt(FolderStatuses& statuses, const platform::OpenFolder& folder, size_t from, size_t to) {
+  for (size_t place = from; place < to; ++place) {
     FolderStatuses::Slot& slot = statuses.slots_[place];
     int state = FolderStatuses::Open;
     if (!slot.state.compare_exchange_strong(state, FolderStatuses::Taken, std::memory_order_relaxed)) continue;
     const char* name = statuses.names_[place];
-    const bool looked = batch.folder->entryStatus(name, &slot.status);
+    const bool looked = folder.entryStatus(name, &slot.status);
     if (looked) {
       slot.stamps = entryStamps(slot.status);
       if (rules_.enters(name, slot.status)) {
         std::vector<quint32> order = statuses.order_;
         order.push_back(quint32(place));
-        slot.subFolder = readAhead(*batch.folder, name, slot.status, std::move(order));
+        slot.subFolder = readAhead(folder, name, slot.status, std::move(order));
       }
     }
     state = FolderStatuses::Taken;

@@ -47,9 +47,9 @@ class FolderStatuses {
     std::shared_ptr<FolderStatuses> subFolder;
   };
 
+  std::atomic<size_t> nextToTake_{0};  // by the helpers; the walk takes entries in its own order
   // Guarded by the read-ahead's lock.
-  SharedFolder folder_;  // while helpers have entries left to take, or the walk has yet to enter it
-  size_t nextToTake_ = 0;
+  SharedFolder folder_;      // while helpers have entries left to take, or the walk has yet to enter it
   bool awaitsWalk_ = false;  // read ahead, and the walk has not entered it yet
 
   std::vector<quint32> order_;
@@ -93,11 +93,11 @@ class StatusReadAhead {
   void waitForHelpersIfAsked(const std::shared_ptr<FolderStatuses>& statuses);
 
  private:
-  struct Batch {
+  // A helper's stay with one folder.
+  struct Turn {
     std::shared_ptr<FolderStatuses> statuses;
     SharedFolder folder;
-    size_t from = 0;
-    size_t to = 0;
+    unsigned published = 0;  // the folders taken in so far, when the helper came
   };
   std::shared_ptr<FolderStatuses> listed(platform::FolderListing listing, std::vector<quint32> order);
   void hold(const std::shared_ptr<FolderStatuses>& statuses, SharedFolder folder);
@@ -105,8 +105,9 @@ class StatusReadAhead {
                                             const platform::EntryStatus& looked, std::vector<quint32> order);
   bool roomFor(size_t entries) const;
   void helperLoop();
-  bool takeBatch(Batch* batch);
-  void lookAt(const Batch& batch);
+  bool pickFolder(Turn* turn);
+  void lookAtFolder(const Turn& turn);
+  void lookAt(FolderStatuses& statuses, const platform::OpenFolder& folder, size_t from, size_t to);
   void stopHelping(FolderStatuses& statuses);
   void closeWhenDone(FolderStatuses& statuses);
   void forget(const FolderStatuses& statuses);
@@ -117,6 +118,7 @@ class StatusReadAhead {
   std::condition_variable workArrived_;
   std::condition_variable batchDone_;  // for tests that wait for the helpers
   std::vector<std::shared_ptr<FolderStatuses>> folders_;
+  std::atomic<unsigned> published_{0};
   size_t entriesHeld_ = 0;
   size_t foldersOpen_ = 0;
   int idleHelpers_ = 0;
