@@ -118,7 +118,9 @@ void printTable(const GridTable& table, const std::vector<quint32>& groupStarts,
   QString formed;
   QByteArray groupText;  // of textGroup; empty before the first row
   quint32 textGroup = 0;
+  constexpr qsizetype kRowsAhead = 8;
   for (qsizetype row = 0; row < table.rowCount(); ++row) {
+    if (row + kRowsAhead < table.rowCount()) table.prefetchRow(row + kRowsAhead);
     if (!groups.empty()) {
       if (groupText.isEmpty() || groups[size_t(row)] != textGroup)
         groupText = QByteArray::number(textGroup = groups[size_t(row)]);

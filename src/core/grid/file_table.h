@@ -84,6 +84,11 @@ class FileTable final : public GridTable {
   qsizetype longestCellRow(int column) const override;
   bool shaded(qsizetype row) const override { return rows[size_t(row)].shaded; }
   std::optional<quint32> cellColour(qsizetype) const override { return std::nullopt; }
+  // The names live in heap blocks of their own, scattered once the files were sorted: reading
+  // them in row order waits for memory at each unless they are fetched ahead.
+  void prefetchRow(qsizetype row) const override {
+    if (const FoundFile* file = fileOf(row)) __builtin_prefetch(file->name.constData());
+  }
   QString filePath(qsizetype row) const override;
   // The row's file as the listing saw it; none for a blank row.
   std::optional<KnownFile> knownFile(qsizetype row) const;

@@ -53,6 +53,8 @@ class GridTable {
   const QString& readCell(qsizetype row, int column, StampTexts& repeated, QString& formed) const {
     return heldOrFormedCell(row, column, &repeated, formed);
   }
+  // A hint from a reader that goes through the rows in order: the row will be read soon.
+  virtual void prefetchRow(qsizetype row) const { Q_UNUSED(row) }
   // The row whose text in this column is the longest (-1 for no rows): a number column is sized
   // for it, so that no value is cut.
   virtual qsizetype longestCellRow(int column) const;
