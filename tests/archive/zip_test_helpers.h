@@ -28,12 +28,12 @@ class QuietExtraction final : public tessaly::Progress {
 namespace tessaly {
 
 // Queues the file as a removal run does: opened once, its entry named after its path.
-inline AddResult queue(ZipWriter& writer, const QString& path, QString* reason, Progress* progress = nullptr) {
+inline AddResult queue(ZipWriter& writer, const QString& path, QString* reason) {
   auto file = std::make_unique<QFile>();
   if (!platform::openForReading(path, file.get(), reason)) return AddResult::Refused;
   platform::EntryStatus status;
   if (!platform::descriptorStatus(file->handle(), &status)) return AddResult::Refused;
-  return writer.add(std::move(file), status, archiveEntryName(path), reason, progress);
+  return writer.add(std::move(file), status, archiveEntryName(path), reason);
 }
 
 }  // namespace tessaly

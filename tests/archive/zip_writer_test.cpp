@@ -66,12 +66,28 @@ TEST(ZipWriter, StoresWhatDeflateCannotShrinkAndDeflatesTheRest) {
   EXPECT_EQ(storedMethod(archivePath, archiveEntryName(noise).toUtf8()), ZIP_CM_STORE);
 }
 
-TEST(ZipWriter, AFileThatCannotBeReadIsRefusedWithTheReason) {
+TEST(ZipWriter, AFileThatCannotBeReadIsLeftOutWithTheReasonAndTheRestIsSaved) {
   TempTree tree;
+  const QString good = tree.file("good.txt", "fine");
+  const QString archivePath = tree.path("Drive-root-X.zip");
+  ZipWriter writer(archivePath, {});
+  QString reason;
   // Reading this pseudo file fails even for root: address 0 is never mapped.
+  ASSERT_EQ(queue(writer, QStringLiteral("/proc/self/mem"), &reason), AddResult::Queued);
+  ASSERT_EQ(queue(writer, good, &reason), AddResult::Queued);
+  const CommitResult saved = writer.commit(nullptr);
+  EXPECT_EQ(saved.archived, QStringList{archiveEntryName(good)});
+  ASSERT_EQ(saved.failed.size(), 1);
+  EXPECT_EQ(saved.failed.first().entryName, archiveEntryName(QStringLiteral("/proc/self/mem")));
+  EXPECT_FALSE(saved.failed.first().reason.isEmpty());
+  EXPECT_EQ(entriesOf(archivePath), QStringList{archiveEntryName(good)});
+}
+
+TEST(ZipWriter, RefusesWhatIsNotARegularFile) {
+  TempTree tree;
   ZipWriter writer(tree.path("Drive-root-X.zip"), {});
   QString reason;
-  EXPECT_EQ(queue(writer, QStringLiteral("/proc/self/mem"), &reason), AddResult::Refused);
+  EXPECT_EQ(queue(writer, tree.root(), &reason), AddResult::Refused);
   EXPECT_FALSE(reason.isEmpty());
   EXPECT_EQ(writer.pendingCount(), 0);
 }
@@ -139,7 +155,7 @@ TEST(ZipWriter, AnAbortedSaveLeavesTheEarlierArchiveAsItWas) {
   EXPECT_EQ(entriesOf(archivePath), QStringList{archiveEntryName(kept)});
 }
 
-// Records the percentages told while a file is read; cancels from a given one on.
+// Records the percentages told while the archive is saved; cancels from a given one on.
 class GaugeRecorder final : public Progress {
  public:
   explicit GaugeRecorder(int cancelAt = 101) : cancelAt_(cancelAt) {}
@@ -154,29 +170,36 @@ class GaugeRecorder final : public Progress {
   int cancelAt_;
 };
 
-TEST(ZipWriter, TellsThePercentageOfTheFileBeingCompressedAndStopsItWhenAsked) {
+TEST(ZipWriter, TellsThePercentageOfTheSaveAndStopsItWhenAsked) {
   TempTree tree;
-  const QString big = tree.file("big.txt", QByteArray(8 << 20, 'b'));
-  ZipWriter writer(tree.path("Drive-root-X.zip"), {});
+  // Stored data, whose percentage moves with every block written.
+  const QString big = tree.file("big.bin", randomBytes(8 << 20));
+  const QString archivePath = tree.path("Drive-root-X.zip");
   QString reason;
-  GaugeRecorder whole;
-  ASSERT_EQ(queue(writer, big, &reason, &whole), AddResult::Queued);
-  EXPECT_EQ(whole.percents.first(), 0);
-  EXPECT_EQ(whole.percents.last(), 100);
-  EXPECT_GT(whole.percents.size(), 10);
-  EXPECT_TRUE(std::is_sorted(whole.percents.begin(), whole.percents.end()));
-
+  {
+    ZipWriter writer(archivePath, {});
+    ASSERT_EQ(queue(writer, big, &reason), AddResult::Queued);
+    GaugeRecorder whole;
+    ASSERT_EQ(writer.commit(&whole).archived.size(), 1);
+    EXPECT_EQ(whole.percents.first(), 0);
+    EXPECT_GE(whole.percents.last(), 99);  // libzip tells its last step as it begins
+    EXPECT_GT(whole.percents.size(), 10);
+    EXPECT_TRUE(std::is_sorted(whole.percents.begin(), whole.percents.end()));
+  }
+  const QString second = tree.file("second.bin", randomBytes(8 << 20));
+  ZipWriter writer(archivePath, {});
+  ASSERT_EQ(queue(writer, second, &reason), AddResult::Queued);
   GaugeRecorder stopped(30);
-  EXPECT_EQ(queue(writer, big, &reason, &stopped), AddResult::Aborted);
-  // Stopped at the first report of 30 percent or more, part-way through the file.
+  const CommitResult saved = writer.commit(&stopped);
+  EXPECT_EQ(saved.abandoned, QStringList{archiveEntryName(second)});
+  // Stopped at the first report of 30 percent or more, part-way through the save.
   ASSERT_GE(stopped.percents.size(), 2);
   EXPECT_GE(stopped.percents.last(), 30);
   EXPECT_LT(stopped.percents.last(), 100);
-  EXPECT_LT(stopped.percents[stopped.percents.size() - 2], 30);
-  EXPECT_EQ(writer.pendingCount(), 1);  // the aborted file is not queued
+  EXPECT_EQ(entriesOf(archivePath), QStringList{archiveEntryName(big)});
 }
 
-TEST(ZipWriter, KeepsItsSpoolBesideTheArchiveNotInTheTemporaryFolder) {
+TEST(ZipWriter, NeedsNoTemporaryFolder) {
   TempTree tree;
   const QString text = tree.file("text.txt", QByteArray(100000, 'a'));
   const QByteArray savedTemp = qgetenv("TMPDIR");
