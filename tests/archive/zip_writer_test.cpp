@@ -11,6 +11,7 @@
 
 #include "archive/zip_test_helpers.h"
 #include "core/archive/archive_naming.h"
+#include "core/archive/deflate_window.h"
 #include "core/archive/zip_reader.h"
 #include "platform/directory_reader.h"
 #include "platform/host_files.h"
@@ -66,20 +67,37 @@ TEST(ZipWriter, StoresWhatDeflateCannotShrinkAndDeflatesTheRest) {
   EXPECT_EQ(storedMethod(archivePath, archiveEntryName(noise).toUtf8()), ZIP_CM_STORE);
 }
 
-TEST(ZipWriter, AFileThatCannotBeReadIsLeftOutWithTheReasonAndTheRestIsSaved) {
+// Reading this pseudo file fails even for root: address 0 is never mapped.
+const QString kUnreadable = QStringLiteral("/proc/self/mem");
+
+TEST(ZipWriter, ASmallFileThatCannotBeReadIsRefusedWhenQueued) {
+  TempTree tree;
+  ZipWriter writer(tree.path("Drive-root-X.zip"), {});
+  QString reason;
+  EXPECT_EQ(queue(writer, kUnreadable, &reason), AddResult::Refused);
+  EXPECT_FALSE(reason.isEmpty());
+  EXPECT_EQ(writer.pendingCount(), 0);
+}
+
+TEST(ZipWriter, ALargeFileThatCannotBeReadIsLeftOutWithTheReasonAndTheRestIsSaved) {
   TempTree tree;
   const QString good = tree.file("good.txt", "fine");
   const QString archivePath = tree.path("Drive-root-X.zip");
   ZipWriter writer(archivePath, {});
   QString reason;
-  // Reading this pseudo file fails even for root: address 0 is never mapped.
-  ASSERT_EQ(queue(writer, QStringLiteral("/proc/self/mem"), &reason), AddResult::Queued);
+  auto unreadable = std::make_unique<QFile>();
+  ASSERT_TRUE(platform::openForReading(kUnreadable, unreadable.get(), &reason));
+  platform::EntryStatus status;
+  ASSERT_TRUE(platform::descriptorStatus(unreadable->handle(), &status));
+  status.size = 1 << 20;  // the file claims a length, so it is read only by the save
+  ASSERT_EQ(writer.add(std::move(unreadable), status, archiveEntryName(kUnreadable), &reason), AddResult::Queued);
   ASSERT_EQ(queue(writer, good, &reason), AddResult::Queued);
   const CommitResult saved = writer.commit(nullptr);
   EXPECT_EQ(saved.archived, QStringList{archiveEntryName(good)});
   ASSERT_EQ(saved.failed.size(), 1);
-  EXPECT_EQ(saved.failed.first().entryName, archiveEntryName(QStringLiteral("/proc/self/mem")));
+  EXPECT_EQ(saved.failed.first().entryName, archiveEntryName(kUnreadable));
   EXPECT_FALSE(saved.failed.first().reason.isEmpty());
+  EXPECT_NE(saved.failed.first().reason, fileChangedText());
   EXPECT_EQ(entriesOf(archivePath), QStringList{archiveEntryName(good)});
 }
 

@@ -22,7 +22,31 @@ constexpr std::chrono::milliseconds kPumpInterval{10};
 
 const char* const kChangedWhileRead = QT_TRANSLATE_NOOP("ZipWriter", "The file changed while it was archived.");
 
+// Reads up to length bytes, asking for one more: a file that grew is told by it.
+bool readExactly(QFile& file, qint64 length, const platform::FileSnapshot& snapshot, bool toTheEnd, QByteArray* data,
+                 QString* reason) {
+  data->resize(length + (toTheEnd ? 1 : 0));
+  const qint64 got = file.read(data->data(), data->size());
+  if (got < 0) {
+    *reason = file.errorString();
+    return false;
+  }
+  platform::EntryStatus now;
+  if (got != length || (toTheEnd && (!platform::descriptorStatus(file.handle(), &now) || now.snapshot() != snapshot))) {
+    *reason = fileChangedText();
+    return false;
+  }
+  data->resize(got);
+  return true;
+}
+
 }  // namespace
+
+QString fileChangedText() { return QCoreApplication::translate("ZipWriter", kChangedWhileRead); }
+
+bool readWhole(QFile& file, const platform::FileSnapshot& snapshot, QByteArray* data, QString* reason) {
+  return readExactly(file, snapshot.size, snapshot, true, data, reason);
+}
 
 DeflateWindow::DeflateWindow(std::vector<File> files, DeflatePool& pool, Progress* progress)
     : pool_(pool), progress_(progress) {
@@ -68,21 +92,17 @@ void DeflateWindow::fill() {
 
 void DeflateWindow::readPiece() {
   Entry& entry = entries_[size_t(reading_)];
-  QFile& file = *entry.file.file;
-  // A save tried again reads its files again from their start.
-  if (readOffset_ == 0 && !file.seek(0)) return fail(reading_, file.errorString());
   const qint64 left = entry.file.snapshot.size - readOffset_;
   const bool last = left <= kPieceBytes;
-  const qint64 wanted = last ? left : kPieceBytes;
-  // One byte beyond the last piece is asked for: a file that grew is told by it.
-  QByteArray input(wanted + (last ? 1 : 0), Qt::Uninitialized);
-  const qint64 got = file.read(input.data(), input.size());
-  if (got < 0) return fail(reading_, file.errorString());
-  platform::EntryStatus now;
-  if (got != wanted ||
-      (last && (!platform::descriptorStatus(file.handle(), &now) || now.snapshot() != entry.file.snapshot)))
-    return fail(reading_, QCoreApplication::translate("ZipWriter", kChangedWhileRead));
-  input.resize(got);
+  QByteArray input = entry.file.held;
+  if (QFile* file = entry.file.file) {
+    QString reason;
+    // A save tried again reads its files again from their start.
+    if (readOffset_ == 0 && !file->seek(0)) return fail(reading_, file->errorString());
+    if (!readExactly(*file, last ? left : kPieceBytes, entry.file.snapshot, last, &input, &reason))
+      return fail(reading_, reason);
+  }
+  const qint64 got = input.size();
   auto job = std::make_shared<DeflateJob>();
   job->input = input;
   job->previous = previousPiece_;

@@ -21,12 +21,20 @@ namespace tessaly {
 // file's data back in order. At most a few pieces per thread are in memory at once, so a
 // file of any size goes through in bounded memory. All reading happens on the caller's
 // thread, which also hears the progress and its cancel while it waits.
+// The reason given for a file whose length, time or identity changed while it was read.
+QString fileChangedText();
+
+// Reads the whole of a small open file, which must still be the snapshot once read; false
+// with the reason when it cannot be read or changed.
+bool readWhole(QFile& file, const platform::FileSnapshot& snapshot, QByteArray* data, QString* reason);
+
 class DeflateWindow {
  public:
   struct File {
-    QFile* file = nullptr;
+    QFile* file = nullptr;  // null for a file read whole when it was queued
     // What the open file was when it was queued; once read it must still be that.
     platform::FileSnapshot snapshot;
+    QByteArray held;  // the whole of a file read when it was queued
   };
 
   DeflateWindow(std::vector<File> files, DeflatePool& pool, Progress* progress);

@@ -24,15 +24,16 @@
 
 namespace tessaly {
 
-// One queued file, held open until its batch is saved: the save reads it through the window,
-// which decides whether it is deflated.
+// One queued file: a small one read whole when queued, any other held open until its batch is
+// saved. The save reads it through the window, which decides whether it is deflated.
 struct ZipWriter::Pending {
   QString entryName;
   QByteArray entryBytes;  // the name's own bytes
   platform::FileSnapshot snapshot;
   qint64 modified = 0;  // seconds
   quint32 permissions = 0;
-  std::unique_ptr<QFile> file;
+  std::unique_ptr<QFile> file;  // null once the file is held
+  QByteArray held;
   // What the save in hand made of it.
   zip_t* archive = nullptr;
   zip_uint64_t archiveIndex = 0;
@@ -48,6 +49,9 @@ struct ZipWriter::Pending {
 namespace {
 
 constexpr qint64 kReadBackChunk = 256 * 1024;
+// Files up to this length are read when queued and closed, so a batch of many small files
+// holds few descriptors; a full batch of them holds at most BatchLimits::files times this.
+constexpr qint64 kHeldFileBytes = 16 * 1024;
 constexpr double kSaveProgressStep = 0.01;
 constexpr int kFullPercent = 100;
 
@@ -223,7 +227,12 @@ AddResult ZipWriter::add(std::unique_ptr<QFile> file, const platform::EntryStatu
   entry->snapshot = status.snapshot();
   entry->modified = status.writeSeconds;
   entry->permissions = status.permissions;
-  entry->file = std::move(file);
+  if (status.size <= kHeldFileBytes) {
+    if (!readWhole(*file, entry->snapshot, &entry->held, reason)) return AddResult::Refused;
+  } else {
+    entry->file = std::move(file);
+    ++openFiles_;
+  }
   pendingBytes_ += status.size;
   pending_.push_back(std::move(entry));
   return AddResult::Queued;
@@ -234,7 +243,7 @@ bool ZipWriter::batchFull() const {
     platform::EntryStatus archive;
     archiveBytes_ = platform::pathStatus(archivePath_, &archive) ? archive.size : 0;
   }
-  return pendingCount() >= std::min(limits_.files, limits_.openFiles) ||
+  return pendingCount() >= limits_.files || openFiles_ >= limits_.openFiles ||
          pendingBytes_ >= std::max(limits_.minimumBytes, archiveBytes_);
 }
 
@@ -242,6 +251,7 @@ CommitResult ZipWriter::commit(Progress* progress) {
   std::vector<std::unique_ptr<Pending>> batch;
   batch.swap(pending_);
   pendingBytes_ = 0;
+  openFiles_ = 0;
   std::vector<Pending*> toSave;
   for (auto& entry : batch) toSave.push_back(entry.get());
   CommitResult result;
@@ -318,7 +328,7 @@ ZipWriter::SaveStatus ZipWriter::saveOnce(std::vector<Pending*>& entries, Progre
       return SaveStatus::Saved;
     }
     std::vector<DeflateWindow::File> files;
-    for (Pending* entry : added) files.push_back({entry->file.get(), entry->snapshot});
+    for (Pending* entry : added) files.push_back({entry->file.get(), entry->snapshot, entry->held});
     DeflateWindow window(std::move(files), *pool_, progress);
     for (size_t i = 0; i < added.size(); ++i) {
       added[i]->window = &window;

@@ -22,7 +22,8 @@ struct ArchiveFailure {
 };
 
 // When a batch is worth saving: enough files, enough bytes relative to the archive, or as many
-// files held open as a process may spare (every queued file stays open until its commit).
+// files held open as a process may spare (a queued file that is not small stays open until
+// its commit).
 struct BatchLimits {
   int files = 2000;
   qint64 minimumBytes = 64LL << 20;
@@ -55,9 +56,10 @@ class ZipWriter {
   const QString& archivePath() const { return archivePath_; }
 
   // Queues an open regular file for the next commit under the entry name; status is what the
-  // open file is. The archive never reads the file by a path: the file stays open until the
-  // commit, which reads it once and fails it if it cannot be read or changed (its length is
-  // not the status's). Refused with the reason when it is not a regular file.
+  // open file is. The archive never reads the file by a path: a small file is read whole now,
+  // any other stays open until the commit, which reads it once and fails it if it cannot be
+  // read or changed (its length, time or identity is no longer the status's). Refused with
+  // the reason when it is not a regular file, or a small one cannot be read or changed.
   AddResult add(std::unique_ptr<QFile> file, const platform::EntryStatus& status, const QString& entryName,
                 QString* reason);
   int pendingCount() const { return int(pending_.size()); }
@@ -88,6 +90,7 @@ class ZipWriter {
   // The archive's size as the last commit left it, looked at once a batch; -1 before that.
   mutable qint64 archiveBytes_ = -1;
   qint64 pendingBytes_ = 0;
+  int openFiles_ = 0;
 };
 
 }  // namespace tessaly

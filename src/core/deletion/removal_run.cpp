@@ -54,7 +54,7 @@ RemovalRun::~RemovalRun() = default;
 
 void RemovalRun::remove(const RemovalItem& item) {
   // A Cancel stops the run before the next file; the file in hand, already shown, is done (an
-  // archive's reading of it stops at the Cancel, though).
+  // archive's save stops at the Cancel, though).
   if (report_.stopped) return;
   ++handed_;
   switch (options_.method) {
