@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include <QCoreApplication>
+#include <algorithm>
 
 #include "platform/directory_reader.h"
 
@@ -17,6 +18,8 @@ constexpr qint64 kPieceBytes = 1 << 20;
 // while the archive takes the one at the head, and many small files at once.
 constexpr qsizetype kBytesPerWorker = 4 * kPieceBytes;
 constexpr qsizetype kPiecesPerWorker = 64;
+// However many cores: the pieces read and their deflated forms stay within about twice this.
+constexpr qsizetype kMostBytesInFlight = 64 * kPieceBytes;
 // How often a wait for a piece lets the window handle its events.
 constexpr std::chrono::milliseconds kPumpInterval{10};
 
@@ -86,7 +89,7 @@ bool DeflateWindow::next(int index, QByteArray* data) {
 void DeflateWindow::fill() {
   const qsizetype workers = pool_.workers();
   while (reading_ < int(entries_.size()) && qsizetype(pieces_.size()) < workers * kPiecesPerWorker &&
-         bytesInFlight_ < workers * kBytesPerWorker)
+         bytesInFlight_ < std::min(workers * kBytesPerWorker, kMostBytesInFlight))
     readPiece();
 }
 
