@@ -6,25 +6,12 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include <QRandomGenerator>
 #include <chrono>
+
+#include "archive/zip_test_helpers.h"
 
 namespace tessaly {
 namespace {
-
-QByteArray varyingText(qsizetype size) {
-  QByteArray text;
-  for (int line = 0; text.size() < size; ++line)
-    text += "line " + QByteArray::number(line * 7919 % 10007) + " of a log that says much the same\n";
-  return text.left(size);
-}
-
-QByteArray noise(qsizetype size) {
-  QByteArray data(size, '\0');
-  QRandomGenerator generator(11);
-  for (char& c : data) c = char(generator.bounded(256));
-  return data;
-}
 
 // Raw deflate data inflated, or "<broken>" when it is not one whole stream.
 QByteArray inflated(const QByteArray& deflated, qsizetype expected) {
@@ -69,7 +56,7 @@ std::vector<std::shared_ptr<DeflateJob>> deflateInPieces(DeflatePool& pool, cons
 }
 
 TEST(DeflatePool, PiecesDeflatedApartJoinIntoOneStreamOfTheWholeData) {
-  const QByteArray text = varyingText(3'500'000);
+  const QByteArray text = varyingText(3'500'000, 1);
   const struct {
     const char* name;
     std::vector<qsizetype> cuts;
@@ -95,7 +82,7 @@ TEST(DeflatePool, PiecesDeflatedApartJoinIntoOneStreamOfTheWholeData) {
 }
 
 TEST(DeflatePool, PiecesAfterAFirstThatDoesNotShrinkOnlyTakeTheirCrc) {
-  const QByteArray data = noise(3 << 20);
+  const QByteArray data = randomBytes(3 << 20);
   // One thread: the pieces run in order, so the first is judged before the others start.
   DeflatePool pool(1);
   const auto jobs = deflateInPieces(pool, data, {1 << 20, 1 << 20});

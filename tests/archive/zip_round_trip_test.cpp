@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QStandardPaths>
 
 #include "archive/zip_test_helpers.h"
@@ -23,20 +22,6 @@ using testkit::TempTree;
 
 constexpr qint64 kMebibyte = 1 << 20;
 constexpr qint64 kFirstTime = 981'173'106;  // 3 February 2001
-
-QByteArray varyingText(qint64 size, int seed) {
-  QByteArray text;
-  for (int line = 0; text.size() < size; ++line)
-    text += "entry " + QByteArray::number(seed) + " line " + QByteArray::number(line * 7919 % 10007) + " of text\n";
-  return text.left(size);
-}
-
-QByteArray noise(qint64 size) {
-  QByteArray data(size, '\0');
-  QRandomGenerator generator(5);
-  for (char& c : data) c = char(generator.bounded(256));
-  return data;
-}
 
 struct Original {
   QString path;
@@ -56,7 +41,7 @@ std::vector<Original> variedTree(TempTree& tree) {
       {"piece.txt", varyingText(kMebibyte, 2)},
       {"piece-long.txt", varyingText(kMebibyte + 1, 3)},
       {"large/text.log", varyingText(9 * kMebibyte + 12345, 4)},
-      {"large/noise.bin", noise(3 * kMebibyte + 1)},
+      {"large/noise.bin", randomBytes(3 * kMebibyte + 1)},
       {platform::decodePath(QByteArray("caf\xE9.txt")), "latin"},
       {platform::decodePath(QByteArray("d\xFF/inner.txt")), varyingText(5000, 5)},
   };

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QRandomGenerator>
 #include <algorithm>
 
 #include "archive/zip_test_helpers.h"
@@ -22,13 +21,6 @@ namespace tessaly {
 namespace {
 
 using testkit::TempTree;
-
-QByteArray randomBytes(int size) {
-  QByteArray data(size, '\0');
-  QRandomGenerator generator(7);
-  for (char& c : data) c = char(generator.bounded(256));
-  return data;
-}
 
 QStringList entriesOf(const QString& archivePath) {
   ZipReader reader;
