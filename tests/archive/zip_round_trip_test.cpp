@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <QProcess>
 #include <QStandardPaths>
+#include <cstdlib>
 
 #include "archive/zip_test_helpers.h"
 #include "core/archive/zip_reader.h"
@@ -90,10 +90,10 @@ TEST(ZipRoundTrip, AnArchiveDeflatedOnEveryCorePassesUnzipAndRestoresEveryFileEx
   }
   const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
   if (unzip.isEmpty()) GTEST_SKIP() << "unzip is not installed (scripts/install-deps.sh test installs it)";
-  QProcess test;
-  test.start(unzip, {QStringLiteral("-tq"), archivePath});
-  ASSERT_TRUE(test.waitForFinished(-1));
-  EXPECT_EQ(test.exitCode(), 0) << test.readAllStandardOutput().toStdString();
+  // Started through the C library: the thread sanitizer's runtime cannot follow the way Qt
+  // starts a process.
+  const QByteArray command = "'" + QFile::encodeName(unzip) + "' -tqq '" + QFile::encodeName(archivePath) + "'";
+  EXPECT_EQ(std::system(command.constData()), 0) << command.toStdString();
 }
 
 }  // namespace

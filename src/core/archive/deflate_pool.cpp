@@ -93,6 +93,16 @@ bool DeflatePool::waitFor(const DeflateJob& job, std::chrono::milliseconds time)
   return finished_.wait_for(lock, time, [&job] { return job.done_; });
 }
 
+void DeflatePool::forget(const DeflateJob& job) {
+  std::unique_lock lock(mutex_);
+  const auto queued = std::find_if(queue_.begin(), queue_.end(), [&job](const auto& q) { return q.get() == &job; });
+  if (queued != queue_.end()) {
+    queue_.erase(queued);
+    return;
+  }
+  finished_.wait(lock, [&job] { return job.done_; });
+}
+
 void DeflatePool::work() {
   PieceDeflater deflater;
   for (;;) {
@@ -106,8 +116,11 @@ void DeflatePool::work() {
     }
     deflater.run(*job);
     {
+      // The worker's share goes before the caller can see the job done, so the caller's is
+      // always the last.
       std::lock_guard lock(mutex_);
       job->done_ = true;
+      job.reset();
     }
     finished_.notify_all();
   }

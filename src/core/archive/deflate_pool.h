@@ -45,9 +45,14 @@ class DeflatePool {
   DeflatePool& operator=(const DeflatePool&) = delete;
 
   int workers() const { return int(threads_.size()); }
+  // The caller keeps its own share of the job until it is done or forgotten: a job's data is
+  // made and freed on the caller's thread, never on a worker's.
   void submit(const std::shared_ptr<DeflateJob>& job);
   // True once the job is done; false when it is not after the given time.
   bool waitFor(const DeflateJob& job, std::chrono::milliseconds time);
+  // Takes the job back if no thread has started it, or else waits for its end: afterwards no
+  // thread of the pool touches it.
+  void forget(const DeflateJob& job);
 
  private:
   void work();

@@ -58,6 +58,23 @@ DeflateWindow::DeflateWindow(std::vector<File> files, DeflatePool& pool, Progres
   fill();
 }
 
+DeflateWindow::~DeflateWindow() {
+  while (!pieces_.empty()) dropFront();
+}
+
+// A piece given up before it is done is taken back from the pool first.
+void DeflateWindow::dropFront() {
+  pool_.forget(*pieces_.front().job);
+  bytesInFlight_ -= pieces_.front().job->input.size();
+  pieces_.pop_front();
+}
+
+void DeflateWindow::dropBack() {
+  pool_.forget(*pieces_.back().job);
+  bytesInFlight_ -= pieces_.back().job->input.size();
+  pieces_.pop_back();
+}
+
 bool DeflateWindow::method(int index, bool* deflated) {
   Entry& entry = entries_[size_t(index)];
   if (entry.method == Entry::Method::Unknown) {
@@ -80,8 +97,7 @@ bool DeflateWindow::next(int index, QByteArray* data) {
   entry.crc = quint32(crc32_combine(entry.crc, job.crc, z_off_t(job.input.size())));
   *data = deflated ? job.output : job.input;
   entry.ended = head->last;
-  bytesInFlight_ -= job.input.size();
-  pieces_.pop_front();
+  dropFront();
   fill();
   return true;
 }
@@ -131,10 +147,7 @@ void DeflateWindow::readFrom(int index) {
 // A file that fails while it is read gives up the pieces already read of it.
 void DeflateWindow::fail(int index, const QString& reason) {
   entries_[size_t(index)].failure = reason;
-  while (!pieces_.empty() && pieces_.back().index == index) {
-    bytesInFlight_ -= pieces_.back().job->input.size();
-    pieces_.pop_back();
-  }
+  while (!pieces_.empty() && pieces_.back().index == index) dropBack();
   readFrom(index + 1);
 }
 
@@ -142,10 +155,7 @@ void DeflateWindow::fail(int index, const QString& reason) {
 // reading goes on from it if it had not come that far.
 bool DeflateWindow::headOf(int index, Piece** piece) {
   if (aborted_ || !entries_[size_t(index)].failure.isEmpty()) return false;
-  while (!pieces_.empty() && pieces_.front().index < index) {
-    bytesInFlight_ -= pieces_.front().job->input.size();
-    pieces_.pop_front();
-  }
+  while (!pieces_.empty() && pieces_.front().index < index) dropFront();
   if (reading_ < index) readFrom(index);
   fill();
   if (pieces_.empty() || pieces_.front().index != index) return false;

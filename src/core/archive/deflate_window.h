@@ -38,6 +38,7 @@ class DeflateWindow {
   };
 
   DeflateWindow(std::vector<File> files, DeflatePool& pool, Progress* progress);
+  ~DeflateWindow();
   DeflateWindow(const DeflateWindow&) = delete;
   DeflateWindow& operator=(const DeflateWindow&) = delete;
 
@@ -76,6 +77,8 @@ class DeflateWindow {
   void fail(int index, const QString& reason);
   bool headOf(int index, Piece** piece);
   bool wait(const DeflateJob& job);
+  void dropFront();
+  void dropBack();
 
   std::vector<Entry> entries_;
   DeflatePool& pool_;
