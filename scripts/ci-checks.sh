@@ -99,7 +99,7 @@ declare -A titles=(
   [format]="Format check (clang-format, SPDX lines)"
   [gcc]="GCC build with warnings as errors, and the test suite"
   [sanitize]="Clang build with AddressSanitizer and UndefinedBehaviorSanitizer, and the test suite under it"
-  [tsan]="ThreadSanitizer build and run of the content search tests"
+  [tsan]="ThreadSanitizer build and run of the content search and archive tests"
   [fuzz]="Fuzz runs (${fuzz_seconds}s per target)"
 )
 for step in "${steps[@]}"; do
