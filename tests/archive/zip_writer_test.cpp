@@ -192,8 +192,8 @@ TEST(ZipWriter, TellsThePercentageOfTheSaveAndStopsItWhenAsked) {
     GaugeRecorder whole;
     ASSERT_EQ(writer.commit(&whole).archived.size(), 1);
     EXPECT_EQ(whole.percents.first(), 0);
-    EXPECT_GE(whole.percents.last(), 99);  // libzip tells its last step as it begins
-    EXPECT_GT(whole.percents.size(), 10);
+    EXPECT_EQ(whole.percents.last(), 100);
+    EXPECT_GE(whole.percents.size(), 9);  // the start, then once a mebibyte
     EXPECT_TRUE(std::is_sorted(whole.percents.begin(), whole.percents.end()));
   }
   const QString second = tree.file("second.bin", randomBytes(8 << 20));

@@ -22,6 +22,7 @@ constexpr qsizetype kPiecesPerWorker = 64;
 constexpr qsizetype kMostBytesInFlight = 64 * kPieceBytes;
 // How often a wait for a piece lets the window handle its events.
 constexpr std::chrono::milliseconds kPumpInterval{10};
+constexpr int kFullPercent = 100;
 
 const char* const kChangedWhileRead = QT_TRANSLATE_NOOP("ZipWriter", "The file changed while it was archived.");
 
@@ -54,7 +55,11 @@ bool readWhole(QFile& file, const platform::FileSnapshot& snapshot, QByteArray* 
 DeflateWindow::DeflateWindow(std::vector<File> files, DeflatePool& pool, Progress* progress)
     : pool_(pool), progress_(progress) {
   entries_.reserve(files.size());
-  for (const File& file : files) entries_.push_back(Entry{file});
+  for (const File& file : files) {
+    entries_.push_back(Entry{file});
+    totalBytes_ += file.snapshot.size;
+  }
+  reportDone(0);
   fill();
 }
 
@@ -97,9 +102,27 @@ bool DeflateWindow::next(int index, QByteArray* data) {
   entry.crc = quint32(crc32_combine(entry.crc, job.crc, z_off_t(job.input.size())));
   *data = deflated ? job.output : job.input;
   entry.ended = head->last;
+  const qint64 bytes = job.input.size();
   dropFront();
+  if (!reportDone(bytes)) return false;
   fill();
   return true;
+}
+
+// Tells the percentage once per whole percent; false when the run was cancelled.
+bool DeflateWindow::reportDone(qint64 bytes) {
+  if (!progress_) return true;
+  doneBytes_ += bytes;
+  const int percent = totalBytes_ > 0 ? int(doneBytes_ * kFullPercent / totalBytes_) : kFullPercent;
+  if (percent != percent_) {
+    percent_ = percent;
+    ProgressStatus status;
+    status.itemPercent = percent;
+    progress_->report(status);
+  }
+  progress_->pump();
+  if (progress_->cancelled()) aborted_ = true;
+  return !aborted_;
 }
 
 void DeflateWindow::fill() {

@@ -20,7 +20,8 @@ namespace tessaly {
 // pieces of a mebibyte, the pieces are deflated by the pool, and the archive takes each
 // file's data back in order. At most a few pieces per thread are in memory at once, so a
 // file of any size goes through in bounded memory. All reading happens on the caller's
-// thread, which also hears the progress and its cancel while it waits.
+// thread. The progress hears the share of the files' bytes taken by the archive so far as
+// itemPercent, and a cancel stops the window at its next piece or while it waits.
 // The reason given for a file whose length, time or identity changed while it was read.
 QString fileChangedText();
 
@@ -77,6 +78,7 @@ class DeflateWindow {
   void fail(int index, const QString& reason);
   bool headOf(int index, Piece** piece);
   bool wait(const DeflateJob& job);
+  bool reportDone(qint64 bytes);
   void dropFront();
   void dropBack();
 
@@ -89,6 +91,9 @@ class DeflateWindow {
   qint64 readOffset_ = 0;     // how far into it
   QByteArray previousPiece_;  // its piece before, for the next one's dictionary
   bool aborted_ = false;
+  qint64 totalBytes_ = 0;
+  qint64 doneBytes_ = 0;
+  int percent_ = -1;
 };
 
 }  // namespace tessaly

@@ -53,7 +53,6 @@ constexpr qint64 kReadBackChunk = 256 * 1024;
 // holds few descriptors; a full batch of them holds at most BatchLimits::files times this.
 constexpr qint64 kHeldFileBytes = 16 * 1024;
 constexpr double kSaveProgressStep = 0.01;
-constexpr int kFullPercent = 100;
 
 quint32 emptyCrc() { return quint32(crc32(0, nullptr, 0)); }
 
@@ -129,14 +128,6 @@ zip_int64_t pendingSource(void* state, void* data, zip_uint64_t length, zip_sour
   }
 }
 
-// The percentage of the save in hand, told to the progress alone: the count and the item are
-// the caller's.
-void reportPercent(Progress* progress, int percent) {
-  ProgressStatus status;
-  status.itemPercent = percent;
-  progress->report(status);
-}
-
 // The entries by their stored bytes. libzip's own look-up by name compares names converted
 // from the code page a name without the UTF-8 flag is guessed to be in, so it cannot find
 // such a name by its bytes.
@@ -198,10 +189,11 @@ struct SaveProgress {
   bool aborted = false;
 };
 
-void onSaveProgress(zip_t*, double fraction, void* state) {
+// libzip's steps only let the window handle its events and hear a cancel: the percentage is the
+// deflate window's, by bytes, where libzip's stands still through a file that deflates well.
+void onSaveProgress(zip_t*, double, void* state) {
   auto* save = static_cast<SaveProgress*>(state);
   if (!save->progress) return;
-  reportPercent(save->progress, int(fraction * kFullPercent));
   save->progress->pump();
   if (save->progress->cancelled()) save->aborted = true;
 }
