@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 
 #include "platform/directory_reader.h"
+#include "platform/file_url.h"
 #include "platform/host_files.h"
 #include "support/temp_tree.h"
 
@@ -67,6 +68,23 @@ TEST(HostPath, ShowsTheByteThatIsNotTextAsAnEscapeAndKeepsRealTextAsItIs) {
   EXPECT_NE(displayPath(latin), displayPath(marked));
   // A lone surrogate typed by hand never turns into a raw byte.
   EXPECT_EQ(encodePath(QString(QChar(char16_t(0xD800)))), QByteArray("\xEF\xBF\xBD"));
+}
+
+// The desktop's opener gets the name's own bytes, not a look-alike of them.
+TEST(HostPath, AFileUrlCarriesThePathsOwnBytes) {
+  const struct {
+    const char* what;
+    QString path;
+    QByteArray url;
+  } cases[] = {
+      {"ascii with a space", QStringLiteral("/home/ann/a b.txt"), "file:///home/ann/a%20b.txt"},
+      {"utf-8", QString::fromUtf8("/home/ann/caf\xC3\xA9.txt"), "file:///home/ann/caf%C3%A9.txt"},
+      {"latin-1 byte", decodePath(QByteArray("/home/ann/caf\xE9.txt")), "file:///home/ann/caf%E9.txt"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(fileUrl(c.path).toEncoded(), c.url) << c.what;
+    EXPECT_TRUE(fileUrl(c.path).isLocalFile()) << c.what;
+  }
 }
 
 TEST(HostFiles, ANameThatIsNotUtf8IsListedLookedAtAndRemovedAsItself) {

@@ -18,12 +18,15 @@
 
 #include "core/browse/browse_sorts.h"
 #include "core/common/text_routines.h"
+#include "core/deletion/folder_harbor.h"
 #include "core/safeharbor/safe_harbor.h"
 #include "platform/directory_reader.h"
+#include "platform/trash.h"
 #include "support/fake_host.h"
 #include "support/fake_protection_check.h"
 #include "support/known_files.h"
 #include "support/next_modal.h"
+#include "support/recording_desktop.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
 #include "ui/browse/folder_list_box.h"
@@ -73,8 +76,10 @@ class BrowseTest : public ::testing::Test {
   TempXdg xdg;
   TempTree tree;
   ScriptedDialogs dialogs;
+  testkit::RecordingDesktop desktop;
   testkit::FakeDriveTable drives;
   testkit::FakeProtectionCheck check;
+  QString zipPath = tree.folder("archives");
 };
 
 TEST_F(BrowseTest, TheListingLeavesOutHiddenFilesAndAnEmptyFolderShowsOneEmptyRow) {
@@ -150,13 +155,10 @@ TEST_F(BrowseTest, ALinkToAFolderIsNeitherListedNorEnteredSoItsTargetsFilesAreNe
     window->setFolder(tree.path("home/shortcut"));
     EXPECT_EQ(window->currentFolder(), tree.path("home"));
     window->grid->markAll();
-    DeletionRequest handed;
-    window->grid->runDeletion = [&](const DeletionRequest& request) {
-      handed = request;
-      return false;
-    };
+    desktop.deletions.clear();
     window->btDeleteFiles->click();
-    EXPECT_EQ(testkit::pathsOf(handed.files), QStringList{tree.path("home/note.txt")});
+    ASSERT_EQ(desktop.deletions.size(), 1u);
+    EXPECT_EQ(testkit::pathsOf(desktop.deletions[0].files), QStringList{tree.path("home/note.txt")});
   }
 }
 
@@ -292,13 +294,10 @@ TEST_F(BrowseTest, DeleteFolderRefusesRootsAndSystemFoldersInTheirHostForms) {
   for (const auto& [folder, refusal] : cases) {
     dialogs.clear();
     auto window = open(folder);
-    window->runFolderDeletion = [](TfrmDelDirectory&) {
-      ADD_FAILURE() << "the folder deletion window opened";
-      return int(QDialog::Rejected);
-    };
     window->btDeleteDirectory->click();
     EXPECT_EQ(dialogs.texts(MessageStyle::Error), QStringList{refusal}) << folder.toStdString();
     EXPECT_EQ(window->currentFolder(), folder);
+    EXPECT_TRUE(desktop.folderDeletions.isEmpty()) << "the folder deletion window opened";
   }
 }
 
@@ -308,11 +307,12 @@ TEST_F(BrowseTest, DeleteFolderOpensTheFolderDeletionWindowFromTheParentAndCance
     SCOPED_TRACE(cancel ? "cancelled" : "deleted");
     auto window = open(tree.path("work/doomed"));
     QString shownDuringDeletion;
-    window->runFolderDeletion = [&](TfrmDelDirectory& deletion) {
+    desktop.answerFolderDeletion = [&](const QString& folder, QWidget* owner) {
       shownDuringDeletion = window->currentFolder();
+      TfrmDelDirectory deletion(folder, {check, storedHarborLists(), zipPath, platform::desktopTrash()}, owner);
       deletion.show();
       (cancel ? deletion.BitBtn3 : deletion.btDelete)->click();
-      return deletion.result();
+      return FolderDeletionOutcome{deletion.result() == QDialog::Accepted, deletion.report()};
     };
     window->btDeleteDirectory->click();
     EXPECT_EQ(shownDuringDeletion, tree.path("work"));
@@ -343,15 +343,14 @@ TEST_F(BrowseTest, CleaningMarkedFilesReadsTheFolderAgainWhateverTheDeletionWind
   tree.file("d/b.txt", "b");
   auto window = open(tree.path("d"));
   window->grid->markAll();
-  DeletionRequest handed;
-  window->grid->runDeletion = [&](const DeletionRequest& request) {
-    handed = request;
+  desktop.answerDeletion = [&](const DeletionRequest&, QWidget*) {
     QFile::remove(a);
     return false;  // as if cancelled after removing one file
   };
   window->btDeleteFiles->click();
-  EXPECT_EQ(handed.files.size(), 2);
-  EXPECT_TRUE(handed.archiveTag.isEmpty());
+  ASSERT_EQ(desktop.deletions.size(), 1u);
+  EXPECT_EQ(desktop.deletions[0].files.size(), 2);
+  EXPECT_TRUE(desktop.deletions[0].archiveTag.isEmpty());
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(listedNames(*window), QStringList{"b.txt"});
   EXPECT_EQ(window->grid->marks().count(), 0);
@@ -397,7 +396,7 @@ TEST_F(BrowseTest, OpenOnShowsTheFolderWithThePatternUntilClosed) {
       EXPECT_EQ(names, c.names);
       window.btClose->click();
     });
-    TfrmBrowse::openOn(tree.path("d"), c.pattern, QStringLiteral("a.txt"), nullptr);
+    TfrmBrowse::openOn({tree.path("d"), c.pattern, QStringLiteral("a.txt")}, nullptr);
     EXPECT_TRUE(sawWindow);
   }
 }

@@ -15,6 +15,7 @@
 #include "core/common/settings_store.h"
 #include "core/safeharbor/safe_harbor.h"
 #include "support/known_files.h"
+#include "support/recording_desktop.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
 #include "ui/deletion/really_delete_window.h"
@@ -43,10 +44,9 @@ class CacheWindow : public ::testing::Test {
             home.path(".var/app/com.google.Chrome/cache/google-chrome/Default/Cache/Cache_Data"),
             home.path("snap/firefox/common/.cache/mozilla/firefox/s7q.default/cache2/entries")};
   }
-  // Shown as the program shows it, with the deletion window replaced by a record of requests.
+  // Shown as the program shows it; the deletion window's requests are recorded.
   std::unique_ptr<TfrmCache> open() {
     auto window = std::make_unique<TfrmCache>();
-    window->runDeletion = [this](const DeletionRequest& request) { requests.push_back(request); };
     window->show();
     return window;
   }
@@ -63,7 +63,8 @@ class CacheWindow : public ::testing::Test {
   testkit::TempHome home;
   testkit::TempTree tree;
   testkit::ScriptedDialogs dialogs;
-  std::vector<DeletionRequest> requests;
+  testkit::RecordingDesktop desktop;
+  const std::vector<DeletionRequest>& requests = desktop.deletions;
 };
 
 TEST_F(CacheWindow, TheFirstOpeningListsTheInstalledBrowsersCachesAndLaterOpeningsTheStoredList) {
@@ -183,7 +184,7 @@ TEST_F(CacheWindow, ACacheFileInASafeHarborFolderIsHeldBackByTheDeletionWindow) 
   auto window = std::make_unique<TfrmCache>();
   window->show();
   testkit::DeletionPanels panels;
-  testkit::cancelNextDeletion(panels);
+  testkit::cancelNextDeletion(desktop, panels);
   window->btClear->click();
   setProtectionCheck(nullptr);
   EXPECT_EQ(panels.toDelete, QStringList{gone});

@@ -19,6 +19,7 @@
 #include "support/fake_host.h"
 #include "support/keyboard_checks.h"
 #include "support/known_files.h"
+#include "support/recording_desktop.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
 #include "ui/deletion/really_delete_window.h"
@@ -81,6 +82,7 @@ class CleanWindow : public ::testing::Test {
   testkit::FakeFileTypes types;
   testkit::TempTree tree;
   testkit::ScriptedDialogs dialogs;
+  testkit::RecordingDesktop desktop;
 };
 
 TEST_F(CleanWindow, OpensWithQuickCleansOwnThirteenPatternsAllSelectedWhenNoneWereStored) {
@@ -314,7 +316,7 @@ TEST_F(CleanWindow, AFileInASafeHarborFolderIsDrawnBoldAndHeldBackByTheDeletionW
 
   window->grid->markAll();
   testkit::DeletionPanels panels;
-  testkit::cancelNextDeletion(panels);
+  testkit::cancelNextDeletion(desktop, panels);
   window->btDelete->click();
   setProtectionCheck(nullptr);
   EXPECT_EQ(panels.toDelete, QStringList{gone});
@@ -329,11 +331,8 @@ TEST_F(CleanWindow, CleanHandsOverTheMarkedFilesTaggedTempCleanAndADoneDeletionC
   auto window = openOn();
   window->btScan->click();
   window->grid->markAll();
-  std::vector<DeletionRequest> requests;
-  window->grid->runDeletion = [&](const DeletionRequest& request) {
-    requests.push_back(request);
-    return true;
-  };
+  const std::vector<DeletionRequest>& requests = desktop.deletions;
+  desktop.answerDeletion = [](const DeletionRequest&, QWidget*) { return true; };
   window->btDelete->click();
   ASSERT_EQ(requests.size(), 1U);
   EXPECT_EQ(testkit::pathsOf(requests[0].files), QStringList{file});
@@ -350,18 +349,10 @@ TEST_F(CleanWindow, AMarkedJunkFolderGoesThroughTheFolderDeletionAndItsFilesStay
   window->btScan->click();
   ASSERT_TRUE(rowPaths(*window).contains(tree.path("disk/cache/someapp")));
   window->grid->markAll();
-  QStringList folders;
-  std::vector<DeletionRequest> requests;
-  window->grid->runFolderDeletion = [&](const QString& folder) {
-    folders.append(folder);
-    return true;
-  };
-  window->grid->runDeletion = [&](const DeletionRequest& request) {
-    requests.push_back(request);
-    return false;
-  };
+  const std::vector<DeletionRequest>& requests = desktop.deletions;
+  desktop.answerFolderDeletion = [](const QString&, QWidget*) { return FolderDeletionOutcome{true, {}}; };
   window->btDelete->click();
-  EXPECT_EQ(folders, QStringList{tree.path("disk/cache/someapp")});
+  EXPECT_EQ(desktop.folderDeletions, QStringList{tree.path("disk/cache/someapp")});
   ASSERT_EQ(requests.size(), 1U);
   EXPECT_EQ(testkit::pathsOf(requests[0].files), QStringList{file});
   EXPECT_EQ(requests[0].potentialSavings, 10.0);
@@ -373,11 +364,9 @@ TEST_F(CleanWindow, BrowseOpensTheCurrentRowsFileAndThePrintTitleNamesTheTickedD
   tree.folder("other");
   auto window = open({"disk", "other"});
   window->btScan->click();
-  QStringList browsed;
-  window->browseFile = [&](const QString& path) { browsed.append(path); };
   window->grid->setCurrentIndex(window->grid->model()->index(0, 0));
   window->btBrowse->click();
-  EXPECT_EQ(browsed, QStringList{file});
+  EXPECT_EQ(desktop.browsed, (QList<BrowseRequest>{{tree.path("disk"), {}, QStringLiteral("a.tmp")}}));
 
   EXPECT_EQ(window->printTitle(),
             QStringLiteral("Temporary files on drive(s) ") + tree.path("disk") + u' ' + tree.path("other") + u' ');

@@ -24,6 +24,7 @@
 #include "support/fake_protection_check.h"
 #include "support/known_files.h"
 #include "support/next_modal.h"
+#include "support/recording_desktop.h"
 #include "support/scoped_date_format.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
@@ -106,6 +107,7 @@ class ModsTest : public ::testing::Test {
   testkit::FakeDriveTable drives;
   testkit::FakeFileTypes types;
   testkit::ScriptedDialogs dialogs;
+  testkit::RecordingDesktop desktop;
   testkit::FakeProtectionCheck check;
   TempTree tree;
   std::unique_ptr<TfrmMods> window;
@@ -274,12 +276,9 @@ TEST_F(ModsTest, MarkedFilesAreHandedToTheDeletionWindowWithTheirTag) {
   TfrmMods& mods = open();
   search(mods.rbAccessed, mods.rbInBetween, kMarch1, kMarch31);
   EXPECT_FALSE(mods.btDelete->isEnabled());
-  std::vector<DeletionRequest> requests;
+  const std::vector<DeletionRequest>& requests = desktop.deletions;
   bool confirm = false;
-  mods.grid->runDeletion = [&](const DeletionRequest& request) {
-    requests.push_back(request);
-    return confirm;
-  };
+  desktop.answerDeletion = [&confirm](const DeletionRequest&, QWidget*) { return confirm; };
   mods.grid->toggleRow(0);
   mods.grid->toggleRow(1);
   EXPECT_TRUE(mods.btDelete->isEnabled());
@@ -372,11 +371,9 @@ TEST_F(ModsTest, ThePrintTitleNamesTheKindAndTheRange) {
 TEST_F(ModsTest, BrowseOpensTheCurrentRowsFolderWithItsFile) {
   TfrmMods& mods = open();
   search(mods.rbAccessed, mods.rbInBetween, kMarch31, kMarch31);
-  QStringList browsed;
-  mods.browseFile = [&](const QString& folder, const QString& file) { browsed << folder << file; };
   mods.grid->setCurrentIndex(mods.grid->model()->index(0, 0));
   mods.btBrowse->click();
-  EXPECT_EQ(browsed, (QStringList{tree.path("Sub"), "Mar31.txt"}));
+  EXPECT_EQ(desktop.browsed, (QList<BrowseRequest>{{tree.path("Sub"), {}, "Mar31.txt"}}));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/xdg_paths.h"
 #include "support/fake_protection_check.h"
 #include "support/keyboard_checks.h"
+#include "support/recording_desktop.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
 #include "ui/archive/zip_options_window.h"
@@ -41,13 +42,11 @@ class DelDirectoryTest : public ::testing::Test {
   FakeProtectionCheck check;
   HarborLists lists;
   QString zipPath = tree.folder("archives");
+  testkit::RecordingDesktop desktop;
 
   std::unique_ptr<TfrmDelDirectory> open(const QString& relative) {
-    FolderDeletionServices services;
-    services.protection = &check;
-    services.harbor = lists;
-    services.defaultZipPath = &zipPath;
-    auto window = std::make_unique<TfrmDelDirectory>(tree.path(relative), services);
+    auto window = std::make_unique<TfrmDelDirectory>(
+        tree.path(relative), FolderDeletionServices{check, lists, zipPath, platform::desktopTrash()});
     window->show();
     return window;
   }
@@ -158,7 +157,7 @@ TEST_F(DelDirectoryTest, ADeclinedQuestionOrCancelledZipOptionsLeaveTheWindowOpe
        }},
       {"zip options",
        [&](TfrmDelDirectory& w) {
-         w.runZipOptions = [](TfrmZipOptions& options) {
+         desktop.answerZipOptions = [](TfrmZipOptions& options) {
            options.reject();
            return false;
          };
@@ -188,7 +187,7 @@ TEST_F(DelDirectoryTest, ZipWithoutDeletingStoresTheCommentAndKeepsTheFiles) {
   window->cbDelete->setChecked(false);
   // The dialog shows the stored archive folder (the home folder until one is stored).
   const QString chosen = tree.folder("chosen");
-  window->runZipOptions = [&](TfrmZipOptions& options) {
+  desktop.answerZipOptions = [&](TfrmZipOptions& options) {
     options.Edit1->setText(chosen);
     options.Edit2->setText("old project");
     options.accept();

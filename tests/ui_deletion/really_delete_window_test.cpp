@@ -26,6 +26,7 @@
 #include "support/access_rights.h"
 #include "support/fake_protection_check.h"
 #include "support/known_files.h"
+#include "support/recording_desktop.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
 #include "ui/archive/zip_options_window.h"
@@ -48,28 +49,26 @@ class ReallyDeleteTest : public ::testing::Test {
   ScriptedDialogs dialogs;
   FakeProtectionCheck check;
   QString zipPath = tree.folder("archives");
+  DeletionServices services{check, zipPath, platform::desktopTrash()};
+  testkit::RecordingDesktop desktop;
 
-  std::unique_ptr<TfrmReallyDelete> open(const QStringList& files, DeletionServices services = {}) {
-    services.protection = &check;
-    services.defaultZipPath = &zipPath;
+  std::unique_ptr<TfrmReallyDelete> open(const QStringList& files) { return open(files, services); }
+  std::unique_ptr<TfrmReallyDelete> open(const QStringList& files, const DeletionServices& withServices) {
     auto window = std::make_unique<TfrmReallyDelete>(
-        DeletionRequest{listedFiles(files), 1234567, QStringLiteral("TempClean")}, services);
+        DeletionRequest{listedFiles(files), 1234567, QStringLiteral("TempClean")}, withServices);
     window->show();
     return window;
   }
   // A window for copies of duplicate groups, shown.
   std::unique_ptr<TfrmReallyDelete> openCopies(const QStringList& files, const std::vector<CopyGroup>& groups) {
-    DeletionServices services;
-    services.protection = &check;
-    services.defaultZipPath = &zipPath;
     auto window = std::make_unique<TfrmReallyDelete>(
         DeletionRequest{listedFiles(files), 3000, QStringLiteral("Duplicates"), groups}, services);
     window->show();
     return window;
   }
   // Answers the zip options dialog with this archive folder (and comment) and OK.
-  static void chooseArchiveFolder(TfrmReallyDelete& window, const QString& folder, const QString& comment = {}) {
-    window.runZipOptions = [folder, comment](TfrmZipOptions& options) {
+  void chooseArchiveFolder(const QString& folder, const QString& comment = {}) {
+    desktop.answerZipOptions = [folder, comment](TfrmZipOptions& options) {
       options.Edit1->setText(folder);
       options.Edit2->setText(comment);
       options.accept();
@@ -111,10 +110,8 @@ TEST_F(ReallyDeleteTest, AnActionPressedWhileTheFilesAreSortedDoesNothing) {
   const QString other = tree.file("other.txt", "y");
   ImpatientCheck impatient;
   impatient.rules.protect(kept, SystemFolderReason);
-  DeletionServices services;
-  services.protection = &impatient;
-  services.defaultZipPath = &zipPath;
-  TfrmReallyDelete window(DeletionRequest{listedFiles({kept, other}), 2, QStringLiteral("TempClean")}, services);
+  TfrmReallyDelete window(DeletionRequest{listedFiles({kept, other}), 2, QStringLiteral("TempClean")},
+                          {impatient, zipPath, platform::desktopTrash()});
   impatient.duringQuestion = [&] { window.btDelete->click(); };
   dialogs.answer(Answer::Yes);
   window.show();
@@ -219,9 +216,6 @@ TEST_F(ReallyDeleteTest, RemovingEveryCopyOfADuplicateGroupIsAskedFirstAndNoGoes
   const QString c = tree.file("c.txt", 4, 'c');
   const QString d = tree.file("d.txt", 4, 'c');
   const std::vector<CopyGroup> groups = {{listedFiles({a, b}), true}, {listedFiles({c, d}), true}};
-  DeletionServices services;
-  services.protection = &check;
-  services.defaultZipPath = &zipPath;
   TfrmReallyDelete window(DeletionRequest{listedFiles({a, b, c}), 10, QStringLiteral("Duplicates"), groups}, services);
   window.show();
   struct Button {
@@ -261,9 +255,6 @@ TEST_F(ReallyDeleteTest, RemovingEveryCopyOfADuplicateGroupIsAskedFirstAndNoGoes
 TEST_F(ReallyDeleteTest, YesToTheLastCopyWarningGoesOnToTheAction) {
   const QString a = tree.file("a.txt", 3, 'a');
   const QString b = tree.file("b.txt", 3, 'a');
-  DeletionServices services;
-  services.protection = &check;
-  services.defaultZipPath = &zipPath;
   TfrmReallyDelete window(
       DeletionRequest{listedFiles({a, b}), 6, QStringLiteral("Duplicates"), {{listedFiles({a, b}), true}}}, services);
   window.show();
@@ -280,9 +271,7 @@ TEST_F(ReallyDeleteTest, ARefusingTrashStopsTheRun) {
   const QString a = tree.file("a.txt", 10, 'a');
   const QString b = tree.file("b.txt", 20, 'b');
   FillingTrash trash(0);
-  DeletionServices services;
-  services.trash = &trash;
-  auto window = open({a, b}, services);
+  auto window = open({a, b}, {check, zipPath, trash});
   dialogs.answer(Answer::Yes);
   window->btRecycle->click();
   EXPECT_TRUE(dialogs.texts(MessageStyle::Question).first().endsWith("Send to the trash anyway?"));
@@ -298,7 +287,7 @@ TEST_F(ReallyDeleteTest, ArchivingUsesTheZipOptionsAndReportsTheFolder) {
   const QString a = tree.file("a.txt", "alpha");
   auto window = open({a});
   const QString chosen = tree.folder("chosen");
-  chooseArchiveFolder(*window, chosen, "my comment");
+  chooseArchiveFolder(chosen, "my comment");
   window->btZip->click();
   EXPECT_EQ(window->result(), QDialog::Accepted);
   EXPECT_EQ(zipPath, chosen);
@@ -312,7 +301,7 @@ TEST_F(ReallyDeleteTest, AnArchiveRunThatArchivedNothingNeverClaimsAnArchive) {
   const QString a = tree.file("a.txt", "alpha");
   auto window = open({a});
   const QString missing = tree.path("no/such/folder");
-  chooseArchiveFolder(*window, missing);
+  chooseArchiveFolder(missing);
   window->btZip->click();
   EXPECT_EQ(window->result(), QDialog::Accepted);
   const QStringList errors = dialogs.texts(MessageStyle::Error);
@@ -341,9 +330,6 @@ TEST_F(ReallyDeleteTest, AFileFreesItsBlocksOnlyWhenItsLastNameGoesAndTheFigures
   const QString pairTwin = tree.hardLink("pair.bin", "pair-twin.bin");
   const qint64 plainBlocks = testkit::allocatedBytes(plain);
   const qint64 pairBlocks = testkit::allocatedBytes(pair);
-  DeletionServices services;
-  services.protection = &check;
-  services.defaultZipPath = &zipPath;
   TfrmReallyDelete window(
       DeletionRequest{listedFiles({plain, linked, pair, pairTwin}), 90'000, QStringLiteral("TempClean")}, services);
   window.show();
@@ -384,7 +370,7 @@ TEST_F(ReallyDeleteTest, AnArchiveRunFreesTheFilesBlocksLessWhatTheArchiveTakes)
   const QString zeros = tree.file("zeros.bin", 300'000, '\0');
   const qint64 blocks = testkit::allocatedBytes(random) + testkit::allocatedBytes(zeros);
   auto window = open({random, zeros});
-  chooseArchiveFolder(*window, zipPath);
+  chooseArchiveFolder(zipPath);
   window->btZip->click();
   ASSERT_FALSE(QFileInfo::exists(random));
   const QStringList archives = QDir(zipPath).entryList({"Drive-root-TempClean*.zip"}, QDir::Files);
@@ -456,9 +442,6 @@ TEST_F(ReallyDeleteTest, WhatWasEditedAfterItWasListedStaysAndTheClosingReportNa
     const QString other = tree.file(folder + "other.jpg", 300, 'p');
     const QString plain = tree.file(folder + "plain.txt", 50, 't');
     const std::vector<CopyGroup> groups = {{listedFiles({kept, marked, other}), true}};
-    DeletionServices services;
-    services.protection = &check;
-    services.defaultZipPath = &zipPath;
     TfrmReallyDelete window(DeletionRequest{listedFiles({marked, plain}), 350, QStringLiteral("Duplicates"), groups},
                             services);
     window.show();
@@ -482,9 +465,6 @@ TEST_F(ReallyDeleteTest, WhatWasEditedAfterItWasListedStaysAndTheClosingReportNa
 TEST_F(ReallyDeleteTest, EveryQuestionWhoseYesRemovesFilesDefaultsToNo) {
   const QString a = tree.file("a.txt", 3, 'a');
   const QString b = tree.file("b.txt", 3, 'a');
-  DeletionServices services;
-  services.protection = &check;
-  services.defaultZipPath = &zipPath;
   TfrmReallyDelete window(
       DeletionRequest{listedFiles({a, b}), 6, QStringLiteral("Duplicates"), {{listedFiles({a, b}), true}}}, services);
   window.show();

@@ -18,10 +18,12 @@
 #include "app/shots/pe_image_builder.h"
 #include "core/common/settings_store.h"
 #include "core/safeharbor/protection_check.h"
+#include "platform/trash.h"
 #include "support/fake_host.h"
 #include "support/fake_protection_check.h"
 #include "support/keyboard_checks.h"
 #include "support/known_files.h"
+#include "support/recording_desktop.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
 #include "ui/archive/archive_help.h"
@@ -126,11 +128,9 @@ class ExistingWindows : public ::testing::Test {
   }
 
   std::unique_ptr<QWidget> deletionWindow() {
-    DeletionServices services;
-    services.protection = &protection;
-    services.defaultZipPath = &zipPath;
     return std::make_unique<TfrmReallyDelete>(
-        DeletionRequest{testkit::listedFiles({kept, keptToo, gone}), 1234, QStringLiteral("TempClean")}, services);
+        DeletionRequest{testkit::listedFiles({kept, keptToo, gone}), 1234, QStringLiteral("TempClean")},
+        DeletionServices{protection, zipPath, platform::desktopTrash()});
   }
 
   // A folder holding a protected folder and a hidden file, so a run shows its warning, a
@@ -139,20 +139,17 @@ class ExistingWindows : public ::testing::Test {
     const QString folder = tree.folder("project");
     tree.file("project/keep/notes.txt", "x");
     tree.file("project/.hidden", "x");
-    FolderDeletionServices services;
-    services.protection = &protection;
-    services.harbor = HarborLists{{folder + QStringLiteral("/keep/")}, {}, {}};
-    services.defaultZipPath = &zipPath;
-    return std::make_unique<TfrmDelDirectory>(folder, services);
+    const HarborLists harbor{{folder + QStringLiteral("/keep/")}, {}, {}};
+    return std::make_unique<TfrmDelDirectory>(
+        folder, FolderDeletionServices{protection, harbor, zipPath, platform::desktopTrash()});
   }
 
   // The file details of a small Windows program whose desktop will not open it.
   std::unique_ptr<QWidget> detailsWindow() {
     samples::PeRequest request;
     request.strings = {{"CompanyName", "Quornel Corporation"}};
-    auto details = std::make_unique<TfrmDetails>(tree.file("tool.exe", samples::buildPe(request).bytes), nullptr);
-    details->openUrl = [](const QUrl&) { return false; };
-    return details;
+    desktop.openSucceeds = false;
+    return std::make_unique<TfrmDetails>(tree.file("tool.exe", samples::buildPe(request).bytes), nullptr);
   }
 
   // What a user of the viewer can be told: a text not found, a go-to and a tab size refused.
@@ -174,7 +171,11 @@ class ExistingWindows : public ::testing::Test {
            // Without a safe harbor the scanning tools refuse with a message.
            window.findChild<QPushButton*>(QStringLiteral("btDuplicate"))->click();
          }},
-        {"About", [] { return std::make_unique<TfrmAbout>(nullptr, [](const QUrl&) { return false; }); },
+        {"About",
+         [this] {
+           desktop.openSucceeds = false;  // the browser will not start
+           return std::make_unique<TfrmAbout>(nullptr);
+         },
          QStringLiteral("about.html"), true,
          [](QWidget& window, auto&, auto&) { as<TfrmAbout>(window).openWebPage(); }},
         {"help", [] { return std::make_unique<TfrmHelp>(nullptr); }, kHelpViewerPage, false,
@@ -389,6 +390,7 @@ class ExistingWindows : public ::testing::Test {
   FakeDriveTable drives;
   FakeFileTypes types;
   FakeProtectionCheck protection;
+  RecordingDesktop desktop;
   QString zipPath = tree.folder("archives");
   QString kept = tree.file("lib/tool.so", "x");
   QString keptToo = tree.file("opt/acme/acme", "x");

@@ -126,14 +126,12 @@ TEST_F(DupCompareTest, AVanishedFileKeepsItsSideAndGetsNoChecksum) {
   EXPECT_EQ(pairs->side(LeftSide).lblCRC->text(), crcText(fileCRC(tree.path("a/one.txt"))));
 
   // Open, view and browse do nothing for the vanished side.
-  int reached = 0;
-  pairs->openUrl = [&](const QUrl&) { return ++reached > 0; };
-  pairs->viewFile = [&](const QString&) { ++reached; };
-  pairs->browseFolder = [&](const BrowseRequest&) { ++reached; };
   for (QPushButton* button :
        {pairs->side(RightSide).btLaunch, pairs->side(RightSide).btView, pairs->side(RightSide).btBrowse})
     button->click();
-  EXPECT_EQ(reached, 0);
+  EXPECT_TRUE(desktop.opened.isEmpty());
+  EXPECT_TRUE(desktop.viewed.isEmpty());
+  EXPECT_TRUE(desktop.browsed.isEmpty());
   EXPECT_TRUE(dialogs.shown().isEmpty());
 }
 

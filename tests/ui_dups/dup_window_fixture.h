@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "support/next_modal.h"
+#include "support/recording_desktop.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
 #include "ui/dups/dup_compare_window.h"
@@ -33,6 +34,7 @@ class DupWindowTest : public ::testing::Test {
 
   TempXdg xdg;
   ScriptedDialogs dialogs;
+  RecordingDesktop desktop;
   TempTree tree;
   QWidget home;
   TfrmDupCompare* pairs;

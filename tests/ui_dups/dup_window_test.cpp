@@ -264,8 +264,7 @@ TEST_F(DupWindowTest, DuplicateNamesAreFoundCaseBlindAndBrowseNamesTheCurrentFil
   tree.file("a/Photo.JPG", "x");
   tree.file("b/photo.jpg", "x");
   open(true);
-  QList<BrowseRequest> requests;
-  window->browseFolder = [&](const BrowseRequest& request) { requests.append(request); };
+  const QList<BrowseRequest>& requests = desktop.browsed;
   window->btBrowse->click();  // nothing found yet: nothing happens
   EXPECT_TRUE(requests.isEmpty());
   search();
@@ -285,19 +284,10 @@ TEST_F(DupWindowTest, BrowseOpensTheBrowseWindowOnTheFilesFolderWithThePattern) 
   search();
   window->setCurrentRow(1);
   window->cbWildCard->setCurrentText("*.bin");
-  bool seen = false;
-  QString folder;
-  QString pattern;
-  testkit::onNextModal<TfrmBrowse>([&](TfrmBrowse& browse) {
-    seen = true;
-    folder = browse.currentFolder();
-    pattern = browse.pattern();
-    browse.reject();
-  });
   window->btBrowse->click();
-  ASSERT_TRUE(seen);
-  EXPECT_EQ(folder, tree.path("b"));
-  EXPECT_EQ(pattern, "*.bin");
+  ASSERT_EQ(desktop.browsed.size(), 1);
+  EXPECT_EQ(desktop.browsed[0].folder, tree.path("b"));
+  EXPECT_EQ(desktop.browsed[0].pattern, "*.bin");
 }
 
 TEST_F(DupWindowTest, EveryControlIsReachableByKeyboardAndSpeaksTheHostsWords) {

@@ -81,13 +81,10 @@ TEST_F(KeepOneCopyWindowTest, EachKeepRuleMarksAllButOneFileOfEachGroup) {
 }
 
 TEST_F(KeepOneCopyWindowTest, TheDeletionWindowGetsTheGroupsOfTheMarkedFiles) {
-  std::vector<CopyGroup> handed;
-  window->grid->runDeletion = [&](const DeletionRequest& request) {
-    handed = request.copyGroups;
-    return false;
-  };
   window->grid->markAll();
   window->grid->handOver();
+  ASSERT_EQ(desktop.deletions.size(), 1u);
+  std::vector<CopyGroup> handed = desktop.deletions.back().copyGroups;
   ASSERT_EQ(handed.size(), 3u);
   // The window's groups were found by their contents.
   for (const CopyGroup& group : handed) EXPECT_TRUE(group.sameContents);
@@ -95,6 +92,8 @@ TEST_F(KeepOneCopyWindowTest, TheDeletionWindowGetsTheGroupsOfTheMarkedFiles) {
 
   keepAction(QStringLiteral("Keep the &newest"))->trigger();
   window->grid->handOver();
+  ASSERT_EQ(desktop.deletions.size(), 2u);
+  handed = desktop.deletions.back().copyGroups;
   ASSERT_EQ(handed.size(), 3u);
   EXPECT_TRUE(groupsLeftWithoutCopy(handed, window->grid->marks().files()).empty());
 }

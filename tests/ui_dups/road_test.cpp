@@ -18,6 +18,7 @@
 #include "core/walk/drive_list.h"
 #include "dup_window_fixture.h"
 #include "support/fake_host.h"
+#include "support/recording_desktop.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
 #include "ui/deletion/really_delete_window.h"
@@ -26,6 +27,7 @@
 #include "ui/main/main_window.h"
 #include "ui/safeharbor/no_delete_window.h"
 #include "ui/scan/drive_check_list.h"
+#include "ui/services/qt_desktop_services.h"
 
 namespace tessaly {
 namespace {
@@ -41,6 +43,9 @@ void click(TfrmMain& main, const char* buttonName) {
 TEST(RoadOfOneRequest, MarkedDuplicatesGoToTheTrashExceptTheProtectedCopy) {
   testkit::TempXdg xdg;
   testkit::ScriptedDialogs dialogs;
+  // The program's own windows, as the program installs them.
+  QtDesktopServices desktop;
+  const testkit::InstalledDesktop installed(desktop);
   testkit::TempTree tree;
   testkit::FakeInstalledSoftware software;
   software.values = {tree.folder("opt/acme/bin") + "/acme"};

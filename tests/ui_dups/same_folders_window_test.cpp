@@ -27,22 +27,18 @@ class SameFoldersWindowTest : public DupWindowTest {
       tree.file(top + QStringLiteral("/f"), 10, 'f');
     open(true);
     search(MatchMode::SameFolders);
-    window->grid->runFolderDeletion = [this](const QString& folder) {
-      handedFolders.append(folder.mid(tree.root().size() + 1));
-      return false;
-    };
-    window->grid->runDeletion = [this](const DeletionRequest&) {
-      filesHanded = true;
-      return false;
-    };
   }
 
   void markRows(const QStringList& relative) {
     for (const QString& path : relative) window->MarkThisFile(rowOf(path));
   }
 
-  QStringList handedFolders;
-  bool filesHanded = false;
+  // The folders handed to the folder deletion, relative to the tree.
+  QStringList handedFolders() const {
+    QStringList relative;
+    for (const QString& folder : desktop.folderDeletions) relative.append(folder.mid(tree.root().size() + 1));
+    return relative;
+  }
 };
 
 TEST_F(SameFoldersWindowTest, RowsAreTheFoldersEachCountingWhatItHolds) {
@@ -60,12 +56,12 @@ TEST_F(SameFoldersWindowTest, RowsAreTheFoldersEachCountingWhatItHolds) {
 TEST_F(SameFoldersWindowTest, CleanGoesToTheFolderDeletionAndAsksBeforeAGroupLosesEveryFolder) {
   markRows({QStringLiteral("a"), QStringLiteral("x")});
   window->btDelete->click();
-  EXPECT_EQ(handedFolders, (QStringList{QStringLiteral("a"), QStringLiteral("x")}));
+  EXPECT_EQ(handedFolders(), (QStringList{QStringLiteral("a"), QStringLiteral("x")}));
   EXPECT_TRUE(dialogs.texts().isEmpty());
-  EXPECT_FALSE(filesHanded);
+  EXPECT_TRUE(desktop.deletions.empty());
 
   // Every folder of a group marked: the question defaults to No, and No hands over nothing.
-  handedFolders.clear();
+  desktop.folderDeletions.clear();
   markRows({QStringLiteral("b")});
   dialogs.answer(Answer::No);
   window->btDelete->click();
@@ -73,11 +69,11 @@ TEST_F(SameFoldersWindowTest, CleanGoesToTheFolderDeletionAndAsksBeforeAGroupLos
   EXPECT_EQ(dialogs.shown().front().defaultAnswer, Answer::No);
   EXPECT_TRUE(dialogs.shown().front().text.contains(tree.path(QStringLiteral("a"))));
   EXPECT_FALSE(dialogs.shown().front().text.contains(tree.path(QStringLiteral("x"))));
-  EXPECT_TRUE(handedFolders.isEmpty());
+  EXPECT_TRUE(handedFolders().isEmpty());
 
   dialogs.answer(Answer::Yes);
   window->btDelete->click();
-  EXPECT_EQ(handedFolders, (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("x")}));
+  EXPECT_EQ(handedFolders(), (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("x")}));
 }
 
 TEST_F(SameFoldersWindowTest, AFolderThatIsGoneOrInsideAMarkedOneKeepsNoCopy) {

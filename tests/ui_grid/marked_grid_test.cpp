@@ -21,8 +21,10 @@
 #include "support/fake_protection_check.h"
 #include "support/known_files.h"
 #include "support/next_modal.h"
+#include "support/recording_desktop.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
+#include "ui/deletion/really_delete_window.h"
 #include "ui/grid/file_grid_model.h"
 #include "ui/grid/grid_cell_delegate.h"
 #include "ui/grid/report_commands.h"
@@ -92,6 +94,7 @@ class MarkedGridTest : public ::testing::Test {
 
   testkit::TempTree tree;
   testkit::ScriptedDialogs dialogs;
+  testkit::RecordingDesktop desktop;
   testkit::FakeProtectionCheck check;
   QDialog window;
   MarkedGrid* grid = nullptr;
@@ -181,12 +184,9 @@ TEST_F(MarkedGridTest, AHeadingClickSortsAndADragOnAHeadingBorderDoesNot) {
 
 TEST_F(MarkedGridTest, CleanHandsOverWhatIsMarkedNowAndCancelKeepsTheWindowAndEveryMark) {
   open(kThreeFiles);
-  std::vector<DeletionRequest> requests;
+  const std::vector<DeletionRequest>& requests = desktop.deletions;
   bool accept = false;
-  grid->runDeletion = [&](const DeletionRequest& request) {
-    requests.push_back(request);
-    return accept;
-  };
+  desktop.answerDeletion = [&](const DeletionRequest&, QWidget*) { return accept; };
   grid->handOver();  // nothing marked: no deletion window
   EXPECT_TRUE(requests.empty());
 
@@ -217,12 +217,8 @@ TEST_F(MarkedGridTest, TheRequestCarriesWhatTheListingSawOfEachMarkedFile) {
   const platform::FileSnapshot listedOne = testkit::listed(tree.path("a/one.txt")).snapshot;
   grid->toggleRow(rowOf("a/one.txt"));
   tree.file("a/one.txt", QByteArray(4000, 'e'));  // edited by another program after marking
-  std::vector<DeletionRequest> requests;
-  grid->runDeletion = [&](const DeletionRequest& request) {
-    requests.push_back(request);
-    return false;
-  };
   grid->handOver();
+  const std::vector<DeletionRequest>& requests = desktop.deletions;
   ASSERT_EQ(requests.size(), 1u);
   ASSERT_EQ(requests[0].files.size(), 1u);
   EXPECT_EQ(requests[0].files[0].snapshot, listedOne);
@@ -233,8 +229,10 @@ TEST_F(MarkedGridTest, TheRequestCarriesWhatTheListingSawOfEachMarkedFile) {
 TEST_F(MarkedGridTest, TheDeletionWindowGetsTheMarkedFilesAndItsCancelKeepsTheMarks) {
   open(kThreeFiles);
   QString zipPath = tree.folder("archives");
-  grid->deletionServices.protection = &check;
-  grid->deletionServices.defaultZipPath = &zipPath;
+  desktop.answerDeletion = [&](const DeletionRequest& request, QWidget* owner) {
+    TfrmReallyDelete deletion(request, {check, zipPath, platform::desktopTrash()}, owner);
+    return deletion.exec() != QDialog::Rejected;
+  };
   grid->toggleRow(rowOf("a/one.txt"));
   grid->toggleRow(rowOf("b/three.dat"));
   QStringList offered;
@@ -255,12 +253,9 @@ TEST_F(MarkedGridTest, TheBrowseWindowReadsItsFolderAgainWhateverTheDeletionWind
   settings.archiveTag.clear();
   open(settings, kThreeFiles);
   QSignalSpy reload(grid, &MarkedGrid::reloadRequested);
-  std::vector<DeletionRequest> requests;
+  const std::vector<DeletionRequest>& requests = desktop.deletions;
   for (bool accepted : {false, true}) {
-    grid->runDeletion = [&](const DeletionRequest& request) {
-      requests.push_back(request);
-      return accepted;
-    };
+    desktop.answerDeletion = [accepted](const DeletionRequest&, QWidget*) { return accepted; };
     grid->toggleRow(0);
     grid->handOver();
     grid->toggleRow(0);
@@ -347,19 +342,13 @@ TEST_F(MarkedGridTest, TheDeleteKeyMarksOnlyWhereTheWindowBindsItAndADoubleClick
 
 TEST_F(MarkedGridTest, OpenViewAndDetailsActOnlyOnAFileThatIsThere) {
   open(kThreeFiles);
-  QStringList opened, viewed, detailed;
-  bool opens = false;
-  grid->openUrl = [&](const QUrl& url) {
-    opened.append(url.toLocalFile());
-    return opens;
-  };
-  grid->viewFile = [&](const QString& path) { viewed.append(path); };
-  grid->showFileDetails = [&](const QString& path) { detailed.append(path); };
+  const QStringList &opened = desktop.opened, &viewed = desktop.viewed, &detailed = desktop.detailed;
+  desktop.openSucceeds = false;
   const QString one = tree.path("a/one.txt");
   makeCurrent(rowOf("a/one.txt"));
   grid->openAction()->trigger();
   EXPECT_EQ(dialogs.texts(MessageStyle::Error), QStringList{QStringLiteral("Couldn't open ") + one});
-  opens = true;
+  desktop.openSucceeds = true;
   grid->openAction()->trigger();
   grid->viewAction()->trigger();
   grid->detailsAction()->trigger();
@@ -379,27 +368,6 @@ TEST_F(MarkedGridTest, OpenViewAndDetailsActOnlyOnAFileThatIsThere) {
   EXPECT_EQ(dialogs.shown().size(), 1);
 }
 
-TEST_F(MarkedGridTest, ViewAndDetailsShowTheCurrentFileInTheViewerAndTheDetailsWindow) {
-  open(kThreeFiles);
-  const QString one = tree.path("a/one.txt");
-  makeCurrent(rowOf("a/one.txt"));
-  // Each window is modal: it is read and closed as soon as it shows.
-  const auto closeModalAfterReading = [](QString* label) {
-    testkit::onNextModal<QWidget>([label](QWidget& modal) {
-      *label = QString::fromLatin1(modal.metaObject()->className()) + u' ' + modal.windowTitle();
-      modal.close();
-    });
-  };
-  QString viewer, details;
-  closeModalAfterReading(&viewer);
-  grid->viewAction()->trigger();
-  closeModalAfterReading(&details);
-  grid->detailsAction()->trigger();
-  EXPECT_TRUE(viewer.startsWith(QStringLiteral("tessaly::TfrmView"))) << viewer.toStdString();
-  EXPECT_TRUE(viewer.contains(QStringLiteral("one.txt"))) << viewer.toStdString();
-  EXPECT_TRUE(details.startsWith(QStringLiteral("tessaly::TfrmDetails"))) << details.toStdString();
-}
-
 TEST_F(MarkedGridTest, ANameThatIsNotUtf8IsMarkedOpenedAndHandedOverAsItselfAndShownEscaped) {
   open({{"a/caf\xE9.txt", 40, 1}, {"a/plain.txt", 2, 1}});
   const QString raw = tree.path(platform::decodePath(QByteArray("a/caf\xE9.txt")));
@@ -408,24 +376,16 @@ TEST_F(MarkedGridTest, ANameThatIsNotUtf8IsMarkedOpenedAndHandedOverAsItselfAndS
   grid->toggleRow(row);
   EXPECT_EQ(lastCounter(), QStringLiteral("1 file 40 bytes"));
 
-  QByteArray openedUrl;
-  grid->openUrl = [&](const QUrl& url) {
-    openedUrl = url.toEncoded();
-    return false;
-  };
+  desktop.openSucceeds = false;
   makeCurrent(row);
   grid->openCurrent();
-  EXPECT_TRUE(openedUrl.endsWith("/a/caf%E9.txt")) << openedUrl.constData();
+  EXPECT_EQ(desktop.opened, QStringList{raw});
   EXPECT_EQ(dialogs.texts(MessageStyle::Error),
             QStringList{QStringLiteral("Couldn't open ") + platform::displayPath(raw)});
 
-  DeletionRequest handed;
-  grid->runDeletion = [&](const DeletionRequest& request) {
-    handed = request;
-    return false;
-  };
   grid->handOver();
-  EXPECT_EQ(testkit::pathsOf(handed.files), QStringList{raw});
+  ASSERT_EQ(desktop.deletions.size(), 1u);
+  EXPECT_EQ(testkit::pathsOf(desktop.deletions[0].files), QStringList{raw});
   grid->reports()->copyNames();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), platform::displayPath(raw) + QStringLiteral("\r\n") +
                                                       tree.path(QStringLiteral("a/plain.txt")) +

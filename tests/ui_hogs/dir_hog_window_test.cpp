@@ -24,8 +24,10 @@
 #include "support/fake_host.h"
 #include "support/fake_protection_check.h"
 #include "support/next_modal.h"
+#include "support/recording_desktop.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
+#include "ui/deletion/del_directory_window.h"
 #include "ui/grid/report_commands.h"
 #include "ui/grid/sort_menu.h"
 #include "ui/grid/window_sizing.h"
@@ -61,7 +63,7 @@ class DirHogTest : public ::testing::Test {
     tree.file(QStringLiteral("top"), 1, 'e');
   }
 
-  // Unless the real folder deletion window is wanted, the hand-over is recorded and answered
+  // The hand-over is recorded and, unless the real folder deletion window is wanted, answered
   // with nextReport. The window shows the grid as it was designed (hidden folders left out,
   // sizes as the files' lengths) unless asked for disk space.
   TfrmDirHog& open(bool realDeletionWindow = false, bool diskSpace = false) {
@@ -69,12 +71,15 @@ class DirHogTest : public ::testing::Test {
     window->cbHidden->setChecked(diskSpace);
     window->ShowLengths1->setChecked(!diskSpace);
     window->protection = &check;
-    window->deletionServices.protection = &check;
-    window->deletionServices.harbor = HarborLists{};
-    if (!realDeletionWindow) {
-      window->runFolderDeletion = [this](const QString& folder) {
-        handedOver.append(folder);
-        return nextReport;
+    if (realDeletionWindow) {
+      desktop.answerFolderDeletion = [this](const QString& folder, QWidget* owner) {
+        TfrmDelDirectory deletion(folder, {check, HarborLists{}, zipPath, platform::desktopTrash()}, owner);
+        const bool finished = deletion.exec() == QDialog::Accepted;
+        return FolderDeletionOutcome{finished, deletion.report()};
+      };
+    } else {
+      desktop.answerFolderDeletion = [this](const QString&, QWidget*) {
+        return FolderDeletionOutcome{nextReport.started, nextReport};
       };
     }
     DriveListItem item{tree.root(), tree.root(), true};
@@ -113,10 +118,12 @@ class DirHogTest : public ::testing::Test {
   testkit::TempXdg xdg;
   testkit::FakeDriveTable drives;
   testkit::ScriptedDialogs dialogs;
+  testkit::RecordingDesktop desktop;
   testkit::FakeProtectionCheck check;
   TempTree tree;
+  QString zipPath;
   std::unique_ptr<TfrmDirHog> window;
-  QStringList handedOver;
+  QStringList& handedOver = desktop.folderDeletions;
   FolderRunReport nextReport;
 };
 
@@ -401,12 +408,10 @@ TEST_F(DirHogTest, ReportsNameTheTickedItemsAndCopyTheFolderNames) {
 
 TEST_F(DirHogTest, BrowseOpensTheSelectedRowsFolder) {
   TfrmDirHog& hogs = open();
-  QStringList browsed;
-  hogs.browseFolder = [&](const QString& folder) { browsed.append(folder); };
   hogs.btTop->click();
   clickRow(rowOf(QStringLiteral("small")));
   hogs.btBrowse->click();
-  EXPECT_EQ(browsed, paths({"small"}));
+  EXPECT_EQ(desktop.browsed, (QList<BrowseRequest>{{tree.path("small"), {}, {}}}));
 }
 
 TEST_F(DirHogTest, ShrinkingTheTopPanelHidesItUntilItIsRestored) {
@@ -493,10 +498,7 @@ TEST_F(FolderMapTest, ADoubleClickZoomsIntoAFolderAndBackReturns) {
 }
 
 TEST_F(FolderMapTest, TheMapsMenuCleansAFolderAsTheGridDoesAndViewsAFile) {
-  TfrmDirHog& hogs = scanned();
-  QStringList viewed, detailed;
-  hogs.viewFile = [&](const QString& file) { viewed << file; };
-  hogs.showFileDetails = [&](const QString& file) { detailed << file; };
+  scanned();
   nextReport.started = true;
   nextReport.folderRemoved = true;
   nextReport.removedFiles = 1;
@@ -508,8 +510,8 @@ TEST_F(FolderMapTest, TheMapsMenuCleansAFolderAsTheGridDoesAndViewsAFile) {
 
   pickFromMenu("small/c", QStringLiteral("&View"));
   pickFromMenu("small/c", QStringLiteral("&Details"));
-  EXPECT_EQ(viewed, paths({"small/c"}));
-  EXPECT_EQ(detailed, paths({"small/c"}));
+  EXPECT_EQ(desktop.viewed, paths({"small/c"}));
+  EXPECT_EQ(desktop.detailed, paths({"small/c"}));
 
   // A folder a drive is mounted on is refused from the map as from the grid, listed or not.
   drives.add(tree.path("Big/Deep"), platform::DriveKind::Removable);

@@ -16,6 +16,7 @@
 
 #include "app/shots/pe_image_builder.h"
 #include "inspect/details_host.h"
+#include "support/recording_desktop.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
 #include "ui/inspect/icon_file.h"
@@ -39,6 +40,7 @@ class DetailsWindowTest : public ::testing::Test {
 
   TempTree tree;
   ScriptedDialogs dialogs;
+  testkit::RecordingDesktop desktop;
   testkit::DetailsHost host;
 };
 
@@ -77,21 +79,16 @@ TEST_F(DetailsWindowTest, OpenHandsTheFileToTheDesktopAndReportsARefusalAndViewS
   const QString path = tree.file(QStringLiteral("notes.txt"), "x");
   for (const bool desktopOpens : {true, false}) {
     dialogs.clear();
+    desktop.opened.clear();
+    desktop.openSucceeds = desktopOpens;
     TfrmDetails details(path, nullptr);
-    QList<QUrl> opened;
-    details.openUrl = [&](const QUrl& url) {
-      opened.append(url);
-      return desktopOpens;
-    };
     details.btLaunch->click();
-    EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(path)});
+    EXPECT_EQ(desktop.opened, QStringList{path});
     EXPECT_EQ(dialogs.texts(MessageStyle::Error), desktopOpens ? QStringList() : QStringList{"Couldn't open " + path});
   }
   TfrmDetails details(path, nullptr);
-  QStringList viewed;
-  details.viewFile = [&](const QString& file) { viewed.append(file); };
   details.btView->click();
-  EXPECT_EQ(viewed, QStringList{path});
+  EXPECT_EQ(desktop.viewed, QStringList{path});
 }
 
 TEST_F(DetailsWindowTest, PrintingGivesTheReportWithItsThreeDifferentDatesAndCancelPrintsNothing) {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "support/recording_desktop.h"
 #include "support/scripted_dialogs.h"
 
 namespace tessaly {
@@ -26,20 +27,19 @@ TEST(AboutWindowTest, TheWebPageButtonAndAddressOpenTheMakersPageAndReportABrows
   for (const WebPageCase c : {WebPageCase{"btWebPage", true}, WebPageCase{"btWebPage", false},
                               WebPageCase{"lblWeb", true}, WebPageCase{"lblWeb", false}}) {
     testkit::ScriptedDialogs dialogs;
-    QList<QUrl> requested;
-    TfrmAbout about(nullptr, [&](const QUrl& url) {
-      requested.append(url);
-      return c.browserStarts;
-    });
+    testkit::RecordingDesktop desktop;
+    desktop.openSucceeds = c.browserStarts;
+    TfrmAbout about(nullptr);
     QTest::mouseClick(about.findChild<QWidget*>(c.widget), Qt::LeftButton);
-    EXPECT_EQ(requested, QList<QUrl>{QUrl("http://www.quornel.example/")}) << c.widget;
+    EXPECT_EQ(desktop.webPages, QList<QUrl>{QUrl("http://www.quornel.example/")}) << c.widget;
     EXPECT_EQ(dialogs.texts(MessageStyle::Error), c.browserStarts ? QStringList() : QStringList{kBrowserFailureText})
         << c.widget;
   }
 }
 
 TEST(AboutWindowTest, ShowsTheProductAndVersionWithOkAsTheDefaultButton) {
-  TfrmAbout about(nullptr, [](const QUrl&) { return true; });
+  testkit::RecordingDesktop desktop;
+  TfrmAbout about(nullptr);
   EXPECT_EQ(about.windowTitle(), QStringLiteral("How to contact us"));
   QStringList texts;
   for (const QLabel* label : about.findChildren<QLabel*>()) texts.append(label->text());

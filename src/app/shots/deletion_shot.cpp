@@ -8,6 +8,8 @@
 #include "app/shots/shot_scenario.h"
 #include "core/safeharbor/safe_harbor.h"
 #include "platform/directory_reader.h"
+#include "platform/trash.h"
+#include "ui/common/app_state.h"
 #include "ui/deletion/really_delete_window.h"
 
 namespace tessaly::shots {
@@ -36,8 +38,7 @@ std::vector<QWidget*> deletionWindows(ShotContext& context) {
   }
   static SafeHarbor harbor;
   harbor.load();
-  DeletionServices services;
-  services.protection = &harbor;
+  const DeletionServices services{harbor, appState().defaultZipPath, platform::desktopTrash()};
   auto* deletion = new TfrmReallyDelete(DeletionRequest{files, savings, QStringLiteral("Duplicates")}, services);
   auto* harborPage = new TfrmReallyDelete(DeletionRequest{files, savings, QStringLiteral("Duplicates")}, services);
   // Showing sorts the files and brings the deletion panel to the front; then the other page.

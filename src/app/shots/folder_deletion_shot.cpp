@@ -5,6 +5,9 @@
 #include <QFile>
 
 #include "app/shots/shot_scenario.h"
+#include "core/safeharbor/safe_harbor.h"
+#include "platform/trash.h"
+#include "ui/common/app_state.h"
 #include "ui/deletion/del_directory_window.h"
 
 namespace tessaly::shots {
@@ -19,9 +22,9 @@ std::vector<QWidget*> folderDeletion(ShotContext& context) {
     QFile file(folder + u'/' + QLatin1String(name));
     if (file.open(QIODevice::WriteOnly)) file.write("sample");
   }
-  FolderDeletionServices services;
-  services.harbor = HarborLists{{folder + QStringLiteral("/keep/")}, {}, {}};
-  return {new TfrmDelDirectory(folder, services)};
+  const HarborLists harbor{{folder + QStringLiteral("/keep/")}, {}, {}};
+  return {
+      new TfrmDelDirectory(folder, {protectionCheck(), harbor, appState().defaultZipPath, platform::desktopTrash()})};
 }
 
 const bool registered =

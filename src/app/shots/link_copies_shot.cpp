@@ -7,6 +7,8 @@
 #include "app/shots/shot_scenario.h"
 #include "core/safeharbor/safe_harbor.h"
 #include "platform/directory_reader.h"
+#include "platform/trash.h"
+#include "ui/common/app_state.h"
 #include "ui/deletion/really_delete_window.h"
 
 namespace tessaly::shots {
@@ -43,8 +45,7 @@ std::vector<QWidget*> linkCopiesWindows(ShotContext& context) {
   }
   static SafeHarbor harbor;
   harbor.load();
-  DeletionServices services;
-  services.protection = &harbor;
+  const DeletionServices services{harbor, appState().defaultZipPath, platform::desktopTrash()};
   return {new TfrmReallyDelete(DeletionRequest{copies, savings, QStringLiteral("Duplicates"), groups}, services)};
 }
 

@@ -23,6 +23,7 @@
 #include "core/common/dialogs.h"
 #include "core/common/translations.h"
 #include "ui/common/screen_fit.h"
+#include "ui/services/qt_desktop_services.h"
 
 namespace {
 
@@ -138,6 +139,8 @@ int main(int argc, char** argv) {
   // Nothing may wait for a person: every box is refused.
   tessaly::RefusingDialogs dialogs;
   tessaly::setDialogs(&dialogs);
+  tessaly::QtDesktopServices desktop;
+  tessaly::setDesktopServices(&desktop);
   // Every picture shows dates and numbers as a user in the United States sees them, whatever
   // the locale of the machine that takes it.
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

@@ -14,6 +14,7 @@
 #include "ui/lists/extension_picker.h"
 #include "ui/main/main_window.h"
 #include "ui/scan/select_extension_window.h"
+#include "ui/services/qt_desktop_services.h"
 
 namespace {
 
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
   tessaly::QtDialogs dialogs;
   tessaly::setDialogs(&dialogs);
   tessaly::setPrintDialogs(&dialogs);
+  tessaly::QtDesktopServices desktop;
+  tessaly::setDesktopServices(&desktop);
   tessaly::setExtensionPicker(&tessaly::runExtensionPicker);
 
   tessaly::TfrmMain frmMain;

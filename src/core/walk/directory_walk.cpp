@@ -47,7 +47,7 @@ bool DirectoryWalk::walkRoot(const QString& root, const std::function<void()>& b
   platform::EntryStatus status;
   if (!folder.isOpen() || !folder.status(&status)) return false;
   if (beforeWalk) beforeWalk();
-  TreeWalker walker(request_, visitor_, progress_, tally_);
+  TreeWalker walker(request_, visitor_, progress_, tally_, readAheadHelpersFor(status.device));
   walker.run(std::move(folder), status, path);
   return true;
 }

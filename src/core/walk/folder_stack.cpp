@@ -30,6 +30,11 @@ void FolderStack::Level::readListing() {
   next = listing.begin();
 }
 
+void FolderStack::Level::takeListing(const platform::FolderListing& readAhead) {
+  listing = readAhead;
+  next = listing.begin();
+}
+
 FolderStack::FolderStack(int descriptorBudget) : descriptorBudget_(std::max(kFewestDescriptors, descriptorBudget)) {}
 
 FolderStack::Level& FolderStack::start(SharedFolder top, const EntryStatus& status, const QString& path) {
@@ -51,16 +56,26 @@ FolderStack::Level* FolderStack::enter(int depth, const char* name, const EntryS
     if (reason) *reason = changedFolderReason();
     return nullptr;
   }
+  return &placeBelow(depth, name, std::make_shared<const OpenFolder>(std::move(child)), opened);
+}
+
+FolderStack::Level& FolderStack::enterOpened(int depth, const char* name, SharedFolder opened,
+                                             const EntryStatus& looked) {
+  return placeBelow(depth, name, std::move(opened), looked);
+}
+
+FolderStack::Level& FolderStack::placeBelow(int depth, const char* name, SharedFolder opened,
+                                            const EntryStatus& status) {
   const size_t childDepth = size_t(depth) + 1;
   if (levels_.size() <= childDepth) levels_.emplace_back();
   Level& sub = levels_[childDepth];
-  sub.folder = std::make_shared<const OpenFolder>(std::move(child));
+  sub.folder = std::move(opened);
   sub.name = name;
-  sub.status = opened;
+  sub.status = status;
   sub.lost = false;
   sub.pathLength = entryPath(depth, name).size();
   giveBackDescriptors(int(childDepth));
-  return &sub;
+  return sub;
 }
 
 void FolderStack::leave(int depth) {

@@ -35,6 +35,8 @@ class FolderStack {
 
     // Reads the folder's names once; a folder that stops answering keeps what it listed.
     void readListing();
+    // Takes the names read ahead of the walk in place of reading them.
+    void takeListing(const platform::FolderListing& readAhead);
     bool listingLeft() const { return next != listing.end(); }
   };
 
@@ -48,6 +50,9 @@ class FolderStack {
   // Opens the sub-folder named in the level at depth as the level below it, when it is still
   // the folder that was looked at (looked); null with the host's reason otherwise.
   Level* enter(int depth, const char* name, const platform::EntryStatus& looked, QString* reason);
+  // Takes the sub-folder named in the level at depth as the level below it, opened already
+  // and checked against the look at it.
+  Level& enterOpened(int depth, const char* name, SharedFolder opened, const platform::EntryStatus& looked);
   // The level is done: its descriptor and listing go.
   void leave(int depth);
   // Opens the level again if it gave its descriptor back; false when a folder on the way is
@@ -62,6 +67,7 @@ class FolderStack {
   const QString& entryPath(int depth, const char* name);
 
  private:
+  Level& placeBelow(int depth, const char* name, SharedFolder opened, const platform::EntryStatus& status);
   void giveBackDescriptors(int depth);
 
   const int descriptorBudget_;

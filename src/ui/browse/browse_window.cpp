@@ -25,10 +25,10 @@
 #include "platform/path_names.h"
 #include "ui/browse/folder_list_box.h"
 #include "ui/common/accessible_names.h"
+#include "ui/common/desktop_services.h"
 #include "ui/common/dialog_widgets.h"
 #include "ui/common/help_topic.h"
 #include "ui/common/wait_cursor.h"
-#include "ui/deletion/del_directory_window.h"
 #include "ui/grid/grid_table_model.h"
 #include "ui/grid/marked_grid.h"
 #include "ui/grid/sort_menu.h"
@@ -188,19 +188,16 @@ TfrmBrowse::TfrmBrowse(const QString& folder, QWidget* parent)
   connect(btDeleteDirectory, &QPushButton::clicked, this, &TfrmBrowse::btDeleteDirectoryClick);
   connect(pnlWild, &QPushButton::clicked, this, &TfrmBrowse::pnlWildClick);
   connect(btClose, &QPushButton::clicked, this, &TfrmBrowse::reject);
-  runFolderDeletion = [](TfrmDelDirectory& window) { return window.exec(); };
   runWildCard = [](TfrmWildCard& window) { return window.exec(); };
   resize(kStartSize);
 }
 
 TfrmBrowse::~TfrmBrowse() = default;
 
-void TfrmBrowse::openOn(const QString& folder, const QString& pattern, const QString& file, QWidget* owner,
-                        QString* archiveFolder) {
-  TfrmBrowse window(folder, owner);
-  if (!pattern.isEmpty()) window.setPattern(pattern);
-  window.setFileName(file);
-  window.setArchiveFolder(archiveFolder);
+void TfrmBrowse::openOn(const BrowseRequest& request, QWidget* owner) {
+  TfrmBrowse window(request.folder, owner);
+  if (!request.pattern.isEmpty()) window.setPattern(request.pattern);
+  window.setFileName(request.file);
   window.exec();
 }
 
@@ -210,11 +207,6 @@ void TfrmBrowse::setFolder(const QString& folder) {
 }
 
 void TfrmBrowse::setPattern(const QString& pattern) { pattern_ = pattern; }
-
-void TfrmBrowse::setArchiveFolder(QString* defaultZipPath) {
-  defaultZipPath_ = defaultZipPath;
-  grid->deletionServices.defaultZipPath = defaultZipPath;
-}
 
 void TfrmBrowse::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
@@ -313,11 +305,8 @@ void TfrmBrowse::btDeleteDirectoryClick() {
     return;
   }
   changeFolder(platform::parentFolder(folder));
-  FolderDeletionServices services;
-  services.defaultZipPath = defaultZipPath_;
-  TfrmDelDirectory deletion(folder, services, this);
   // Cancelled, the folder is still there: back into it. Otherwise the parent, read again.
-  changeFolder(runFolderDeletion(deletion) == QDialog::Rejected ? folder : folder_);
+  changeFolder(desktopServices().runFolderDeletion(folder, this).finished ? folder_ : folder);
 }
 
 void TfrmBrowse::reject() {

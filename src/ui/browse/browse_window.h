@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/grid/file_table.h"
+#include "ui/common/desktop_services.h"
 #include "ui/common/win_place.h"
 
 class QAction;
@@ -22,7 +23,6 @@ namespace tessaly {
 class FolderListBox;
 class MarkedGrid;
 class SortMenu;
-class TfrmDelDirectory;
 class TfrmWildCard;
 
 // "Browse through folders": one folder's files at a time in a marked grid, the folder list and
@@ -36,19 +36,15 @@ class TfrmBrowse : public QDialog {
   explicit TfrmBrowse(const QString& folder, QWidget* parent = nullptr);
   ~TfrmBrowse() override;
 
-  // What the "&Browse" buttons of the other windows call: shows the window modally on the folder
-  // with the pattern ("*.*" when empty) and names a file of that folder. archiveFolder: the
-  // program's archive folder where the caller holds it; the stored one when null.
-  static void openOn(const QString& folder, const QString& pattern, const QString& file, QWidget* owner,
-                     QString* archiveFolder = nullptr);
+  // What the desktop services open for the "&Browse" buttons of the other windows: the window,
+  // modal, on the request's folder with its pattern ("*.*" when empty), named the file.
+  static void openOn(const BrowseRequest& request, QWidget* owner);
 
   // What the other windows set before showing it.
   void setFolder(const QString& folder);
   void setPattern(const QString& pattern);
   // A file of the folder the caller is about; nothing shows it.
   void setFileName(const QString& name) { fileName_ = name; }
-  // The program's archive folder, which the zip options of both deletion windows update.
-  void setArchiveFolder(QString* defaultZipPath);
 
   const QString& currentFolder() const { return folder_; }
   const QString& pattern() const { return pattern_; }
@@ -71,8 +67,7 @@ class TfrmBrowse : public QDialog {
   QMenu* PopupMenu1 = nullptr;
   SortMenu* sortMenu = nullptr;  // "Name", "Modified &Date", "&Access Date", "&Size", "&Type"
 
-  // Shows the modal windows it opens; tests replace them to work the windows and close them.
-  std::function<int(TfrmDelDirectory&)> runFolderDeletion;
+  // Shows the pattern window, which belongs to this one; tests replace it to work the window.
   std::function<int(TfrmWildCard&)> runWildCard;
 
   void reject() override;
@@ -97,7 +92,6 @@ class TfrmBrowse : public QDialog {
   QString folder_;
   QString pattern_ = QStringLiteral("*.*");
   QString fileName_;
-  QString* defaultZipPath_ = nullptr;
   bool shownOnce_ = false;
   TWinPlace placement_;
 };

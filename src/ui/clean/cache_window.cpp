@@ -16,10 +16,10 @@
 #include "core/common/dialogs.h"
 #include "platform/browser_caches.h"
 #include "platform/host_path.h"
+#include "ui/common/desktop_services.h"
 #include "ui/common/dialog_widgets.h"
 #include "ui/common/help_topic.h"
 #include "ui/common/wait_cursor.h"
-#include "ui/deletion/really_delete_window.h"
 
 namespace tessaly {
 namespace {
@@ -100,10 +100,6 @@ TfrmCache::TfrmCache(QWidget* parent) : QDialog(parent) {
   connect(btInit, &QPushButton::clicked, this, &TfrmCache::btInitClick);
   connect(btClear, &QPushButton::clicked, this, &TfrmCache::btClearClick);
   connect(btClose, &QPushButton::clicked, this, &QDialog::reject);
-  runDeletion = [this](const DeletionRequest& request) {
-    TfrmReallyDelete deletion(request, DeletionServices{}, this);
-    deletion.exec();
-  };
 }
 
 void TfrmCache::showEvent(QShowEvent* event) {
@@ -184,7 +180,8 @@ void TfrmCache::btClearClick() {
     showError(tr("No files found to clear"));
     return;
   }
-  runDeletion({collection.knownFiles(), double(collection.bytes), kArchiveTag});
+  // Whatever the deletion window did, this one stays open.
+  desktopServices().runDeletion({collection.knownFiles(), double(collection.bytes), kArchiveTag}, this);
 }
 
 }  // namespace tessaly

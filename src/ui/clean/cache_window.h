@@ -5,9 +5,6 @@
 
 #include <QDialog>
 #include <QStringList>
-#include <functional>
-
-#include "core/deletion/deletion_request.h"
 
 class QLabel;
 class QListWidget;
@@ -42,10 +39,6 @@ class TfrmCache final : public QDialog {
   QSpinBox* nDays;
   QPushButton* btClear;
   QPushButton* btClose;
-
-  // Shows the deletion window modally for the collected files; its answer does not matter, the
-  // window stays open. Tests put their own in place.
-  std::function<void(const DeletionRequest&)> runDeletion;
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -16,8 +16,8 @@
 #include "core/clean/temporary_scan.h"
 #include "core/common/text_routines.h"
 #include "platform/host_path.h"
-#include "ui/browse/browse_window.h"
 #include "ui/common/accessible_names.h"
+#include "ui/common/desktop_services.h"
 #include "ui/common/dialog_widgets.h"
 #include "ui/common/help_topic.h"
 #include "ui/common/panel_scroll_area.h"
@@ -136,10 +136,6 @@ TfrmClean::TfrmClean(QWidget* parent)
   layOutWindow();
   setHelpTopic(this, kHelpPage);
 
-  browseFile = [this](const QString& path) {
-    const QFileInfo file(path);
-    TfrmBrowse::openOn(file.absolutePath(), QString(), file.fileName(), this);
-  };
   editPatterns = [this] { TfrmTempFiles(this).exec(); };
   grid->topPanel()->setPanel(panelArea_);
 
@@ -332,7 +328,9 @@ void TfrmClean::btBrowseClick() {
   const QModelIndex current = grid->currentIndex();
   if (!current.isValid()) return;
   const QString path = grid->table().filePath(current.row());
-  if (!path.isEmpty()) browseFile(path);
+  if (path.isEmpty()) return;
+  const QFileInfo file(path);
+  desktopServices().browseFolder({file.absolutePath(), {}, file.fileName()}, this);
 }
 
 void TfrmClean::addFolderToDrives() { addFolderToDriveList(*pckDrive, DriveListUse::ScanningTools); }

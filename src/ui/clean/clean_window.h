@@ -79,9 +79,6 @@ class TfrmClean final : public QDialog {
   QAction* DeselectAll2;
   QAction* AddFolder1;
 
-  // Opens the browse window on a file's folder; tests put their own
-  // in place.
-  std::function<void(const QString& path)> browseFile;
   // The pattern editor, shown modally; tests put their own in place.
   std::function<void()> editPatterns;
 

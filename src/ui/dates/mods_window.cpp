@@ -14,13 +14,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "core/common/dialogs.h"
 #include "core/common/file_types.h"
 #include "core/dates/files_by_date.h"
 #include "platform/host_path.h"
-#include "ui/browse/browse_window.h"
 #include "ui/common/accessible_names.h"
+#include "ui/common/desktop_services.h"
 #include "ui/common/dialog_widgets.h"
 #include "ui/common/help_topic.h"
 #include "ui/common/panel_scroll_area.h"
@@ -85,9 +86,6 @@ TfrmMods::TfrmMods(QWidget* parent)
   setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
   setSizeGripEnabled(true);
   resize(kStartSize);
-  browseFile = [this](const QString& folder, const QString& file) {
-    TfrmBrowse::openOn(folder, QString(), file, this);
-  };
 
   buildPanel();
   grid->setToolTip(tr("Double click to mark for deletion, right click for options"));
@@ -335,7 +333,7 @@ void TfrmMods::btBrowseClick() {
   const FoundFile* file = current.isValid() ? grid->table().fileOf(current.row()) : nullptr;
   if (!file) return;
   const QString folder = grid->table().files().folderText(*file);
-  browseFile(folder, file->name.trimmed());
+  desktopServices().browseFolder({folder, {}, file->name.trimmed()}, this);
 }
 
 void TfrmMods::rgWhenClick() {

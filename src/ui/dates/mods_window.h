@@ -5,7 +5,6 @@
 
 #include <QDialog>
 #include <QList>
-#include <functional>
 #include <optional>
 
 #include "core/dates/date_query.h"
@@ -77,8 +76,6 @@ class TfrmMods final : public QDialog {
   std::optional<DateQuery> currentQuery();
   QString printTitle() const;
 
-  // The browse window on the folder with the file selected; tests put their own in place.
-  std::function<void(const QString& folder, const QString& file)> browseFile;
   // "A search is running", the window's progress and "&Abort".
   ScanController* scanController() const { return scan_; }
 

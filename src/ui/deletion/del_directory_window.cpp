@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/archive/archive_settings.h"
 #include "core/common/count_texts.h"
 #include "core/common/dialogs.h"
 #include "core/common/text_routines.h"
@@ -23,6 +22,7 @@
 #include "platform/host_files.h"
 #include "platform/host_path.h"
 #include "ui/archive/zip_options_window.h"
+#include "ui/common/desktop_services.h"
 #include "ui/common/dialog_widgets.h"
 #include "ui/common/elided_label.h"
 #include "ui/common/help_topic.h"
@@ -70,13 +70,6 @@ TfrmDelDirectory::TfrmDelDirectory(const QString& folder, const FolderDeletionSe
   setObjectName(QStringLiteral("frmDelDirectory"));
   setWindowTitle(folderDeletionCaption());
   setHelpTopic(this, QStringLiteral("folder-deletion.html"));
-  if (!services_.protection) services_.protection = &protectionCheck();
-  if (!services_.harbor) services_.harbor = storedHarborLists();
-  if (!services_.defaultZipPath) {
-    ownZipPath_ = readArchiveFolder();
-    services_.defaultZipPath = &ownZipPath_;
-  }
-  if (!services_.trash) services_.trash = &platform::desktopTrash();
 
   auto* layout = new QVBoxLayout(this);
   lblTop = new QLabel(QCoreApplication::translate("TfrmDelDirectory", kFolderToClean), this);
@@ -138,7 +131,6 @@ TfrmDelDirectory::TfrmDelDirectory(const QString& folder, const FolderDeletionSe
   connect(btRecycle, &QPushButton::clicked, this, &TfrmDelDirectory::btRecycleClick);
   connect(btZip, &QPushButton::clicked, this, &TfrmDelDirectory::btZipClick);
   connect(BitBtn3, &QPushButton::clicked, this, &TfrmDelDirectory::BitBtn3Click);
-  runZipOptions = [](TfrmZipOptions& dialog) { return dialog.exec() == QDialog::Accepted; };
   // The explanations wrap: the height follows from the width, which the size hint ignores.
   resize(kWindowWidth, heightForWidth(kWindowWidth));
 }
@@ -158,8 +150,8 @@ void TfrmDelDirectory::FormShow() {
   runInProgress_ = false;
   resetCancel();
   int reason = NotProtected;
-  services_.protection->isInExceptionList(folder_, false, &reason);
-  const FolderHarbor harbor(folder_, platform::resolvedPath(folder_), *services_.harbor);
+  services_.protection.isInExceptionList(folder_, false, &reason);
+  const FolderHarbor harbor(folder_, platform::resolvedPath(folder_), services_.harbor);
   QString top = QCoreApplication::translate("TfrmDelDirectory", kFolderToClean);
   if (reason != NotProtected)
     top = tr("This folder should not be deleted since it is ") + exceptionReasonText(reason);
@@ -200,10 +192,10 @@ void TfrmDelDirectory::btRecycleClick() {
 void TfrmDelDirectory::btZipClick() {
   zipMode_ = true;
   recycleMode_ = false;
-  TfrmZipOptions options(*services_.defaultZipPath, this);
-  if (!runZipOptions(options)) return;
+  TfrmZipOptions options(services_.defaultZipPath, this);
+  if (!desktopServices().runZipOptions(options)) return;
   const ArchiveRunOptions archive{
-      *services_.defaultZipPath, kFolderArchiveTag, options.comment(), QDateTime::currentDateTime(), {}};
+      services_.defaultZipPath, kFolderArchiveTag, options.comment(), QDateTime::currentDateTime(), {}};
   StartTheDeletionProcess(RemovalMethod::Zip, archive);
 }
 
@@ -217,7 +209,7 @@ void TfrmDelDirectory::StartTheDeletionProcess(RemovalMethod kind, const Archive
   resetCancel();
   runButtons_->setEnabled(false);
   // No wait cursor: the window stays live, and its questions and Cancel want the pointer.
-  FolderRunServices services{services_.protection, *services_.harbor, services_.trash};
+  FolderRunServices services{&services_.protection, services_.harbor, &services_.trash};
   report_ = runFolderDeletion(request, services, *this);
   Gauge1->hide();
   runButtons_->setEnabled(true);

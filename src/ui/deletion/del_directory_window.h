@@ -4,8 +4,6 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
-#include <optional>
 
 #include "core/deletion/folder_run.h"
 #include "ui/common/event_pump.h"
@@ -17,14 +15,12 @@ class QPushButton;
 
 namespace tessaly {
 
-class TfrmZipOptions;
-
 // What the folder deletion window works with besides the folder.
 struct FolderDeletionServices {
-  ProtectionCheck* protection = nullptr;  // the safe harbor check; protectionCheck() when null
-  std::optional<HarborLists> harbor;      // the stored lists when none
-  QString* defaultZipPath = nullptr;      // the program's archive folder; the stored one when null
-  platform::Trash* trash = nullptr;       // the desktop trash when null
+  ProtectionCheck& protection;
+  HarborLists harbor;
+  QString& defaultZipPath;  // the program's archive folder, updated by the zip options
+  platform::Trash& trash;
 };
 
 // "Clean directory, sub-directories and all files": deletes a folder tree, sends its files to
@@ -58,9 +54,6 @@ class TfrmDelDirectory : public QDialog, private Progress {
   QLabel* pnlName = nullptr;
   QProgressBar* Gauge1 = nullptr;
 
-  // Shows the zip options dialog; tests replace it to fill and close the dialog.
-  std::function<bool(TfrmZipOptions&)> runZipOptions;
-
   void reject() override;
 
  protected:
@@ -82,7 +75,6 @@ class TfrmDelDirectory : public QDialog, private Progress {
 
   QString folder_;
   FolderDeletionServices services_;
-  QString ownZipPath_;
   QWidget* runButtons_ = nullptr;
   FolderRunReport report_;
   bool zipMode_ = false;

@@ -17,7 +17,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "core/archive/archive_settings.h"
 #include "core/common/count_texts.h"
 #include "core/common/dialogs.h"
 #include "core/common/text_routines.h"
@@ -30,6 +29,7 @@
 #include "platform/host_path.h"
 #include "ui/archive/zip_options_window.h"
 #include "ui/common/accessible_names.h"
+#include "ui/common/desktop_services.h"
 #include "ui/common/dialog_widgets.h"
 #include "ui/common/help_topic.h"
 #include "ui/common/standby_window.h"
@@ -61,12 +61,6 @@ TfrmReallyDelete::TfrmReallyDelete(const DeletionRequest& request, const Deletio
   setObjectName(QStringLiteral("frmReallyDelete"));
   setWindowTitle(tr("Clean up the following files"));
   setHelpTopic(this, QStringLiteral("deletion.html"));
-  if (!services_.protection) services_.protection = &protectionCheck();
-  if (!services_.defaultZipPath) {
-    ownZipPath_ = readArchiveFolder();
-    services_.defaultZipPath = &ownZipPath_;
-  }
-  if (!services_.trash) services_.trash = &platform::desktopTrash();
   sortPanelEntries(deletePanel_);
 
   auto* layout = new QGridLayout(this);
@@ -182,7 +176,6 @@ TfrmReallyDelete::TfrmReallyDelete(const DeletionRequest& request, const Deletio
   connect(btLink, &QPushButton::clicked, this, &TfrmReallyDelete::btLinkClick);
   connect(btClose, &QPushButton::clicked, this, &TfrmReallyDelete::btCloseClick);
   bottom->setCurrentWidget(pnlButtons);
-  runZipOptions = [](TfrmZipOptions& dialog) { return dialog.exec() == QDialog::Accepted; };
   fillPanel(lb1, deletePanel_);
 }
 
@@ -209,15 +202,14 @@ void TfrmReallyDelete::FormShow() {
 }
 
 void TfrmReallyDelete::MoveFiles() {
-  TfrmStandBy* standBy = services_.standBy;
-  if (!standBy) standBy = new TfrmStandBy(this);
-  standBy->setProtectionCheck(services_.protection);
+  auto* standBy = new TfrmStandBy(this);
+  standBy->setProtectionCheck(&services_.protection);
   standBy->bar->setRange(0, std::max<int>(0, int(deletePanel_.size()) - 1));
   standBy->show();
   standBy->repaint();
   // Events run during the partition; an action pressed now would reach the protected files too.
   setEnabled(false);
-  const Partition partition = partitionFiles(deletePanel_, *services_.protection, [&](int examined) {
+  const Partition partition = partitionFiles(deletePanel_, services_.protection, [&](int examined) {
     standBy->bar->setValue(examined);
     eventPump_.letEventsRun();
   });
@@ -314,7 +306,7 @@ void TfrmReallyDelete::btMoveLeftClick() {
 void TfrmReallyDelete::btReasonClick() {
   const QListWidgetItem* focused = lb2->currentItem();
   if (!focused) return;
-  showInfo(protectionReasonMessage(focused->data(kPathRole).toString(), *services_.protection));
+  showInfo(protectionReasonMessage(focused->data(kPathRole).toString(), services_.protection));
 }
 
 bool TfrmReallyDelete::NoFilesToDelete() {
@@ -355,17 +347,17 @@ void TfrmReallyDelete::btRecycleClick() {
   }
   RemovalOptions options;
   options.method = RemovalMethod::Trash;
-  options.trash = services_.trash;
+  options.trash = &services_.trash;
   runAction(options);
 }
 
 void TfrmReallyDelete::btZipClick() {
   if (NoFilesToDelete() || !LastCopiesAccepted()) return;
-  TfrmZipOptions options(*services_.defaultZipPath, this);
-  if (!runZipOptions(options)) return;
+  TfrmZipOptions options(services_.defaultZipPath, this);
+  if (!desktopServices().runZipOptions(options)) return;
   RemovalOptions run;
   run.method = RemovalMethod::Zip;
-  run.archive = {*services_.defaultZipPath, archiveTag_, options.comment(), QDateTime::currentDateTime(), {}};
+  run.archive = {services_.defaultZipPath, archiveTag_, options.comment(), QDateTime::currentDateTime(), {}};
   runAction(run);
 }
 
@@ -410,7 +402,7 @@ void TfrmReallyDelete::runAction(const RemovalOptions& options) {
   // An archive that nothing went into is never claimed.
   if (zip && !cancelled() && report_.removedFiles > 0)
     showInfo(tr("Files deleted and stored in archive zip files in the folder \"") +
-             platform::displayPath(*services_.defaultZipPath) + u'"');
+             platform::displayPath(services_.defaultZipPath) + u'"');
   const QString left = leftInPlaceText(report_);
   if (!left.isEmpty()) showWarning(left);
   deletePanel_.clear();

@@ -5,7 +5,6 @@
 
 #include <QDialog>
 #include <QStringList>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -24,16 +23,12 @@ class QTabWidget;
 namespace tessaly {
 
 class ProtectionCheck;
-class TfrmStandBy;
-class TfrmZipOptions;
 
 // What the deletion window works with besides the request.
 struct DeletionServices {
-  ProtectionCheck* protection = nullptr;  // the safe harbor check; protectionCheck() when null
-  QString* defaultZipPath = nullptr;      // the program's archive folder, updated by the zip options;
-                                          // the stored one when null
-  TfrmStandBy* standBy = nullptr;         // the program's stand-by window; a private one when null
-  platform::Trash* trash = nullptr;       // the desktop trash when null
+  ProtectionCheck& protection;
+  QString& defaultZipPath;  // the program's archive folder, updated by the zip options
+  platform::Trash& trash;
 };
 
 // "Clean up the following files": keeps back what the safe harbor protects, then deletes,
@@ -74,9 +69,6 @@ class TfrmReallyDelete : public QDialog, private Progress {
   QProgressBar* bar = nullptr;
   QProgressBar* Gauge1 = nullptr;
   QPushButton* btClose = nullptr;
-
-  // Shows the zip options dialog; tests replace it to fill and close the dialog.
-  std::function<bool(TfrmZipOptions&)> runZipOptions;
 
   void reject() override;
 
@@ -123,7 +115,6 @@ class TfrmReallyDelete : public QDialog, private Progress {
   std::vector<KnownFile> deletePanel_;
   std::vector<KnownFile> harborPanel_;
   RemovalReport report_;
-  QString ownZipPath_;
   bool running_ = false;
   bool shownOnce_ = false;
   EventPump eventPump_;

@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QCursor>
-#include <QDesktopServices>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -26,9 +25,8 @@
 #include "core/dups/pair_texts.h"
 #include "core/grid/marked_files.h"
 #include "core/safeharbor/safe_harbor.h"
-#include "platform/file_url.h"
-#include "platform/host_path.h"
 #include "ui/common/accessible_names.h"
+#include "ui/common/desktop_services.h"
 #include "ui/common/dialog_widgets.h"
 #include "ui/common/glyph_icon.h"
 #include "ui/common/help_topic.h"
@@ -36,7 +34,6 @@
 #include "ui/common/wait_cursor.h"
 #include "ui/dups/dup_window.h"
 #include "ui/grid/marked_grid.h"
-#include "ui/inspect/view_window.h"
 
 namespace tessaly {
 namespace {
@@ -92,9 +89,6 @@ TfrmDupCompare::TfrmDupCompare(QWidget* home)
   setObjectName(QStringLiteral("frmDupCompare"));
   setWindowTitle(tr("Compare file pairs"));
   setModal(false);
-  openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
-  viewFile = [this](const QString& path) { TfrmView(path, this).exec(); };
-  browseFolder = [this](const BrowseRequest& request) { openBrowseWindow(this, request); };
   sides_[LeftSide] = std::make_unique<PairSideView>(
       PairSideCaptions{QT_TRANSLATE_NOOP("PairSideView", "&Browse"), QT_TRANSLATE_NOOP("PairSideView", "&Mark"),
                        QT_TRANSLATE_NOOP("PairSideView", "&Open"), QT_TRANSLATE_NOOP("PairSideView", "&View")},
@@ -219,14 +213,14 @@ void TfrmDupCompare::connectSide(PairSide which) {
   });
   connect(side.btLaunch, &QPushButton::clicked, this, [this, which] {
     const std::optional<QString> path = existingFile(which);
-    if (path && !openUrl(platform::fileUrl(*path))) showError(tr("Couldn't open ") + platform::displayPath(*path));
+    if (path) openFileOrReport(*path);
   });
   connect(side.btView, &QPushButton::clicked, this, [this, which] {
-    if (const std::optional<QString> path = existingFile(which)) viewFile(*path);
+    if (const std::optional<QString> path = existingFile(which)) desktopServices().viewFile(*path, this);
   });
   connect(side.btBrowse, &QPushButton::clicked, this, [this, which] {
     const PairSideFile& file = sides_[which]->file();
-    if (existingFile(which)) browseFolder({file.folder, QStringLiteral("*.*"), file.name});
+    if (existingFile(which)) desktopServices().browseFolder({file.folder, QStringLiteral("*.*"), file.name}, this);
   });
 }
 

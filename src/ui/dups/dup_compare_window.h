@@ -6,13 +6,10 @@
 #include <QDialog>
 #include <QPointer>
 #include <QPrinter>
-#include <QUrl>
 #include <array>
-#include <functional>
 #include <memory>
 
 #include "core/grid/file_table.h"
-#include "ui/dups/browse_hook.h"
 #include "ui/dups/pair_side_view.h"
 
 class QCheckBox;
@@ -50,10 +47,6 @@ class TfrmDupCompare final : public QDialog {
   const PairSideView& side(PairSide which) const { return *sides_[which]; }
   PairSideView& side(PairSide which) { return *sides_[which]; }
 
-  // What the window reaches outside itself; tests put their own in place.
-  std::function<bool(const QUrl&)> openUrl;
-  std::function<void(const QString& path)> viewFile;
-  std::function<void(const BrowseRequest&)> browseFolder;
   ProtectionCheck* protection = nullptr;  // the program's safe harbor when null
   QPrinter& printer() { return printer_; }
 

@@ -20,7 +20,7 @@
 #include "core/search/duplicate_search.h"
 #include "core/search/result_rows.h"
 #include "platform/host_path.h"
-#include "ui/common/app_state.h"
+#include "ui/common/desktop_services.h"
 #include "ui/common/dialog_widgets.h"
 #include "ui/common/help_topic.h"
 #include "ui/common/panel_scroll_area.h"
@@ -87,7 +87,6 @@ TfrmDup::TfrmDup(bool findDups, TfrmDupCompare* pairs, QWidget* owner)
                          findDups ? QStringLiteral("frmDups") : QStringLiteral("frmMods"), QStringLiteral("frmMods")}) {
   setObjectName(QStringLiteral("frmDup"));
   setWindowTitle(findDups_ ? tr("Find and delete duplicate files") : tr("Find and delete file hogs"));
-  browseFolder = [this](const BrowseRequest& request) { openBrowseWindow(this, request); };
 
   Panel1 = new QWidget(this);
   Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -100,7 +99,6 @@ TfrmDup::TfrmDup(bool findDups, TfrmDupCompare* pairs, QWidget* owner)
   grid = new MarkedGrid(std::move(settings), this);
   grid->setObjectName(QStringLiteral("grid"));
   grid->setToolTip(tr("Double click to mark for deletion, right click for options"));
-  grid->deletionServices.defaultZipPath = &appState().defaultZipPath;
   if (findDups_) {
     grid->markedGroups = [this] {
       return copyGroupsWithMarks(grid->table(), groupStarts_, matchMode_ == MatchMode::SameContents,
@@ -442,7 +440,7 @@ void TfrmDup::BrowseDirectory1Click() {
   const FileTable& table = grid->table();
   const FoundFile* file = table.fileOf(current.row());
   if (!file || !currentFileSize(table.filePath(current.row()))) return;
-  browseFolder({table.files().folderText(*file), cbWildCard->currentText(), file->name});
+  desktopServices().browseFolder({table.files().folderText(*file), cbWildCard->currentText(), file->name}, this);
 }
 
 void TfrmDup::AddFolder1Click() { addFolderToDriveList(*pckDrive, DriveListUse::ScanningTools); }

@@ -5,14 +5,12 @@
 
 #include <QDialog>
 #include <QPointer>
-#include <functional>
 #include <optional>
 
 #include "core/search/keep_one_copy.h"
 #include "core/search/match_mode.h"
 #include "core/search/size_condition.h"
 #include "ui/common/win_place.h"
-#include "ui/dups/browse_hook.h"
 #include "ui/dups/hog_sorts.h"
 
 class QAction;
@@ -61,9 +59,6 @@ class TfrmDup final : public QDialog {
   void setCurrentRow(int row);
   // The title of the printed list: the mode, the size condition, the pattern, the ticked entries.
   QString printTitle() const;
-
-  // The browse window; tests put their own in place.
-  std::function<void(const BrowseRequest&)> browseFolder;
 
   QWidget* Panel1 = nullptr;
   QRadioButton* rbLarger = nullptr;

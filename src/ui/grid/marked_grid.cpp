@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <numeric>
@@ -14,16 +13,12 @@
 #include "core/common/dialogs.h"
 #include "core/common/space_settings.h"
 #include "core/safeharbor/safe_harbor.h"
-#include "platform/file_url.h"
-#include "platform/host_path.h"
+#include "ui/common/desktop_services.h"
 #include "ui/common/wait_cursor.h"
-#include "ui/deletion/del_directory_window.h"
 #include "ui/grid/file_grid_model.h"
 #include "ui/grid/grid_cell_delegate.h"
 #include "ui/grid/report_commands.h"
 #include "ui/grid/window_sizing.h"
-#include "ui/inspect/details_window.h"
-#include "ui/inspect/view_window.h"
 
 namespace tessaly {
 
@@ -46,11 +41,6 @@ MarkedGrid::MarkedGrid(MarkedGridSettings settings, QWidget* parent)
                                   this)),
       topPanel_(new TopPanelActions(this)) {
   setAccessibleName(tr("Files"));
-  openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
-  viewFile = [this](const QString& path) { TfrmView(path, window()).exec(); };
-  showFileDetails = [this](const QString& path) { TfrmDetails(path, window()).exec(); };
-  runDeletion = [this](const DeletionRequest& request) { return runDeletionWindow(request); };
-  runFolderDeletion = [this](const QString& folder) { return runFolderDeletionWindow(folder); };
   model_->resetTable(FileTable(std::make_shared<const FoundFiles>(), settings_.columns));
   model_->setMarkColumn(settings_.markColumn, QIcon(markPicture()));
   delegate_->setTextInset(settings_.textInset);
@@ -190,19 +180,17 @@ std::optional<QString> MarkedGrid::currentExistingFile() const {
 
 void MarkedGrid::openCurrent() {
   const std::optional<QString> path = currentExistingFile();
-  if (path && !openUrl(platform::fileUrl(*path))) {
-    showError(tr("Couldn't open ") + platform::displayPath(*path));
-  }
+  if (path) openFileOrReport(*path);
 }
 
 void MarkedGrid::viewCurrent() {
   const std::optional<QString> path = currentExistingFile();
-  if (path) viewFile(*path);
+  if (path) desktopServices().viewFile(*path, window());
 }
 
 void MarkedGrid::showCurrentDetails() {
   const std::optional<QString> path = currentExistingFile();
-  if (path) showFileDetails(*path);
+  if (path) desktopServices().showFileDetails(*path, window());
 }
 
 std::optional<qint64> MarkedGrid::sizeNow(qsizetype row, const KnownFile& file) const {
@@ -226,7 +214,7 @@ void MarkedGrid::handOver() {
   // the files through the deletion window.
   const QStringList folders = markedFolderRows();
   bool done = false;
-  for (const QString& folder : folders) done = runFolderDeletion(folder) || done;
+  for (const QString& folder : folders) done = desktopServices().runFolderDeletion(folder, window()).finished || done;
   std::vector<KnownFile> files;
   qint64 fileBytes = marks_.bytes();
   for (const KnownFile& file : marks_.files()) {
@@ -236,29 +224,16 @@ void MarkedGrid::handOver() {
       files.push_back(file);
   }
   if (!files.empty())
-    done = runDeletion(DeletionRequest{files, double(qMax<qint64>(fileBytes, 0)), settings_.archiveTag,
-                                       markedGroups ? markedGroups() : std::vector<CopyGroup>{}}) ||
-           done;
+    done =
+        desktopServices().runDeletion(DeletionRequest{files, double(qMax<qint64>(fileBytes, 0)), settings_.archiveTag,
+                                                      markedGroups ? markedGroups() : std::vector<CopyGroup>{}},
+                                      window()) ||
+        done;
   if (settings_.afterHandOver == AfterHandOver::ReloadListing) {
     Q_EMIT reloadRequested();
   } else if (done) {
     window()->close();
   }
-}
-
-bool MarkedGrid::runFolderDeletionWindow(const QString& folder) {
-  TfrmDelDirectory deletion(folder,
-                            {.protection = deletionServices.protection,
-                             .harbor = std::nullopt,
-                             .defaultZipPath = deletionServices.defaultZipPath,
-                             .trash = deletionServices.trash},
-                            window());
-  return deletion.exec() == QDialog::Accepted;
-}
-
-bool MarkedGrid::runDeletionWindow(const DeletionRequest& request) {
-  TfrmReallyDelete deletion(request, deletionServices, window());
-  return deletion.exec() != QDialog::Rejected;
 }
 
 bool MarkedGrid::confirmClose() {

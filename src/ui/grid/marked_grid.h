@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QString>
-#include <QUrl>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -12,7 +11,6 @@
 #include "core/deletion/deletion_request.h"
 #include "core/grid/file_table.h"
 #include "core/grid/marked_files.h"
-#include "ui/deletion/really_delete_window.h"
 #include "ui/grid/grid_cell_delegate.h"
 #include "ui/grid/grid_view.h"
 
@@ -54,7 +52,7 @@ struct MarkedGridSettings {
 
 // The marked result grid every file-listing tool carries: the user marks files (each once,
 // however the rows are sorted), sees their count and bytes, opens, views or inspects a file,
-// and hands the marked files to the deletion window.
+// and hands the marked files to the deletion window (through the desktop services).
 class MarkedGrid : public GridView {
   Q_OBJECT
 
@@ -107,16 +105,6 @@ class MarkedGrid : public GridView {
   ReportCommands* reports() const { return reports_; }
   TopPanelActions* topPanel() const { return topPanel_; }
 
-  // What the grid reaches outside itself; tests put their own in place.
-  std::function<bool(const QUrl&)> openUrl;
-  // The file viewer and file details windows, shown modally.
-  std::function<void(const QString& path)> viewFile;
-  std::function<void(const QString& path)> showFileDetails;
-  // Shows the deletion window modally; false when it was cancelled.
-  std::function<bool(const DeletionRequest&)> runDeletion;
-  // Shows the folder deletion window for a marked folder row; true when a run took place.
-  std::function<bool(const QString& folder)> runFolderDeletion;
-  DeletionServices deletionServices;
   ProtectionCheck* protection = nullptr;  // the program's safe harbor when null
 
  Q_SIGNALS:
@@ -144,8 +132,6 @@ class MarkedGrid : public GridView {
   QStringList listedPaths() const;
   // The current row's file, when it lists one that is there now.
   std::optional<QString> currentExistingFile() const;
-  bool runDeletionWindow(const DeletionRequest& request);
-  bool runFolderDeletionWindow(const QString& folder);
   // The marked rows that list a whole folder.
   QStringList markedFolderRows() const;
   void highlightSafeHarbor(bool shown);

@@ -22,7 +22,7 @@
 #include "core/grid/grid_text.h"
 #include "core/safeharbor/safe_harbor.h"
 #include "platform/host_path.h"
-#include "ui/browse/browse_window.h"
+#include "ui/common/desktop_services.h"
 #include "ui/common/dialog_widgets.h"
 #include "ui/common/help_topic.h"
 #include "ui/common/panel_scroll_area.h"
@@ -34,8 +34,6 @@
 #include "ui/hogs/folder_grid_model.h"
 #include "ui/hogs/folder_map.h"
 #include "ui/hogs/folder_map_pane.h"
-#include "ui/inspect/details_window.h"
-#include "ui/inspect/view_window.h"
 #include "ui/scan/add_new_folder_window.h"
 #include "ui/scan/drive_check_list.h"
 #include "ui/scan/scan_controller.h"
@@ -50,12 +48,6 @@ constexpr int kGridShare = 2;
 constexpr int kMapShare = 3;
 // The drive list shows this many lines and scrolls for more, so the grid keeps the room.
 constexpr int kDriveListLines = 5;
-
-FolderRunReport showFolderDeletion(const QString& folder, const FolderDeletionServices& services, QWidget* parent) {
-  TfrmDelDirectory window(folder, services, parent);
-  window.exec();
-  return window.report();
-}
 
 }  // namespace
 
@@ -81,10 +73,6 @@ TfrmDirHog::TfrmDirHog(QWidget* parent)
   sortMenu->setFewestRows(1);
   // The folder the user chose has moved away from the selected row.
   connect(sortMenu, &SortMenu::sorted, grid, &FolderGrid::forgetChoice);
-  runFolderDeletion = [this](const QString& folder) { return showFolderDeletion(folder, deletionServices, this); };
-  browseFolder = [this](const QString& folder) { TfrmBrowse::openOn(folder, QString(), QString(), this); };
-  viewFile = [this](const QString& file) { TfrmView(file, this).exec(); };
-  showFileDetails = [this](const QString& file) { TfrmDetails(file, this).exec(); };
 
   const FolderHogsSettings settings = readFolderHogsSettings();
   buildPanel();
@@ -277,7 +265,7 @@ void TfrmDirHog::cleanFolder(const QString& folder, int row) {
   const CleanDecision decision = cleanDecision(sizeCell, folder);
   if (decision.kind == CleanDecision::Refuse) showError(decision.message);
   if (decision.kind != CleanDecision::Clean) return;
-  const FolderRunReport report = runFolderDeletion(folder);
+  const FolderRunReport report = desktopServices().runFolderDeletion(folder, this).report;
   if (const std::optional<QString> label = cleanedSizeLabel(report); label && row >= 0)
     grid->model()->setCleaned(row, *label);
   FolderMap* map = pnlMap->map();
@@ -329,8 +317,8 @@ void TfrmDirHog::showMapMenu(SpaceItemId item, const QPoint& globalPosition) {
   if (folder) {
     menu.addAction(tr("&Clean?"), this, [this, path] { cleanFolder(path, grid->model()->rowOf(path)); });
   } else if (tree.kind(item) == SpaceKind::File) {
-    menu.addAction(tr("&View"), this, [this, path] { viewFile(path); });
-    menu.addAction(tr("&Details"), this, [this, path] { showFileDetails(path); });
+    menu.addAction(tr("&View"), this, [this, path] { desktopServices().viewFile(path, this); });
+    menu.addAction(tr("&Details"), this, [this, path] { desktopServices().showFileDetails(path, this); });
   }
   menu.exec(globalPosition);
 }
@@ -340,6 +328,9 @@ void TfrmDirHog::btBrowseClick() {
   if (!current.isValid()) return;
   browseFolder(grid->model()->record(current.row()).path);
 }
+
+// The browse window on a folder, all its files shown.
+void TfrmDirHog::browseFolder(const QString& folder) { desktopServices().browseFolder({folder, {}, {}}, this); }
 
 QString TfrmDirHog::printTitle() const {
   QString title = tr("Folder hogs on drive(s) ");

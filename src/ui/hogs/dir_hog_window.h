@@ -5,11 +5,9 @@
 
 #include <QDialog>
 #include <QList>
-#include <functional>
 
 #include "core/deletion/folder_run.h"
 #include "core/folderhogs/folder_hogs.h"
-#include "ui/deletion/del_directory_window.h"
 
 class QAction;
 class QCheckBox;
@@ -74,14 +72,6 @@ class TfrmDirHog final : public QDialog {
   ReportCommands* reports() const { return reports_; }
   TopPanelActions* topPanel() const { return topPanel_; }
 
-  // Shows the folder deletion window modally on the folder and returns what its run did.
-  std::function<FolderRunReport(const QString& folder)> runFolderDeletion;
-  FolderDeletionServices deletionServices;
-  // The browse window on a folder, all its files shown; tests put their own in place.
-  std::function<void(const QString& folder)> browseFolder;
-  // The file viewer and the file details of a file on the map; tests put their own in place.
-  std::function<void(const QString& file)> viewFile;
-  std::function<void(const QString& file)> showFileDetails;
   ProtectionCheck* protection = nullptr;  // the program's safe harbor when null
   // "A scan is running", the window's progress and "&Abort".
   ScanController* scanController() const { return scan_; }
@@ -96,6 +86,7 @@ class TfrmDirHog final : public QDialog {
   void buildPanel();
   void buildMenu();
   void FormShow();
+  void browseFolder(const QString& folder);
   void scan(FolderHogsMode mode);
   void clearGrid();
   void Addafolder1Click();

@@ -3,25 +3,21 @@
 
 #include "ui/inspect/details_window.h"
 
-#include <QDesktopServices>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "core/common/dialogs.h"
 #include "core/inspect/file_details.h"
 #include "core/inspect/version_lines.h"
-#include "platform/file_url.h"
-#include "platform/host_path.h"
+#include "ui/common/desktop_services.h"
 #include "ui/common/dialog_widgets.h"
 #include "ui/common/help_topic.h"
 #include "ui/common/print_dialogs.h"
 #include "ui/common/report_printer.h"
 #include "ui/common/win_place.h"
 #include "ui/inspect/icon_file.h"
-#include "ui/inspect/view_window.h"
 
 namespace tessaly {
 namespace {
@@ -41,11 +37,6 @@ QLabel* valueLabel(QWidget* parent) {
 TfrmDetails::TfrmDetails(const QString& path, QWidget* owner) : QDialog(owner), path_(path) {
   setObjectName(QStringLiteral("frmDetails"));
   setWindowTitle(tr("File Details"));
-  openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
-  viewFile = [this](const QString& file) {
-    TfrmView view(file, this);
-    view.exec();
-  };
 
   auto* layout = new QGridLayout(this);
   imgIcon = new QLabel(this);
@@ -126,11 +117,9 @@ void TfrmDetails::FormShow() {
   centreOnScreen(*this);
 }
 
-void TfrmDetails::btLaunchClick() {
-  if (!openUrl(platform::fileUrl(path_))) showError(tr("Couldn't open ") + platform::displayPath(path_));
-}
+void TfrmDetails::btLaunchClick() { openFileOrReport(path_); }
 
-void TfrmDetails::btViewClick() { viewFile(path_); }
+void TfrmDetails::btViewClick() { desktopServices().viewFile(path_, this); }
 
 void TfrmDetails::btPrintClick() {
   if (printDialogs().setUpPrinter(printer_))

@@ -5,8 +5,6 @@
 
 #include <QDialog>
 #include <QPrinter>
-#include <QUrl>
-#include <functional>
 
 #include "core/inspect/file_details.h"
 
@@ -24,9 +22,6 @@ class TfrmDetails final : public QDialog {
  public:
   TfrmDetails(const QString& path, QWidget* owner);
 
-  // How "&Open" hands the file to the desktop and "&View" shows it; tests replace them.
-  std::function<bool(const QUrl&)> openUrl;
-  std::function<void(const QString& path)> viewFile;
   QPrinter& printer() { return printer_; }
 
   QLabel* imgIcon = nullptr;

@@ -3,7 +3,6 @@
 
 #include "ui/main/about_window.h"
 
-#include <QDesktopServices>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,16 +10,14 @@
 #include <QVBoxLayout>
 
 #include "core/common/dialogs.h"
+#include "ui/common/desktop_services.h"
 #include "ui/common/help_topic.h"
 #include "ui/main/main_decor.h"
 #include "ui/main/maker_details.h"
 
 namespace tessaly {
 
-TfrmAbout::TfrmAbout(QWidget* owner, UrlOpener openUrl)
-    : QDialog(owner),
-      openUrl_(openUrl ? std::move(openUrl)
-                       : UrlOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); })) {
+TfrmAbout::TfrmAbout(QWidget* owner) : QDialog(owner) {
   setWindowTitle(tr("How to contact us"));
   setHelpTopic(this, QStringLiteral("about.html"));
 
@@ -79,7 +76,7 @@ TfrmAbout::TfrmAbout(QWidget* owner, UrlOpener openUrl)
 }
 
 void TfrmAbout::openWebPage() {
-  if (!openUrl_(QUrl(maker::webPage())))
+  if (!desktopServices().openWebPage(QUrl(maker::webPage())))
     showError(tr("Unable to start web browser. Make sure you have it properly set-up on your system."));
 }
 

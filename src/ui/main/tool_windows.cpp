@@ -53,7 +53,7 @@ ToolOutcome openDuplicates(QWidget* owner) {
 }
 
 ToolOutcome openBrowse(QWidget* owner) {
-  TfrmBrowse::openOn(platform::homeFolder(), QString(), QString(), owner, &appState().defaultZipPath);
+  TfrmBrowse::openOn({platform::homeFolder(), {}, {}}, owner);
   return {};
 }
 

@@ -1,0 +1,278 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly 99 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/walk/status_read_ahead.h"
+
+#include <algorithm>
+
+#include "platform/disk_kind.h"
+
+namespace tessaly {
+namespace {
+
+// A helper takes this many entries of a folder at a time.
+constexpr size_t kBatchEntries = 8;
+// Bounds on what waits for the walk: looks in memory, and descriptors held open (a share
+// of what the walk's own folders may hold).
+constexpr size_t kMostEntriesHeld = size_t(1) << 15;
+constexpr int kShareOfDescriptors = 4;
+constexpr size_t kFewestFoldersOpen = 2;
+constexpr size_t kMostFoldersOpen = 64;
+// Looks that wait on a disk overlap beyond the number of cores; more gain nothing.
+constexpr unsigned kMostHelpers = 4;
+
+// Whether the walk needs the entries of the folder at order a before those of b: a folder
+// below another comes first (the walk finishes it before it goes on above), then the
+// earlier place in the listing.
+bool neededBefore(const std::vector<quint32>& a, const std::vector<quint32>& b) {
+  const auto [inA, inB] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+  if (inA != a.end() && inB != b.end()) return *inA < *inB;
+  return a.size() > b.size();
+}
+
+bool isBelowOrSame(const std::vector<quint32>& inner, const std::vector<quint32>& outer) {
+  return inner.size() >= outer.size() && std::equal(outer.begin(), outer.end(), inner.begin());
+}
+
+}  // namespace
+
+bool FolderStatuses::entryStatus(size_t place, const char* name, const platform::OpenFolder& folder,
+                                 platform::EntryStatus* status, const EntryStamps** stamps,
+                                 std::shared_ptr<FolderStatuses>* subFolder) {
+  *stamps = nullptr;
+  if (subFolder) subFolder->reset();
+  if (place < slotCount_) {
+    Slot& slot = slots_[place];
+    int state = Open;
+    // An open entry is the walk's; a look a helper is in the middle of is worth its wait,
+    // as it may come with the sub-folder read ahead.
+    if (!slot.state.compare_exchange_strong(state, Walked, std::memory_order_acquire) && state == Taken &&
+        slot.state.compare_exchange_strong(state, Awaited, std::memory_order_acquire)) {
+      slot.state.wait(Awaited, std::memory_order_acquire);
+      state = slot.state.load(std::memory_order_acquire);
+    }
+    if (state == Looked) {
+      *status = slot.status;
+      *stamps = &slot.stamps;
+      if (subFolder) *subFolder = std::move(slot.subFolder);
+      return true;
+    }
+    if (state == Failed) return false;
+  }
+  return folder.entryStatus(name, status);
+}
+
+StatusReadAhead::StatusReadAhead(int helpers, Rules rules)
+    : rules_(std::move(rules)),
+      mostFoldersOpen_(std::clamp(size_t(platform::folderDescriptorBudget() / kShareOfDescriptors), kFewestFoldersOpen,
+                                  kMostFoldersOpen)) {
+  for (int i = 0; i < helpers; ++i) helpers_.emplace_back([this] { helperLoop(); });
+}
+
+StatusReadAhead::~StatusReadAhead() {
+  {
+    std::lock_guard held(lock_);
+    stopping_ = true;
+  }
+  workArrived_.notify_all();
+  for (std::thread& helper : helpers_) helper.join();
+}
+
+std::shared_ptr<FolderStatuses> StatusReadAhead::lookAhead(SharedFolder folder, const platform::FolderListing& listing,
+                                                           std::vector<quint32> order) {
+  if (helpers_.empty()) return nullptr;
+  auto statuses = listed(listing, std::move(order));
+  std::lock_guard held(lock_);
+  hold(statuses, std::move(folder));
+  // The folders furthest from the walk's way stop being helped. Those read ahead and not yet
+  // entered are few already: the helpers read ahead only while there is room.
+  while (foldersOpen_ > mostFoldersOpen_) {
+    FolderStatuses* last = nullptr;
+    for (const auto& candidate : folders_)
+      if (candidate->folder_ && !candidate->awaitsWalk_ && (!last || neededBefore(last->order_, candidate->order_)))
+        last = candidate.get();
+    if (!last) break;
+    stopHelping(*last);
+  }
+  return statuses;
+}
+
+std::shared_ptr<FolderStatuses> StatusReadAhead::listed(platform::FolderListing listing, std::vector<quint32> order) {
+  auto statuses = std::make_shared<FolderStatuses>();
+  statuses->listing_ = std::move(listing);
+  statuses->order_ = std::move(order);
+  for (const platform::FolderListing::Entry entry : statuses->listing_)
+    statuses->names_.push_back(rules_.looksAt(entry) ? entry.name : nullptr);
+  return statuses;
+}
+
+// Takes the folder in for the helpers; the lock is held.
+void StatusReadAhead::hold(const std::shared_ptr<FolderStatuses>& statuses, SharedFolder folder) {
+  const size_t entries = std::min(statuses->names_.size(), kMostEntriesHeld);
+  statuses->slots_ = std::make_unique<FolderStatuses::Slot[]>(entries);
+  statuses->slotCount_ = entries;
+  for (size_t place = 0; place < entries; ++place)
+    if (!statuses->names_[place])
+      statuses->slots_[place].state.store(FolderStatuses::Walked, std::memory_order_relaxed);
+  statuses->folder_ = std::move(folder);
+  folders_.push_back(statuses);
+  published_.fetch_add(1, std::memory_order_relaxed);
+  entriesHeld_ += entries;
+  ++foldersOpen_;
+  if (idleHelpers_ > 0) workArrived_.notify_one();
+}
+
+bool StatusReadAhead::roomFor(size_t entries) const {
+  return foldersOpen_ < mostFoldersOpen_ && entriesHeld_ + std::min(entries, kMostEntriesHeld) <= kMostEntriesHeld;
+}
+
+// A sub-folder the walk will enter, opened and listed ahead of it when there is room; null
+// when there is none or it cannot be read (the walk then finds out why itself).
+std::shared_ptr<FolderStatuses> StatusReadAhead::readAhead(const platform::OpenFolder& parent, const char* name,
+                                                           const platform::EntryStatus& looked,
+                                                           std::vector<quint32> order) {
+  {
+    std::lock_guard held(lock_);
+    if (!roomFor(0)) return nullptr;
+  }
+  auto child = std::make_shared<platform::OpenFolder>(parent.openChild(name));
+  platform::EntryStatus opened;
+  if (!child->isOpen() || !child->status(&opened) || opened.device != looked.device || opened.inode != looked.inode)
+    return nullptr;
+  platform::FolderListing listing;
+  listing.read(*child);
+  auto statuses = listed(std::move(listing), std::move(order));
+  std::lock_guard held(lock_);
+  if (stopping_ || !roomFor(statuses->names_.size())) return nullptr;
+  statuses->awaitsWalk_ = true;
+  hold(statuses, std::move(child));
+  return statuses;
+}
+
+SharedFolder StatusReadAhead::enter(const std::shared_ptr<FolderStatuses>& readAhead) {
+  std::lock_guard held(lock_);
+  SharedFolder opened = readAhead->folder_;
+  readAhead->awaitsWalk_ = false;
+  closeWhenDone(*readAhead);
+  return opened;
+}
+
+void StatusReadAhead::giveBack(const std::shared_ptr<FolderStatuses>& statuses) {
+  if (!statuses) return;
+  std::lock_guard held(lock_);
+  forget(*statuses);
+}
+
+void StatusReadAhead::waitForHelpersIfAsked(const std::shared_ptr<FolderStatuses>& statuses) {
+  std::unique_lock held(lock_);
+  if (!waitForHelpers_ || !statuses) return;
+  batchDone_.wait(held, [&] {
+    return statuses->nextToTake_.load(std::memory_order_relaxed) >= statuses->slotCount_ && busyHelpers_ == 0;
+  });
+}
+
+// No helper takes more entries of the folder; one inside a batch finishes it on its own hold
+// on the descriptor, and the walk looks at whatever is left itself.
+void StatusReadAhead::stopHelping(FolderStatuses& statuses) {
+  statuses.nextToTake_.store(statuses.slotCount_, std::memory_order_relaxed);
+  closeWhenDone(statuses);
+}
+
+// The read-ahead lets the descriptor go once neither the helpers nor the walk's entering need it.
+void StatusReadAhead::closeWhenDone(FolderStatuses& statuses) {
+  if (statuses.folder_ && statuses.nextToTake_.load(std::memory_order_relaxed) >= statuses.slotCount_ &&
+      !statuses.awaitsWalk_) {
+    statuses.folder_.reset();
+    --foldersOpen_;
+  }
+}
+
+// The folder and whatever was read ahead below it leave the helpers' hands.
+void StatusReadAhead::forget(const FolderStatuses& statuses) {
+  const std::vector<quint32> order = statuses.order_;
+  std::erase_if(folders_, [&](const std::shared_ptr<FolderStatuses>& folder) {
+    if (!isBelowOrSame(folder->order_, order)) return false;
+    folder->awaitsWalk_ = false;
+    stopHelping(*folder);
+    entriesHeld_ -= folder->slotCount_;
+    return true;
+  });
+}
+
+void StatusReadAhead::helperLoop() {
+  Turn turn;
+  while (pickFolder(&turn)) {
+    lookAtFolder(turn);
+    {
+      std::lock_guard held(lock_);
+      closeWhenDone(*turn.statuses);
+      --busyHelpers_;
+      if (waitForHelpers_) batchDone_.notify_all();
+    }
+    turn = {};
+  }
+}
+
+// The folder the walk needs first of those with entries left.
+bool StatusReadAhead::pickFolder(Turn* turn) {
+  std::unique_lock held(lock_);
+  for (;;) {
+    if (stopping_) return false;
+    const std::shared_ptr<FolderStatuses>* first = nullptr;
+    for (const auto& folder : folders_) {
+      if (folder->nextToTake_.load(std::memory_order_relaxed) >= folder->slotCount_) continue;
+      if (!first || neededBefore(folder->order_, (*first)->order_)) first = &folder;
+    }
+    if (first) {
+      turn->statuses = *first;
+      turn->folder = (*first)->folder_;
+      turn->published = published_.load(std::memory_order_relaxed);
+      ++busyHelpers_;
+      return true;
+    }
+    ++idleHelpers_;
+    workArrived_.wait(held);
+    --idleHelpers_;
+  }
+}
+
+// Takes a few entries at a time without the lock, until the folder's entries are all taken or
+// another folder comes in, which the walk may need sooner.
+void StatusReadAhead::lookAtFolder(const Turn& turn) {
+  FolderStatuses& statuses = *turn.statuses;
+  while (published_.load(std::memory_order_relaxed) == turn.published) {
+    const size_t from = statuses.nextToTake_.fetch_add(kBatchEntries, std::memory_order_relaxed);
+    if (from >= statuses.slotCount_) return;
+    lookAt(statuses, *turn.folder, from, std::min(statuses.slotCount_, from + kBatchEntries));
+  }
+}
+
+void StatusReadAhead::lookAt(FolderStatuses& statuses, const platform::OpenFolder& folder, size_t from, size_t to) {
+  for (size_t place = from; place < to; ++place) {
+    FolderStatuses::Slot& slot = statuses.slots_[place];
+    int state = FolderStatuses::Open;
+    if (!slot.state.compare_exchange_strong(state, FolderStatuses::Taken, std::memory_order_relaxed)) continue;
+    const char* name = statuses.names_[place];
+    const bool looked = folder.entryStatus(name, &slot.status);
+    if (looked) {
+      slot.stamps = entryStamps(slot.status);
+      if (rules_.enters(name, slot.status)) {
+        std::vector<quint32> order = statuses.order_;
+        order.push_back(quint32(place));
+        slot.subFolder = readAhead(folder, name, slot.status, std::move(order));
+      }
+    }
+    state = FolderStatuses::Taken;
+    const int done = looked ? FolderStatuses::Looked : FolderStatuses::Failed;
+    if (slot.state.compare_exchange_strong(state, done, std::memory_order_release)) continue;
+    slot.state.store(done, std::memory_order_release);  // the walk waits for it
+    slot.state.notify_one();
+  }
+}
+
+int readAheadHelpersFor(quint64 device) {
+  if (platform::onSpinningDisk(device)) return 0;
+  return int(std::clamp(std::thread::hardware_concurrency(), 1u, kMostHelpers));
+}
+
+}  // namespace tessaly
