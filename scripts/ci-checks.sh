@@ -6,7 +6,7 @@
 #   gcc       the normal build (GCC) with warnings as errors, and the test suite (scripts/test.sh)
 #   sanitize  clang build with AddressSanitizer and UndefinedBehaviorSanitizer, warnings as
 #             errors, and the whole test suite under it (build-asan/)
-#   tsan      ThreadSanitizer build of the content search and walk tests and their run (build-tsan/)
+#   tsan      ThreadSanitizer build of the content search, walk and archive tests and their run (build-tsan/)
 #   fuzz      each fuzz target for FUZZ_SECONDS (60) from its seeds (needs the sanitize build)
 # With no STEP, all of them in this order. Each step prints a heading and its time.
 set -euo pipefail
@@ -59,10 +59,11 @@ step_sanitize() {
 
 step_tsan() {
   configure_clang "$tsan_dir" thread
-  cmake --build "$tsan_dir" --target test_search test_walk
+  cmake --build "$tsan_dir" --target test_search test_walk test_archive
   QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 "$tsan_dir/tests/search/test_search" --gtest_brief=1
   # The btrfs test runs mkfs and mount through fork, which trips a check of ThreadSanitizer's own.
   QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 "$tsan_dir/tests/walk/test_walk" --gtest_brief=1 --gtest_filter='-*Btrfs*'
+  QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 "$tsan_dir/tests/archive/test_archive" --gtest_brief=1
 }
 
 step_fuzz() {
@@ -100,7 +101,7 @@ declare -A titles=(
   [format]="Format check (clang-format, SPDX lines)"
   [gcc]="GCC build with warnings as errors, and the test suite"
   [sanitize]="Clang build with AddressSanitizer and UndefinedBehaviorSanitizer, and the test suite under it"
-  [tsan]="ThreadSanitizer build and run of the content search and walk tests"
+  [tsan]="ThreadSanitizer build and run of the content search, walk and archive tests"
   [fuzz]="Fuzz runs (${fuzz_seconds}s per target)"
 )
 for step in "${steps[@]}"; do

@@ -215,27 +215,27 @@ int folderDescriptorBudget() {
 }
 
 qint64 localWallSeconds(qint64 secondsSinceEpoch) {
-  // localtime_r is slow next to a stat; the offset is cached per quarter hour, and only for
-  // quarters whose two ends share one offset, so a change of offset is never smeared.
-  constexpr qint64 kQuarter = 900;
+  // localtime_r is slow next to a stat; the offset is cached per day, and only for days whose
+  // two ends share one offset, so a change of offset is never smeared.
+  constexpr qint64 kDay = 86400;
+  constexpr size_t kCachedDays = 4096;  // eleven years of file times, 64 KB a thread
   struct Slot {
-    qint64 quarter = std::numeric_limits<qint64>::min();
+    qint64 day = std::numeric_limits<qint64>::min();
     long offset = 0;
   };
-  static thread_local std::array<Slot, 1024> cache;
-  const qint64 quarter =
-      secondsSinceEpoch >= 0 ? secondsSinceEpoch / kQuarter : (secondsSinceEpoch - kQuarter + 1) / kQuarter;
-  Slot& slot = cache[size_t(quarter) & (cache.size() - 1)];
-  if (slot.quarter == quarter) return secondsSinceEpoch + slot.offset;
+  static thread_local std::array<Slot, kCachedDays> cache;
+  const qint64 day = secondsSinceEpoch >= 0 ? secondsSinceEpoch / kDay : (secondsSinceEpoch - kDay + 1) / kDay;
+  Slot& slot = cache[size_t(day) & (cache.size() - 1)];
+  if (slot.day == day) return secondsSinceEpoch + slot.offset;
   const auto offsetAt = [](qint64 seconds) {
     const time_t t = time_t(seconds);
     struct tm local;
     return localtime_r(&t, &local) ? local.tm_gmtoff : 0L;
   };
-  const long start = offsetAt(quarter * kQuarter);
-  const long finish = offsetAt(quarter * kQuarter + kQuarter - 1);
+  const long start = offsetAt(day * kDay);
+  const long finish = offsetAt(day * kDay + kDay - 1);
   if (start == finish) {
-    slot = {quarter, start};
+    slot = {day, start};
     return secondsSinceEpoch + start;
   }
   return secondsSinceEpoch + offsetAt(secondsSinceEpoch);

@@ -18,7 +18,6 @@
 namespace tessaly::platform {
 namespace {
 
-constexpr mode_t kOwnerOnly = 0600;
 constexpr mode_t kNewFolder = 0777;  // narrowed by the umask, as any new folder is
 
 bool failWith(int errorNumber, QString* reason) {
@@ -54,19 +53,6 @@ bool openForReading(const QString& path, QFile* file, QString* reason) {
     return failWith(error, reason);
   }
   return adopt(fd, file, QIODevice::ReadOnly, reason);
-}
-
-bool openScratchFile(const QString& folder, QFile* file, QString* reason) {
-  const QByteArray where = encodePath(folder);
-  int fd = ::open(where.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, kOwnerOnly);
-  if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
-    // File systems without nameless files: a named one, unlinked at once.
-    QByteArray pattern = where + (where.endsWith('/') ? "" : "/") + ".tessaly-spool-XXXXXX";
-    fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd >= 0) ::unlink(pattern.constData());
-  }
-  if (fd < 0) return failWith(errno, reason);
-  return adopt(fd, file, QIODevice::ReadWrite, reason);
 }
 
 namespace {

@@ -19,10 +19,6 @@ bool removeFile(const QString& path, QString* reason);
 // Opens a regular file for reading; a link in the last part of the path is refused.
 bool openForReading(const QString& path, QFile* file, QString* reason);
 
-// A nameless file in the folder, for data that must stay on that folder's file system; it
-// is gone when closed.
-bool openScratchFile(const QString& folder, QFile* file, QString* reason);
-
 // The path made absolute against the current folder (whose bytes are kept) and read as the
 // system reads it: the parts before the last are resolved (links followed, "." and ".." taken
 // as the system takes them, so "a/link/.." is the folder above the link's target); the last

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
 #include <utility>
@@ -27,13 +28,30 @@ class QuietExtraction final : public tessaly::Progress {
 
 namespace tessaly {
 
+// Bytes deflate cannot shrink, the same for a seed on every run.
+inline QByteArray randomBytes(qsizetype size, quint32 seed = 7) {
+  QByteArray data(size, '\0');
+  QRandomGenerator generator(seed);
+  for (char& c : data) c = char(generator.bounded(256));
+  return data;
+}
+
+// Lines of text that vary, as a log's do: deflate shrinks them, and a piece deflated without
+// the one before as its dictionary comes out larger.
+inline QByteArray varyingText(qsizetype size, int seed) {
+  QByteArray text;
+  for (int line = 0; text.size() < size; ++line)
+    text += "entry " + QByteArray::number(seed) + " line " + QByteArray::number(line * 7919 % 10007) + " of text\n";
+  return text.left(size);
+}
+
 // Queues the file as a removal run does: opened once, its entry named after its path.
-inline AddResult queue(ZipWriter& writer, const QString& path, QString* reason, Progress* progress = nullptr) {
+inline AddResult queue(ZipWriter& writer, const QString& path, QString* reason) {
   auto file = std::make_unique<QFile>();
   if (!platform::openForReading(path, file.get(), reason)) return AddResult::Refused;
   platform::EntryStatus status;
   if (!platform::descriptorStatus(file->handle(), &status)) return AddResult::Refused;
-  return writer.add(std::move(file), status, archiveEntryName(path), reason, progress);
+  return writer.add(std::move(file), status, archiveEntryName(path), reason);
 }
 
 }  // namespace tessaly

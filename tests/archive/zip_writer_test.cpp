@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QRandomGenerator>
 #include <algorithm>
 
 #include "archive/zip_test_helpers.h"
 #include "core/archive/archive_naming.h"
+#include "core/archive/deflate_window.h"
 #include "core/archive/zip_reader.h"
 #include "platform/directory_reader.h"
 #include "platform/host_files.h"
@@ -21,13 +21,6 @@ namespace tessaly {
 namespace {
 
 using testkit::TempTree;
-
-QByteArray randomBytes(int size) {
-  QByteArray data(size, '\0');
-  QRandomGenerator generator(7);
-  for (char& c : data) c = char(generator.bounded(256));
-  return data;
-}
 
 QStringList entriesOf(const QString& archivePath) {
   ZipReader reader;
@@ -66,12 +59,45 @@ TEST(ZipWriter, StoresWhatDeflateCannotShrinkAndDeflatesTheRest) {
   EXPECT_EQ(storedMethod(archivePath, archiveEntryName(noise).toUtf8()), ZIP_CM_STORE);
 }
 
-TEST(ZipWriter, AFileThatCannotBeReadIsRefusedWithTheReason) {
+// Reading this pseudo file fails even for root: address 0 is never mapped.
+const QString kUnreadable = QStringLiteral("/proc/self/mem");
+
+TEST(ZipWriter, ASmallFileThatCannotBeReadIsRefusedWhenQueued) {
   TempTree tree;
-  // Reading this pseudo file fails even for root: address 0 is never mapped.
   ZipWriter writer(tree.path("Drive-root-X.zip"), {});
   QString reason;
-  EXPECT_EQ(queue(writer, QStringLiteral("/proc/self/mem"), &reason), AddResult::Refused);
+  EXPECT_EQ(queue(writer, kUnreadable, &reason), AddResult::Refused);
+  EXPECT_FALSE(reason.isEmpty());
+  EXPECT_EQ(writer.pendingCount(), 0);
+}
+
+TEST(ZipWriter, ALargeFileThatCannotBeReadIsLeftOutWithTheReasonAndTheRestIsSaved) {
+  TempTree tree;
+  const QString good = tree.file("good.txt", "fine");
+  const QString archivePath = tree.path("Drive-root-X.zip");
+  ZipWriter writer(archivePath, {});
+  QString reason;
+  auto unreadable = std::make_unique<QFile>();
+  ASSERT_TRUE(platform::openForReading(kUnreadable, unreadable.get(), &reason));
+  platform::EntryStatus status;
+  ASSERT_TRUE(platform::descriptorStatus(unreadable->handle(), &status));
+  status.size = 1 << 20;  // the file claims a length, so it is read only by the save
+  ASSERT_EQ(writer.add(std::move(unreadable), status, archiveEntryName(kUnreadable), &reason), AddResult::Queued);
+  ASSERT_EQ(queue(writer, good, &reason), AddResult::Queued);
+  const CommitResult saved = writer.commit(nullptr);
+  EXPECT_EQ(saved.archived, QStringList{archiveEntryName(good)});
+  ASSERT_EQ(saved.failed.size(), 1);
+  EXPECT_EQ(saved.failed.first().entryName, archiveEntryName(kUnreadable));
+  EXPECT_FALSE(saved.failed.first().reason.isEmpty());
+  EXPECT_NE(saved.failed.first().reason, fileChangedText());
+  EXPECT_EQ(entriesOf(archivePath), QStringList{archiveEntryName(good)});
+}
+
+TEST(ZipWriter, RefusesWhatIsNotARegularFile) {
+  TempTree tree;
+  ZipWriter writer(tree.path("Drive-root-X.zip"), {});
+  QString reason;
+  EXPECT_EQ(queue(writer, tree.root(), &reason), AddResult::Refused);
   EXPECT_FALSE(reason.isEmpty());
   EXPECT_EQ(writer.pendingCount(), 0);
 }
@@ -139,7 +165,7 @@ TEST(ZipWriter, AnAbortedSaveLeavesTheEarlierArchiveAsItWas) {
   EXPECT_EQ(entriesOf(archivePath), QStringList{archiveEntryName(kept)});
 }
 
-// Records the percentages told while a file is read; cancels from a given one on.
+// Records the percentages told while the archive is saved; cancels from a given one on.
 class GaugeRecorder final : public Progress {
  public:
   explicit GaugeRecorder(int cancelAt = 101) : cancelAt_(cancelAt) {}
@@ -154,29 +180,36 @@ class GaugeRecorder final : public Progress {
   int cancelAt_;
 };
 
-TEST(ZipWriter, TellsThePercentageOfTheFileBeingCompressedAndStopsItWhenAsked) {
+TEST(ZipWriter, TellsThePercentageOfTheSaveAndStopsItWhenAsked) {
   TempTree tree;
-  const QString big = tree.file("big.txt", QByteArray(8 << 20, 'b'));
-  ZipWriter writer(tree.path("Drive-root-X.zip"), {});
+  // Stored data, whose percentage moves with every block written.
+  const QString big = tree.file("big.bin", randomBytes(8 << 20));
+  const QString archivePath = tree.path("Drive-root-X.zip");
   QString reason;
-  GaugeRecorder whole;
-  ASSERT_EQ(queue(writer, big, &reason, &whole), AddResult::Queued);
-  EXPECT_EQ(whole.percents.first(), 0);
-  EXPECT_EQ(whole.percents.last(), 100);
-  EXPECT_GT(whole.percents.size(), 10);
-  EXPECT_TRUE(std::is_sorted(whole.percents.begin(), whole.percents.end()));
-
+  {
+    ZipWriter writer(archivePath, {});
+    ASSERT_EQ(queue(writer, big, &reason), AddResult::Queued);
+    GaugeRecorder whole;
+    ASSERT_EQ(writer.commit(&whole).archived.size(), 1);
+    EXPECT_EQ(whole.percents.first(), 0);
+    EXPECT_EQ(whole.percents.last(), 100);
+    EXPECT_GE(whole.percents.size(), 9);  // the start, then once a mebibyte
+    EXPECT_TRUE(std::is_sorted(whole.percents.begin(), whole.percents.end()));
+  }
+  const QString second = tree.file("second.bin", randomBytes(8 << 20));
+  ZipWriter writer(archivePath, {});
+  ASSERT_EQ(queue(writer, second, &reason), AddResult::Queued);
   GaugeRecorder stopped(30);
-  EXPECT_EQ(queue(writer, big, &reason, &stopped), AddResult::Aborted);
-  // Stopped at the first report of 30 percent or more, part-way through the file.
+  const CommitResult saved = writer.commit(&stopped);
+  EXPECT_EQ(saved.abandoned, QStringList{archiveEntryName(second)});
+  // Stopped at the first report of 30 percent or more, part-way through the save.
   ASSERT_GE(stopped.percents.size(), 2);
   EXPECT_GE(stopped.percents.last(), 30);
   EXPECT_LT(stopped.percents.last(), 100);
-  EXPECT_LT(stopped.percents[stopped.percents.size() - 2], 30);
-  EXPECT_EQ(writer.pendingCount(), 1);  // the aborted file is not queued
+  EXPECT_EQ(entriesOf(archivePath), QStringList{archiveEntryName(big)});
 }
 
-TEST(ZipWriter, KeepsItsSpoolBesideTheArchiveNotInTheTemporaryFolder) {
+TEST(ZipWriter, NeedsNoTemporaryFolder) {
   TempTree tree;
   const QString text = tree.file("text.txt", QByteArray(100000, 'a'));
   const QByteArray savedTemp = qgetenv("TMPDIR");

@@ -494,11 +494,11 @@ TEST_F(RemovalRunTest, CancelStopsTheCompressionOfALargeFilePartWayAndTheEarlier
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_TRUE(file.resize(1LL << 30));  // 1 GB, sparse: nothing of it is written
   }
-  progress.cancelDuring(big, 5);  // Cancel once the gauge of the large file shows 5 percent
+  progress.cancelDuring(big, 5);  // Cancel once the gauge of the batch shows 5 percent
   const RemovalReport report = remove({first, second, big}, RemovalMethod::Zip);
   EXPECT_TRUE(progress.cancelled());
   EXPECT_EQ(report.removedFiles, 0);
-  // The gauge moved through the large file and stopped part-way.
+  // The gauge, by the batch's bytes, moved into the large file and stopped part-way.
   EXPECT_EQ(progress.items.last(), big);
   EXPECT_EQ(progress.percents.last(), 5);
   EXPECT_EQ(contentsOf(first), "first");

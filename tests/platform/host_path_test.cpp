@@ -4,7 +4,6 @@
 #include "platform/host_path.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -146,24 +145,6 @@ TEST(HostFiles, FailuresGiveTheSystemsReason) {
   EXPECT_FALSE(removeFile(folder, &reason));
   EXPECT_FALSE(reason.isEmpty());
   EXPECT_TRUE(QFile::exists(target));
-}
-
-TEST(HostFiles, AScratchFileLeavesNoNameInItsFolderAndLivesOnItsFileSystem) {
-  TempTree tree;
-  const QString folder = tree.folder("archives");
-  QFile scratch;
-  QString reason;
-  ASSERT_TRUE(openScratchFile(folder, &scratch, &reason)) << reason.toStdString();
-  ASSERT_EQ(scratch.write("spooled"), 7);
-  ASSERT_TRUE(scratch.seek(0));
-  EXPECT_EQ(scratch.readAll(), "spooled");
-  std::vector<NamedEntry> listed;
-  ASSERT_TRUE(readNamedEntries(OpenFolder::openRoot(folder), &listed));
-  EXPECT_TRUE(listed.empty());
-  struct stat scratchStat, folderStat;
-  ASSERT_EQ(::fstat(scratch.handle(), &scratchStat), 0);
-  ASSERT_EQ(::stat(encodePath(folder).constData(), &folderStat), 0);
-  EXPECT_EQ(scratchStat.st_dev, folderStat.st_dev);
 }
 
 TEST(HostFiles, MakesEveryMissingFolderAndResolvesLinks) {

@@ -8,8 +8,12 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QThread>
 #include <algorithm>
+#include <cstring>
 
+#include "core/archive/deflate_pool.h"
+#include "core/archive/deflate_window.h"
 #include "core/archive/entry_attributes.h"
 #include "core/archive/zip_error_text.h"
 #include "platform/directory_reader.h"
@@ -20,85 +24,95 @@
 
 namespace tessaly {
 
-// One queued file: read once when queued, deflated into the spool when that makes it smaller.
+// One queued file: a small one read whole when queued, any other held open until its batch is
+// saved. The save reads it through the window, which decides whether it is deflated.
 struct ZipWriter::Pending {
   QString entryName;
   QByteArray entryBytes;  // the name's own bytes
-  qint64 size = 0;
-  qint64 modified = 0;
+  platform::FileSnapshot snapshot;
+  qint64 modified = 0;  // seconds
   quint32 permissions = 0;
-  quint32 crc = 0;
+  std::unique_ptr<QFile> file;  // null once the file is held
+  QByteArray held;
+  // What the save in hand made of it.
+  zip_t* archive = nullptr;
+  zip_uint64_t archiveIndex = 0;
+  DeflateWindow* window = nullptr;
+  int windowIndex = 0;
   bool deflated = false;
-  qint64 spoolOffset = 0, spoolLength = 0;
-  QFile* spool = nullptr;
-  // A stored entry's file, read again from its start while libzip saves it.
-  std::unique_ptr<QFile> file;
-  qint64 served = 0;
-  quint32 servedCrc = 0;
+  quint32 crc = 0;
+  QByteArray serving;  // the piece being given to the archive
+  qsizetype served = 0;
   QString readFailure;
 };
 
 namespace {
 
-constexpr qint64 kChunk = 256 * 1024;
-// Deflate is dropped for a file whose first megabyte it cannot shrink (already compressed data).
-constexpr qint64 kTrialBytes = 1 << 20;
-// Raw deflate data, as a zip entry holds it: no zlib header, the largest window.
-constexpr int kRawDeflateWindow = -15;
-constexpr int kDeflateMemoryLevel = 8;
+constexpr qint64 kReadBackChunk = 256 * 1024;
+// Files up to this length are read when queued and closed, so a batch of many small files
+// holds few descriptors; a full batch of them holds at most BatchLimits::files times this.
+constexpr qint64 kHeldFileBytes = 16 * 1024;
 constexpr double kSaveProgressStep = 0.01;
-constexpr int kFullPercent = 100;
-const char* const kChangedWhileRead = QT_TRANSLATE_NOOP("ZipWriter", "The file changed while it was archived.");
 
 quint32 emptyCrc() { return quint32(crc32(0, nullptr, 0)); }
+
+// Asks the window how the entry is kept. The entry was added to the archive to be deflated;
+// one that is stored is told so before the archive looks at its method.
+bool decideMethod(ZipWriter::Pending* entry) {
+  if (!entry->window->method(entry->windowIndex, &entry->deflated)) {
+    entry->readFailure = entry->window->failure(entry->windowIndex);
+    return false;
+  }
+  if (!entry->deflated) zip_set_file_compression(entry->archive, entry->archiveIndex, ZIP_CM_STORE, 0);
+  return true;
+}
+
+zip_int64_t serve(ZipWriter::Pending* entry, char* data, zip_uint64_t length) {
+  zip_uint64_t copied = 0;
+  while (copied < length) {
+    if (entry->served == entry->serving.size()) {
+      if (!entry->window->next(entry->windowIndex, &entry->serving)) {
+        entry->readFailure = entry->window->failure(entry->windowIndex);
+        return -1;
+      }
+      entry->served = 0;
+      if (entry->serving.isEmpty()) {
+        entry->crc = entry->window->crc(entry->windowIndex);
+        break;
+      }
+    }
+    const qsizetype part =
+        qsizetype(std::min<zip_uint64_t>(length - copied, zip_uint64_t(entry->serving.size() - entry->served)));
+    std::memcpy(data + copied, entry->serving.constData() + entry->served, size_t(part));
+    entry->served += part;
+    copied += zip_uint64_t(part);
+  }
+  return zip_int64_t(copied);
+}
 
 zip_int64_t pendingSource(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command) {
   auto* entry = static_cast<ZipWriter::Pending*>(state);
   switch (command) {
     case ZIP_SOURCE_OPEN:
+      entry->serving.clear();
       entry->served = 0;
-      entry->servedCrc = emptyCrc();
-      if (entry->deflated) return 0;
-      if (entry->file->seek(0)) return 0;
-      entry->readFailure = entry->file->errorString();
-      return -1;
-    case ZIP_SOURCE_READ: {
-      const qint64 wanted = qint64(std::min<zip_uint64_t>(length, 1 << 30));
-      if (entry->deflated) {
-        const qint64 left = entry->spoolLength - entry->served;
-        if (!entry->spool->seek(entry->spoolOffset + entry->served)) return -1;
-        const qint64 got = entry->spool->read(static_cast<char*>(data), std::min(wanted, left));
-        if (got < 0) return -1;
-        entry->served += got;
-        return got;
-      }
-      const qint64 got = entry->file->read(static_cast<char*>(data), wanted);
-      if (got < 0) {
-        entry->readFailure = entry->file->errorString();
-        return -1;
-      }
-      entry->servedCrc = quint32(crc32(entry->servedCrc, static_cast<const Bytef*>(data), uInt(got)));
-      entry->served += got;
-      // A stored file is read a second time; it must still be what was queued.
-      if ((got == 0 && (entry->served != entry->size || entry->servedCrc != entry->crc)) ||
-          entry->served > entry->size) {
-        entry->readFailure = QCoreApplication::translate("ZipWriter", kChangedWhileRead);
-        return -1;
-      }
-      return got;
-    }
+      return decideMethod(entry) ? 0 : -1;
+    case ZIP_SOURCE_READ: return serve(entry, static_cast<char*>(data), length);
     case ZIP_SOURCE_CLOSE:
     case ZIP_SOURCE_FREE: return 0;
     case ZIP_SOURCE_STAT: {
-      // With the method, sizes and CRC given, libzip copies deflated data as it is.
+      if (!decideMethod(entry)) return -1;
+      // Deflated data is copied as it is; its CRC is known once it has all been read.
       auto* st = static_cast<zip_stat_t*>(data);
       zip_stat_init(st);
-      st->valid = ZIP_STAT_SIZE | ZIP_STAT_MTIME | ZIP_STAT_CRC | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD;
-      st->size = zip_uint64_t(entry->size);
+      st->valid = ZIP_STAT_SIZE | ZIP_STAT_MTIME | ZIP_STAT_COMP_METHOD;
+      st->size = zip_uint64_t(entry->snapshot.size);
       st->mtime = time_t(entry->modified);
-      st->crc = entry->crc;
       st->comp_method = entry->deflated ? ZIP_CM_DEFLATE : ZIP_CM_STORE;
-      st->comp_size = zip_uint64_t(entry->deflated ? entry->spoolLength : entry->size);
+      if (entry->window->ended(entry->windowIndex)) {
+        st->valid |= ZIP_STAT_CRC;
+        st->crc = entry->window->crc(entry->windowIndex);
+      }
       return sizeof(*st);
     }
     case ZIP_SOURCE_ERROR: {
@@ -112,140 +126,6 @@ zip_int64_t pendingSource(void* state, void* data, zip_uint64_t length, zip_sour
                                             ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, ZIP_SOURCE_SUPPORTS, -1);
     default: return -1;
   }
-}
-
-// The percentage of the file or the save in hand, told to the progress alone: the count and
-// the item are the caller's.
-void reportPercent(Progress* progress, int percent) {
-  ProgressStatus status;
-  status.itemPercent = percent;
-  progress->report(status);
-}
-
-// Tells the progress of one file, once per whole percent; true when the run was cancelled.
-class FileProgress {
- public:
-  FileProgress(Progress* progress, qint64 size) : progress_(progress), size_(size) {}
-  bool report(qint64 done) {
-    if (!progress_) return false;
-    const int percent = size_ > 0 ? int(done * kFullPercent / size_) : kFullPercent;
-    if (percent != lastPercent_) {
-      lastPercent_ = percent;
-      reportPercent(progress_, percent);
-    }
-    progress_->pump();
-    return progress_->cancelled();
-  }
-
- private:
-  Progress* progress_;
-  qint64 size_;
-  int lastPercent_ = -1;
-};
-
-}  // namespace
-
-// The deflate stream and the buffers, kept from file to file: made anew for each small file
-// they would cost more than reading it.
-struct ZipWriter::DeflateState {
-  DeflateState() : in(kChunk, Qt::Uninitialized), out(kChunk, Qt::Uninitialized) {
-    deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kRawDeflateWindow, kDeflateMemoryLevel, Z_DEFAULT_STRATEGY);
-  }
-  ~DeflateState() { deflateEnd(&z); }
-  DeflateState(const DeflateState&) = delete;
-  DeflateState& operator=(const DeflateState&) = delete;
-
-  z_stream z{};
-  QByteArray in;
-  QByteArray out;
-};
-
-namespace {
-
-// Deflates a file chunk by chunk into the spool. When the spool cannot take more (its disk
-// is full) the file is stored instead.
-class SpoolDeflater {
- public:
-  // end: where the spool's data ends, which the writer keeps rather than asking the file.
-  SpoolDeflater(QFile& spool, qint64 end, ZipWriter::DeflateState& state)
-      : spool_(spool), offset_(end), z_(state.z), out_(state.out) {
-    deflateReset(&z_);
-    deflating_ = spool_.pos() == offset_ || spool_.seek(offset_);
-  }
-
-  void feed(const char* data, qint64 length, qint64 totalRead) {
-    if (!deflating_) return;
-    z_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
-    z_.avail_in = uInt(length);
-    const int flush = length == 0 ? Z_FINISH : Z_NO_FLUSH;
-    int status = Z_OK;
-    do {
-      z_.next_out = reinterpret_cast<Bytef*>(out_.data());
-      z_.avail_out = uInt(kChunk);
-      status = deflate(&z_, flush);
-      const qint64 produced = kChunk - z_.avail_out;
-      if (produced > 0 && spool_.write(out_.constData(), produced) != produced) deflating_ = false;
-    } while (deflating_ && (z_.avail_out == 0 || (flush == Z_FINISH && status != Z_STREAM_END)));
-    if (totalRead >= kTrialBytes && qint64(z_.total_out) >= totalRead) deflating_ = false;
-  }
-
-  // Whether the deflated form is kept; the spool gives back what it is not.
-  bool keep(qint64 total, qint64* offset, qint64* length) {
-    const bool smaller = deflating_ && qint64(z_.total_out) < total;
-    *offset = offset_;
-    *length = smaller ? qint64(z_.total_out) : 0;
-    if (!smaller) spool_.resize(offset_);
-    return smaller;
-  }
-
- private:
-  QFile& spool_;
-  qint64 offset_;
-  z_stream& z_;
-  QByteArray& out_;
-  bool deflating_ = true;
-};
-
-enum class ReadResult { Read, Failed, Aborted };
-
-// Reads the file once: its CRC, and its deflated form in the spool when that is smaller.
-ReadResult readAndDeflate(ZipWriter::Pending& entry, QFile& file, QFile& spool, qint64 spoolEnd,
-                          ZipWriter::DeflateState& state, Progress* progress, QString* reason) {
-  SpoolDeflater deflater(spool, spoolEnd, state);
-  QByteArray& in = state.in;
-  FileProgress fileProgress(progress, entry.size);
-  quint32 crc = emptyCrc();
-  qint64 total = 0;
-  for (;;) {
-    if (fileProgress.report(total)) {
-      deflater.keep(0, &entry.spoolOffset, &entry.spoolLength);
-      return ReadResult::Aborted;
-    }
-    const qint64 got = file.read(in.data(), kChunk);
-    if (got < 0) {
-      *reason = file.errorString();
-      deflater.keep(0, &entry.spoolOffset, &entry.spoolLength);
-      return ReadResult::Failed;
-    }
-    crc = quint32(crc32(crc, reinterpret_cast<const Bytef*>(in.constData()), uInt(got)));
-    total += got;
-    deflater.feed(in.constData(), got, total);
-    // QFile reads on until the buffer is full or the file ends, so a short read was the end:
-    // asking again would cost a read of nothing.
-    if (got < kChunk) {
-      if (got > 0) deflater.feed(nullptr, 0, total);
-      break;
-    }
-  }
-  entry.deflated = deflater.keep(total, &entry.spoolOffset, &entry.spoolLength);
-  entry.crc = crc;
-  entry.spool = &spool;
-  if (total != entry.size) {
-    *reason = QCoreApplication::translate("ZipWriter", kChangedWhileRead);
-    return ReadResult::Failed;
-  }
-  fileProgress.report(total);
-  return ReadResult::Read;
 }
 
 // The entries by their stored bytes. libzip's own look-up by name compares names converted
@@ -265,11 +145,11 @@ QHash<QByteArray, zip_int64_t> entriesByRawName(zip_t* archive) {
 bool readsBackAs(zip_t* archive, zip_int64_t index, const ZipWriter::Pending& entry) {
   zip_stat_t st;
   if (index < 0 || zip_stat_index(archive, zip_uint64_t(index), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
-      !(st.valid & ZIP_STAT_CRC) || qint64(st.size) != entry.size || st.crc != entry.crc)
+      !(st.valid & ZIP_STAT_CRC) || qint64(st.size) != entry.snapshot.size || st.crc != entry.crc)
     return false;
   zip_file_t* data = zip_fopen_index(archive, zip_uint64_t(index), 0);
   if (!data) return false;
-  QByteArray buffer(kChunk, Qt::Uninitialized);
+  QByteArray buffer(kReadBackChunk, Qt::Uninitialized);
   quint32 crc = emptyCrc();
   qint64 total = 0;
   zip_int64_t got = 0;
@@ -278,7 +158,7 @@ bool readsBackAs(zip_t* archive, zip_int64_t index, const ZipWriter::Pending& en
     total += got;
   }
   zip_fclose(data);
-  return got == 0 && total == entry.size && crc == entry.crc;
+  return got == 0 && total == entry.snapshot.size && crc == entry.crc;
 }
 
 // Adds the entry with its mode and exact time; false with the engine's reason.
@@ -293,7 +173,8 @@ bool addEntry(zip_t* archive, ZipWriter::Pending* entry, QString* reason) {
     return false;
   }
   const zip_uint64_t at = zip_uint64_t(index);
-  zip_set_file_compression(archive, at, entry->deflated ? ZIP_CM_DEFAULT : ZIP_CM_STORE, 0);
+  entry->archive = archive;
+  entry->archiveIndex = at;
   zip_file_set_external_attributes(archive, at, 0, ZIP_OPSYS_UNIX, externalAttributesOf(entry->permissions));
   const QByteArray stamp = extendedTimestamp(entry->modified);
   if (!stamp.isEmpty())
@@ -308,10 +189,11 @@ struct SaveProgress {
   bool aborted = false;
 };
 
-void onSaveProgress(zip_t*, double fraction, void* state) {
+// libzip's steps only let the window handle its events and hear a cancel: the percentage is the
+// deflate window's, by bytes, where libzip's stands still through a file that deflates well.
+void onSaveProgress(zip_t*, double, void* state) {
   auto* save = static_cast<SaveProgress*>(state);
   if (!save->progress) return;
-  reportPercent(save->progress, int(fraction * kFullPercent));
   save->progress->pump();
   if (save->progress->cancelled()) save->aborted = true;
 }
@@ -325,43 +207,25 @@ ZipWriter::ZipWriter(QString archivePath, QString comment, BatchLimits limits)
 
 ZipWriter::~ZipWriter() = default;
 
-// The spool lies beside the archive: the temporary folder may be held in memory, and a
-// large file's deflated data must not fill it.
-bool ZipWriter::openSpool(QString* reason) {
-  if (spool_) return true;
-  auto spool = std::make_unique<QFile>();
-  if (!platform::openScratchFile(platform::parentFolder(archivePath_), spool.get(), reason)) return false;
-  spool_ = std::move(spool);
-  return true;
-}
-
 AddResult ZipWriter::add(std::unique_ptr<QFile> file, const platform::EntryStatus& status, const QString& entryName,
-                         QString* reason, Progress* progress) {
+                         QString* reason) {
   if (status.kind != platform::EntryStatus::File) {
     *reason = QCoreApplication::translate("ZipWriter", "It is not a regular file.");
     return AddResult::Refused;
   }
-  if (!openSpool(reason)) return AddResult::Refused;
   auto entry = std::make_unique<Pending>();
   entry->entryName = entryName;
   entry->entryBytes = platform::encodePath(entryName);
-  entry->size = status.size;
+  entry->snapshot = status.snapshot();
   entry->modified = status.writeSeconds;
   entry->permissions = status.permissions;
-  if (!deflate_) deflate_ = std::make_unique<DeflateState>();
-  const ReadResult read = readAndDeflate(*entry, *file, *spool_, spoolEnd_, *deflate_, progress, reason);
-  spoolEnd_ = entry->spoolOffset + entry->spoolLength;
-  switch (read) {
-    case ReadResult::Failed: return AddResult::Refused;
-    case ReadResult::Aborted: return AddResult::Aborted;
-    case ReadResult::Read: break;
-  }
-  // Deflated data lies in the spool; only a file stored as it is must be read again.
-  if (!entry->deflated) {
+  if (status.size <= kHeldFileBytes) {
+    if (!readWhole(*file, entry->snapshot, &entry->held, reason)) return AddResult::Refused;
+  } else {
     entry->file = std::move(file);
     ++openFiles_;
   }
-  pendingBytes_ += entry->size;
+  pendingBytes_ += status.size;
   pending_.push_back(std::move(entry));
   return AddResult::Queued;
 }
@@ -383,9 +247,8 @@ CommitResult ZipWriter::commit(Progress* progress) {
   std::vector<Pending*> toSave;
   for (auto& entry : batch) toSave.push_back(entry.get());
   CommitResult result;
+  if (!pool_) pool_ = std::make_unique<DeflatePool>(QThread::idealThreadCount());
   if (!toSave.empty()) saveInParts(toSave, progress, result);
-  if (spool_) spool_->resize(0);
-  spoolEnd_ = 0;
   archiveBytes_ = -1;
   return result;
 }
@@ -456,6 +319,13 @@ ZipWriter::SaveStatus ZipWriter::saveOnce(std::vector<Pending*>& entries, Progre
       zip_discard(archive);
       return SaveStatus::Saved;
     }
+    std::vector<DeflateWindow::File> files;
+    for (Pending* entry : added) files.push_back({entry->file.get(), entry->snapshot, entry->held});
+    DeflateWindow window(std::move(files), *pool_, progress);
+    for (size_t i = 0; i < added.size(); ++i) {
+      added[i]->window = &window;
+      added[i]->windowIndex = int(i);
+    }
     SaveProgress save{progress};
     zip_register_progress_callback_with_state(archive, kSaveProgressStep, onSaveProgress, nullptr, &save);
     zip_register_cancel_callback_with_state(archive, onSaveCancel, nullptr, &save);
@@ -463,9 +333,11 @@ ZipWriter::SaveStatus ZipWriter::saveOnce(std::vector<Pending*>& entries, Progre
     *reason = zipFailureText(zip_get_error(archive));
     const bool diskFull = zipFailedForSpace(zip_get_error(archive));
     zip_discard(archive);
-    if (save.aborted) return SaveStatus::Aborted;
+    if (save.aborted || window.aborted()) return SaveStatus::Aborted;
     std::vector<Pending*> readable;
     for (Pending* entry : added) {
+      // The window may have found files it could not read beyond the one the archive failed on.
+      if (const QString& failure = window.failure(entry->windowIndex); !failure.isEmpty()) entry->readFailure = failure;
       if (entry->readFailure.isEmpty())
         readable.push_back(entry);
       else

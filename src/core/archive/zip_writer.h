@@ -22,7 +22,8 @@ struct ArchiveFailure {
 };
 
 // When a batch is worth saving: enough files, enough bytes relative to the archive, or as many
-// files held open as a process may spare.
+// files held open as a process may spare (a queued file that is not small stays open until
+// its commit).
 struct BatchLimits {
   int files = 2000;
   qint64 minimumBytes = 64LL << 20;
@@ -36,12 +37,15 @@ struct CommitResult {
   QStringList abandoned;         // the save was aborted: neither saved nor failed
 };
 
-enum class AddResult { Queued, Refused, Aborted };
+enum class AddResult { Queued, Refused };
+
+class DeflatePool;
 
 // Adds files to one archive in batches. Each commit writes the archive once (libzip saves
 // through a temporary file and a rename), syncs it to disk, opens it again and checks the
 // size and CRC of every entry of the batch, so a caller removes only files whose copy can
-// be read back, whatever happens to the process afterwards.
+// be read back, whatever happens to the process afterwards. The files are deflated on every
+// core while the archive is written (see DeflateWindow).
 class ZipWriter {
  public:
   ZipWriter(QString archivePath, QString comment, BatchLimits limits = {});
@@ -51,26 +55,25 @@ class ZipWriter {
 
   const QString& archivePath() const { return archivePath_; }
 
-  // Reads an open regular file once and queues it for the next commit under the entry name;
-  // status is what the open file is. The archive never reads the file by a path: a file
-  // stored as it is stays open until the commit, which reads it again from its start and
-  // refuses it if it changed. Refused with the reason when the file cannot be read, Aborted
-  // when the progress was cancelled while it was read (it is then not queued). The progress
-  // hears the file's percentage as itemPercent.
+  // Queues an open regular file for the next commit under the entry name; status is what the
+  // open file is. The archive never reads the file by a path: a small file is read whole now,
+  // any other stays open until the commit, which reads it once and fails it if it cannot be
+  // read or changed (its length, time or identity is no longer the status's). Refused with
+  // the reason when it is not a regular file, or a small one cannot be read or changed.
   AddResult add(std::unique_ptr<QFile> file, const platform::EntryStatus& status, const QString& entryName,
-                QString* reason, Progress* progress = nullptr);
+                QString* reason);
   int pendingCount() const { return int(pending_.size()); }
   // Each save copies the archive's earlier entries, so a batch must grow with the archive
   // for that copying to stay a fraction of the run.
   bool batchFull() const;
 
   // Saves and checks the queued files; the queue is empty afterwards. When the archive's
-  // disk is full the batch is saved in smaller parts, so the files that fit are archived.
-  // The progress hears the save's percentage as itemPercent, and its cancel aborts the save.
+  // disk is full the batch is saved in smaller parts, so the files that fit are archived; a
+  // file that cannot be read is left out and the rest saved again. The progress hears the
+  // save's percentage as itemPercent, and its cancel aborts the save.
   CommitResult commit(Progress* progress);
 
   struct Pending;
-  struct DeflateState;
 
  private:
   enum class PartResult { Done, Aborted, DiskFull };
@@ -78,15 +81,12 @@ class ZipWriter {
   PartResult saveInParts(std::vector<Pending*> entries, Progress* progress, CommitResult& result);
   SaveStatus saveOnce(std::vector<Pending*>& entries, Progress* progress, CommitResult& result, QString* reason);
   void checkSaved(const std::vector<Pending*>& entries, CommitResult& result);
-  bool openSpool(QString* reason);
 
   QString archivePath_;
   QString comment_;
   BatchLimits limits_;
   std::vector<std::unique_ptr<Pending>> pending_;
-  std::unique_ptr<QFile> spool_;  // deflated data of the queued files, beside the archive
-  qint64 spoolEnd_ = 0;           // where the spool's data ends
-  std::unique_ptr<DeflateState> deflate_;
+  std::unique_ptr<DeflatePool> pool_;  // made at the first commit
   // The archive's size as the last commit left it, looked at once a batch; -1 before that.
   mutable qint64 archiveBytes_ = -1;
   qint64 pendingBytes_ = 0;

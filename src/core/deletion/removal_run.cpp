@@ -54,7 +54,7 @@ RemovalRun::~RemovalRun() = default;
 
 void RemovalRun::remove(const RemovalItem& item) {
   // A Cancel stops the run before the next file; the file in hand, already shown, is done (an
-  // archive's reading of it stops at the Cancel, though).
+  // archive's save stops at the Cancel, though).
   if (report_.stopped) return;
   ++handed_;
   switch (options_.method) {
@@ -150,10 +150,9 @@ void RemovalRun::archiveItem(const RemovalItem& item) {
     case ActResult::Failed: failed(QCoreApplication::translate("RemovalRun", kCouldNotZip), item, reason); return;
   }
   const QString entryName = archiveEntryName(item.path);
-  switch (writer_->add(std::move(file), opened, entryName, &reason, &progress_)) {
-    case AddResult::Refused: failed(QCoreApplication::translate("RemovalRun", kCouldNotZip), item, reason); return;
-    case AddResult::Aborted: return;  // cancelled while it was read: it stays
-    case AddResult::Queued: break;
+  if (writer_->add(std::move(file), opened, entryName, &reason) == AddResult::Refused) {
+    failed(QCoreApplication::translate("RemovalRun", kCouldNotZip), item, reason);
+    return;
   }
   waiting_.insert(entryName, item);
   heldFolders_.insert(item.folder.get());

@@ -76,8 +76,8 @@ class RemovalRun {
   RemovalRun(const RemovalRun&) = delete;
   RemovalRun& operator=(const RemovalRun&) = delete;
 
-  // Deletes or trashes the file now, or reads it into the archive's next batch (saved once
-  // the batch is full). The caller asks stopped() before each file.
+  // Deletes or trashes the file now, or queues it, open, for the archive's next batch (saved
+  // once the batch is full). The caller asks stopped() before each file.
   void remove(const RemovalItem& item);
   // Saves what waits for the archive unless the run was cancelled (then it simply stays), and
   // adds what was removed to the removal totals.
