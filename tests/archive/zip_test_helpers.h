@@ -40,7 +40,7 @@ inline QByteArray randomBytes(qsizetype size, quint32 seed = 7) {
 // the one before as its dictionary comes out larger.
 inline QByteArray varyingText(qsizetype size, int seed) {
   QByteArray text;
-  for (int line = 0; text.size() < size; ++line)
+  for (qint64 line = 0; text.size() < size; ++line)
     text += "entry " + QByteArray::number(seed) + " line " + QByteArray::number(line * 7919 % 10007) + " of text\n";
   return text.left(size);
 }

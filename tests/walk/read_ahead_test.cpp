@@ -219,8 +219,8 @@ QStringList foundWhenAnUpperFolderIsReplaced(const Helping& helping) {
   platform::OpenFolder folder = platform::OpenFolder::openRoot(tree.root());
   platform::EntryStatus status;
   EXPECT_TRUE(folder.status(&status));
-  TreeWalker walker(requestOf(kAllEntriesMask, QStringLiteral("*.*"), true, false), record, progress, tally,
-                    helping.helpers);
+  const WalkRequest request = requestOf(kAllEntriesMask, QStringLiteral("*.*"), true, false);
+  TreeWalker walker(request, record, progress, tally, helping.helpers);
   walker.readAhead().waitForHelpersInTests(helping.helpersFirst);
   walker.run(std::move(folder), status, tree.root());
   QStringList found;

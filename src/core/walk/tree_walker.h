@@ -48,7 +48,7 @@ class TreeWalker {
   bool wantedLook(const platform::FolderListing::Entry& listed) const;
   bool entersFolder(const char* name, const platform::EntryStatus& status) const;
 
-  const WalkRequest& request_;
+  const WalkRequest request_;
   WalkVisitor& visitor_;
   Progress& progress_;
   WalkTally& tally_;
