@@ -56,23 +56,28 @@ char32_t codePointOf(const unsigned char* bytes, int length) {
   }
 }
 
-void appendUtf8(QByteArray& out, char32_t code) {
+// Writes the code point's UTF-8 bytes at `to`; returns the end.
+char* putUtf8(char* to, char32_t code) {
   if (code < 0x80) {
-    out.append(char(code));
+    *to++ = char(code);
   } else if (code < 0x800) {
-    out.append(char(0xC0 | (code >> 6)));
-    out.append(char(0x80 | (code & 0x3F)));
+    *to++ = char(0xC0 | (code >> 6));
+    *to++ = char(0x80 | (code & 0x3F));
   } else if (code < 0x10000) {
-    out.append(char(0xE0 | (code >> 12)));
-    out.append(char(0x80 | ((code >> 6) & 0x3F)));
-    out.append(char(0x80 | (code & 0x3F)));
+    *to++ = char(0xE0 | (code >> 12));
+    *to++ = char(0x80 | ((code >> 6) & 0x3F));
+    *to++ = char(0x80 | (code & 0x3F));
   } else {
-    out.append(char(0xF0 | (code >> 18)));
-    out.append(char(0x80 | ((code >> 12) & 0x3F)));
-    out.append(char(0x80 | ((code >> 6) & 0x3F)));
-    out.append(char(0x80 | (code & 0x3F)));
+    *to++ = char(0xF0 | (code >> 18));
+    *to++ = char(0x80 | ((code >> 12) & 0x3F));
+    *to++ = char(0x80 | ((code >> 6) & 0x3F));
+    *to++ = char(0x80 | (code & 0x3F));
   }
+  return to;
 }
+
+// A unit takes at most three bytes: a pair of units takes four, a raw byte one.
+constexpr qsizetype kMostBytesPerUnit = 3;
 
 }  // namespace
 
@@ -112,21 +117,30 @@ QString decodePath(const QByteArray& bytes) { return decodePath(bytes.constData(
 
 QByteArray encodePath(const QString& path) {
   QByteArray out;
-  out.reserve(path.size());
+  appendEncodedPath(out, path);
+  return out;
+}
+
+void appendEncodedPath(QByteArray& out, QStringView path) {
+  // Written through a pointer into room for the most bytes: the command line encodes all it
+  // prints here.
+  const qsizetype start = out.size();
+  out.resize(start + path.size() * kMostBytesPerUnit);
+  char* to = out.data() + start;
   const qsizetype size = path.size();
   for (qsizetype i = 0; i < size; ++i) {
     const char16_t unit = path[i].unicode();
     if (isHighSurrogate(unit) && i + 1 < size && isLowSurrogate(path[i + 1].unicode())) {
-      appendUtf8(out, QChar::surrogateToUcs4(unit, path[++i].unicode()));
+      to = putUtf8(to, QChar::surrogateToUcs4(unit, path[++i].unicode()));
     } else if (isEscape(unit)) {
-      out.append(char(unit - kEscapeBase));
+      *to++ = char(unit - kEscapeBase);
     } else if (isHighSurrogate(unit) || isLowSurrogate(unit)) {
-      appendUtf8(out, kReplacement);
+      to = putUtf8(to, kReplacement);
     } else {
-      appendUtf8(out, unit);
+      to = putUtf8(to, unit);
     }
   }
-  return out;
+  out.truncate(to - out.constData());
 }
 
 bool hasRawBytes(const QString& path) {

@@ -23,6 +23,8 @@ void decodePathInto(const char* bytes, qsizetype length, QString* into);
 // The host's bytes of a path. A lone surrogate that no decoding made (typed text) becomes the
 // UTF-8 replacement mark.
 QByteArray encodePath(const QString& path);
+// The same bytes, appended: a long output encoded piece by piece.
+void appendEncodedPath(QByteArray& out, QStringView path);
 
 // True when the path holds bytes that are not UTF-8.
 bool hasRawBytes(const QString& path);

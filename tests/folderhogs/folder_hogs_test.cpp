@@ -176,6 +176,30 @@ TEST(FolderHogs, OrdersLinesByTheirSizeNotByTheirText) {
   EXPECT_EQ(table.alignmentOf(4), CellAlignment::Left);
 }
 
+TEST(FolderHogs, FoldersOfOneSizeComeInTheDescendingOrderOfTheirLinesText) {
+  testkit::FakeDriveTable drives;
+  drives.add(QStringLiteral("/"), platform::DriveKind::Fixed, {}, 1e12, 1e12);
+  TempTree tree;
+  // 90 bytes each: nine files of 10 and ten files of 9. As text "9" follows "10".
+  for (const char* folder : {"nine", "ten", "alsonine"}) {
+    const bool ten = QByteArray(folder) == "ten";
+    for (int file = 0; file < (ten ? 10 : 9); ++file) {
+      const QString name = QStringLiteral("%1/f%2").arg(QLatin1StringView(folder)).arg(file);
+      tree.file(name, ten ? 9 : 10, 'x');
+      tree.setTimes(name, kOlder, kOlder);
+    }
+  }
+  Progress progress;
+  FolderHogsScan main(FolderHogsMode::MainFolders, progress, kDesignWalk);
+  main.run({{tree.root(), tree.root()}});
+  const FolderTable table = main.takeTable(SpaceMeasure::Length);
+  EXPECT_TRUE(main.records().empty());
+  EXPECT_EQ(columnLines(table, FolderNameColumn),
+            (QStringList{tree.path(QStringLiteral("nine")), tree.path(QStringLiteral("alsonine")),
+                         tree.path(QStringLiteral("ten"))}));
+  EXPECT_EQ(columnLines(table, FolderSizeColumn), (QStringList(3, QStringLiteral("90"))));
+}
+
 TEST(FolderHogs, KeepsTheLinesFoundBeforeAnAbort) {
   testkit::FakeDriveTable drives;
   drives.add(QStringLiteral("/"), platform::DriveKind::Fixed);

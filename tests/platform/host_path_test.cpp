@@ -57,6 +57,21 @@ TEST(HostPath, EveryByteStringComesBackAsItWas) {
   }
 }
 
+TEST(HostPath, PiecesAppendedOneAfterAnotherGiveTheBytesOfTheWhole) {
+  QRandomGenerator generator(7);
+  for (int round = 0; round < 500; ++round) {
+    QByteArray bytes(int(generator.bounded(1, 24)), '\0');
+    for (char& b : bytes) b = char(generator.bounded(1, 256));
+    const QString text = decodePath(bytes);
+    qsizetype cut = generator.bounded(text.size() + 1);
+    if (cut > 0 && cut < text.size() && text[cut].isLowSurrogate() && text[cut - 1].isHighSurrogate()) --cut;
+    QByteArray appended("head:");
+    appendEncodedPath(appended, QStringView(text).first(cut));
+    appendEncodedPath(appended, QStringView(text).sliced(cut));
+    ASSERT_EQ(appended, "head:" + bytes) << bytes.toHex().constData();
+  }
+}
+
 TEST(HostPath, ShowsTheByteThatIsNotTextAsAnEscapeAndKeepsRealTextAsItIs) {
   const QString latin = decodePath(QByteArray("/data/caf\xE9.txt"));
   const QString marked = decodePath(QByteArray("/data/caf\xEF\xBF\xBD.txt"));

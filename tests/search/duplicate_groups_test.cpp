@@ -7,6 +7,7 @@
 
 #include "core/common/date_texts.h"
 #include "core/search/result_rows.h"
+#include "platform/host_path.h"
 #include "support/fake_host.h"
 
 namespace tessaly {
@@ -121,6 +122,59 @@ TEST(DuplicateKeys, KeyFieldsAreComparedOneByOneNotAsOneJoinedText) {
 TEST(DuplicateKeys, NamesMatchAfterBlanksAreTrimmedAndOnlyAsciiLettersAreFolded) {
   EXPECT_EQ(compareKeyText(u" Report.DOC ", u"report.doc"), 0);
   EXPECT_NE(compareKeyText(u"\u00c9t\u00e9.txt", u"\u00e9t\u00e9.txt"), 0);
+}
+
+TEST(DuplicateKeys, FilesOfOneSizeOrderByTheirTrimmedNamesWithOnlyAsciiLettersFoldedThenByFolder) {
+  FileCollection collection;
+  WalkEntry entry;
+  entry.size = 10;
+  const struct {
+    const char* folder;
+    QString name;
+  } files[] = {
+      {"/x", QStringLiteral("photo_b.jpg")},
+      {"/x", QStringLiteral("Photo_a.jpg")},
+      {"/x", QStringLiteral("PHOTO_a.jpg")},
+      {"/x", QStringLiteral("  photo_c.jpg")},
+      {"/x", QStringLiteral("photo")},
+      {"/x", platform::decodePath(QByteArray("caf\xE9"))},  // not UTF-8: a lone surrogate sorts last
+      {"/x", QString::fromUtf8("caf\xC3\xA9")},
+      {"/x", QStringLiteral("cafe")},
+      {"/x/b", QStringLiteral("same")},
+      {"/x/A ", QStringLiteral("same")},
+  };
+  quint64 inode = 1;
+  for (const auto& file : files) {
+    entry.name = file.name;
+    entry.inode = inode++;
+    collection.add(QString::fromUtf8(file.folder), entry);
+  }
+  sortCollection(collection, MatchMode::SizeOnly);
+  QStringList order;
+  for (const ResultEntry& row : addDups(collection, MatchMode::SizeOnly))
+    order.append(collection.fullPath(collection.files()[row.file]));
+  EXPECT_EQ(order, (QStringList{"/x/cafe", QString::fromUtf8("/x/caf\xC3\xA9"),
+                                platform::decodePath(QByteArray("/x/caf\xE9")), "/x/photo", "/x/PHOTO_a.jpg",
+                                "/x/Photo_a.jpg", "/x/photo_b.jpg", "/x/  photo_c.jpg", "/x/A /same", "/x/b/same"}));
+}
+
+TEST(DuplicateKeys, SizesPastFourGigabytesStayWhole) {
+  constexpr qint64 kFiveGigabytes = 5'000'000'000;
+  constexpr qint64 kSameLowBits = kFiveGigabytes % (qint64(1) << 32);
+  FileCollection collection;
+  WalkEntry entry;
+  entry.name = QStringLiteral("big");
+  for (const qint64 size : {kFiveGigabytes, kSameLowBits, kFiveGigabytes}) {
+    entry.size = size;
+    ++entry.inode;
+    collection.add(QStringLiteral("/f%1").arg(entry.inode), entry);
+  }
+  sortCollection(collection, MatchMode::SizeOnly);
+  const std::vector<ResultEntry> rows = addDups(collection, MatchMode::SizeOnly);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(collection.files()[rows[0].file].size, kFiveGigabytes);
+  EXPECT_EQ(collection.files()[rows[1].file].size, kFiveGigabytes);
+  EXPECT_EQ(collection.files().front().size, kSameLowBits);
 }
 
 // Two files of one name and size in different folders, with the given write stamps.

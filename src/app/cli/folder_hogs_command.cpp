@@ -93,7 +93,8 @@ int runFolderHogs(const Arguments& parser) {
   scan.run(roots);
   if (progress.failed()) return kExitIncomplete;
 
-  const FolderTable table = scan.table(parser.isSet(kApparentOption) ? SpaceMeasure::Length : SpaceMeasure::DiskBytes);
+  const FolderTable table =
+      scan.takeTable(parser.isSet(kApparentOption) ? SpaceMeasure::Length : SpaceMeasure::DiskBytes);
   if (!htmlFile.isEmpty()) {
     if (writeWebPage(table, htmlFile)) return kExitDone;
     printError(QStringLiteral("Cannot write the web page ") + htmlFile);

@@ -14,8 +14,8 @@ namespace {
 
 const QString kJsonOption = QStringLiteral("json");
 
-// Text is handed to standard output in pieces of about this many characters: a million rows
-// need neither a million line strings nor one huge text.
+// Output is handed to standard output in pieces of about this many characters or bytes: a
+// million rows need neither a million line strings nor one huge text.
 constexpr qsizetype kPiece = 1 << 20;
 
 // Group numbers by row, from 1; empty without groups.
@@ -66,17 +66,35 @@ std::optional<OutputKind> outputKind(const Arguments& arguments, bool listsPaths
   return json ? OutputKind::Json : nul ? OutputKind::NulPaths : OutputKind::Text;
 }
 
+// Hands the text on in pieces: the runs without a backslash, tab or line feed to `plain`,
+// each of those three as its escape to `escape`.
+template <typename Plain, typename Escape>
+void escapePieces(QStringView text, Plain plain, Escape escape) {
+  qsizetype start = 0;  // the first character not yet handed on
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    const char* escaped = c == u'\\' ? "\\\\" : c == u'\t' ? "\\t" : c == u'\n' ? "\\n" : nullptr;
+    if (!escaped) continue;
+    plain(text.sliced(start, i - start));
+    escape(escaped);
+    start = i + 1;
+  }
+  plain(text.sliced(start));
+}
+
+// The escaped cell's host bytes appended to out, as printOut would write it.
+void appendEscapedCell(QByteArray& out, QStringView text) {
+  escapePieces(
+      text, [&out](QStringView piece) { platform::appendEncodedPath(out, piece); },
+      [&out](const char* escape) { out += escape; });
+}
+
 QString escapedCell(QStringView text) {
   QString escaped;
   escaped.reserve(text.size());
-  for (const QChar c : text) {
-    switch (c.unicode()) {
-      case u'\\': escaped += QStringLiteral("\\\\"); break;
-      case u'\t': escaped += QStringLiteral("\\t"); break;
-      case u'\n': escaped += QStringLiteral("\\n"); break;
-      default: escaped += c;
-    }
-  }
+  escapePieces(
+      text, [&escaped](QStringView piece) { escaped += piece; },
+      [&escaped](const char* escape) { escaped += QLatin1StringView(escape); });
   return escaped;
 }
 
@@ -92,23 +110,35 @@ void printTable(const GridTable& table, const std::vector<quint32>& groupStarts,
   QStringList headings = table.headings;
   if (!groups.empty()) headings.prepend(QStringLiteral("Group"));
   if (!marks.empty()) headings.append(QStringLiteral("Mark"));
-  QString text = textRow(headings);
-  text.reserve(kPiece + 4096);
+  // The rows go straight into the bytes written: a million rows are formed without a text
+  // of their own.
+  QByteArray bytes = platform::encodePath(textRow(headings));
+  bytes.reserve(kPiece + kPiece / 8);
   StampTexts repeated;
+  QString formed;
+  QByteArray groupText;  // of textGroup; empty before the first row
+  quint32 textGroup = 0;
+  constexpr qsizetype kRowsAhead = 8;
   for (qsizetype row = 0; row < table.rowCount(); ++row) {
-    if (!groups.empty()) text += QString::number(groups[size_t(row)]) + u'\t';
-    for (int column = 0; column < table.columnCount(); ++column) {
-      if (column > 0) text += u'\t';
-      text += escapedCell(table.cellText(row, column, repeated));
+    if (row + kRowsAhead < table.rowCount()) table.prefetchRow(row + kRowsAhead);
+    if (!groups.empty()) {
+      if (groupText.isEmpty() || groups[size_t(row)] != textGroup)
+        groupText = QByteArray::number(textGroup = groups[size_t(row)]);
+      bytes += groupText;
+      bytes += '\t';
     }
-    if (!marks.empty()) text += marks[size_t(row)] ? QStringLiteral("\tmarked") : QStringLiteral("\tunmarked");
-    text += u'\n';
-    if (text.size() >= kPiece) {
-      printOut(text);
-      text.resize(0);
+    for (int column = 0; column < table.columnCount(); ++column) {
+      if (column > 0) bytes += '\t';
+      appendEscapedCell(bytes, table.readCell(row, column, repeated, formed));
+    }
+    if (!marks.empty()) bytes += marks[size_t(row)] ? "\tmarked" : "\tunmarked";
+    bytes += '\n';
+    if (bytes.size() >= kPiece) {
+      writeOut(bytes);
+      bytes.resize(0);
     }
   }
-  printOut(text);
+  writeOut(bytes);
 }
 
 void printNulPaths(const FileTable& table, const std::vector<quint32>& groupStarts) {

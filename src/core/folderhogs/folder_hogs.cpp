@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <charconv>
+#include <string_view>
 
 #include "core/common/file_types.h"
 #include "core/grid/stamp_texts.h"
@@ -27,11 +29,45 @@ void addFile(FolderTotals& totals, const WalkEntry& entry) {
   totals.newestAccess = std::max(totals.newestAccess, entry.accessStamp);
 }
 
-// The line a row's cells make, joined by tabs: the order of rows of equal size.
-QString lineText(const FolderTable& table, qsizetype row, StampTexts& repeated) {
-  QStringList cells;
-  for (int column = 0; column <= FolderNameColumn; ++column) cells << table.cellText(row, column, repeated);
-  return cells.join(u'\t');
+// The text order of two counts' decimal texts ("10" before "9").
+int compareCountTexts(qint64 a, qint64 b) {
+  constexpr size_t kMostDigits = 20;
+  char aDigits[kMostDigits];
+  char bDigits[kMostDigits];
+  const std::string_view aText(aDigits, size_t(std::to_chars(aDigits, aDigits + kMostDigits, a).ptr - aDigits));
+  const std::string_view bText(bDigits, size_t(std::to_chars(bDigits, bDigits + kMostDigits, b).ptr - bDigits));
+  return aText.compare(bText);
+}
+
+// The order the tool has always given folders of one size: their lines' texts, last first. The
+// texts are compared cell by cell instead of joined by tabs, which orders them the same: no cell
+// but the last (the path) holds a character that sorts before the tab. The size cells are equal.
+int compareLinesOfOneSize(const FolderRecord& a, const FolderRecord& b, double bytes, StampTexts& dates) {
+  if (a.driveTotal != b.driveTotal) {
+    if (const int order = driveShareText(bytes, a.driveTotal).compare(driveShareText(bytes, b.driveTotal)))
+      return order;
+  }
+  if (const int order = compareCountTexts(a.totals.files, b.totals.files)) return order;
+  if (const int order = compareCountTexts(a.totals.subFolders, b.totals.subFolders)) return order;
+  if (dateKey(a.totals.newestAccess) != dateKey(b.totals.newestAccess)) {
+    if (const int order = dates.dateText(a.totals.newestAccess).compare(dates.dateText(b.totals.newestAccess)))
+      return order;
+  }
+  return a.path.compare(b.path);
+}
+
+// The grid of the records, largest first by the measure.
+FolderTable orderedTable(std::vector<FolderRecord> records, SpaceMeasure measure, SizeStyle style) {
+  StampTexts dates;
+  std::sort(records.begin(), records.end(), [measure, &dates](const FolderRecord& a, const FolderRecord& b) {
+    const qint64 aSize = a.totals.size(measure);
+    const qint64 bSize = b.totals.size(measure);
+    if (aSize != bSize) return aSize > bSize;
+    return compareLinesOfOneSize(a, b, double(aSize), dates) > 0;
+  });
+  FolderTable table(measure, style);
+  table.records = std::move(records);
+  return table;
 }
 
 }  // namespace
@@ -63,18 +99,14 @@ FolderHogsScan::FolderHogsScan(FolderHogsMode mode, Progress& progress, FolderHo
 
 void FolderHogsScan::run(const QList<WalkRoot>& roots) {
   progress_.resetCancel();
+  records_.clear();
   tree_ = std::make_shared<SpaceTree>();
   builder_.emplace(*tree_);
   walk_.walkRoots(roots, [this](const WalkRoot& root) { driveTotal_ = getDiskSpace(root.path).totalBytes; });
   tree_->finish();
-  records_.clear();
-  records_.reserve(collected_.size());
-  for (Collected& folder : collected_) {
-    folder.totals.diskBytes = diskBytesOf(folder.item);
-    records_.push_back({folder.totals, folder.driveTotal, std::move(folder.path), {}});
-  }
-  collected_.clear();
-  collected_.shrink_to_fit();
+  for (size_t record = 0; record < records_.size(); ++record)
+    records_[record].totals.diskBytes = diskBytesOf(recordItems_[record]);
+  recordItems_ = {};
 }
 
 qint64 FolderHogsScan::diskBytesOf(SpaceItemId folder) const {
@@ -87,29 +119,11 @@ qint64 FolderHogsScan::diskBytesOf(SpaceItemId folder) const {
 }
 
 FolderTable FolderHogsScan::table(SpaceMeasure measure, SizeStyle style) const {
-  FolderTable table(measure, SizeStyle::Bytes);
-  table.records = records_;
-  std::sort(table.records.begin(), table.records.end(), [measure](const FolderRecord& a, const FolderRecord& b) {
-    return a.totals.size(measure) > b.totals.size(measure);
-  });
-  // Rows of one size keep the order the tool has always given them: their lines' text, last first.
-  StampTexts repeated;
-  for (size_t first = 0; first < table.records.size();) {
-    size_t end = first + 1;
-    while (end < table.records.size() &&
-           table.records[end].totals.size(measure) == table.records[first].totals.size(measure))
-      ++end;
-    if (end - first > 1) {
-      std::vector<std::pair<QString, FolderRecord>> run;
-      for (size_t row = first; row < end; ++row)
-        run.emplace_back(lineText(table, qsizetype(row), repeated), std::move(table.records[row]));
-      std::sort(run.begin(), run.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-      for (size_t row = first; row < end; ++row) table.records[row] = std::move(run[row - first].second);
-    }
-    first = end;
-  }
-  table.setSizeStyle(style);
-  return table;
+  return orderedTable(records_, measure, style);
+}
+
+FolderTable FolderHogsScan::takeTable(SpaceMeasure measure, SizeStyle style) {
+  return orderedTable(std::move(records_), measure, style);
 }
 
 void FolderHogsScan::folderEntered(const QString& path, int depth) {
@@ -150,7 +164,9 @@ void FolderHogsScan::folderLeft(const QString& path, int depth) {
   const bool listed = mode_ == FolderHogsMode::MainFolders ? depth == 1 : open_[size_t(depth)].scanned;
   if (!listed) return;
   const Open& folder = mode_ == FolderHogsMode::MainFolders ? main_ : open_[size_t(depth)];
-  collected_.push_back({folder.totals, driveTotal_, folder.item, path});
+  // A copy of its own, the size of the path: shared, it would keep the walk's longer buffer.
+  records_.push_back({folder.totals, driveTotal_, QString(path.constData(), path.size()), {}});
+  recordItems_.push_back(folder.item);
 }
 
 }  // namespace tessaly

@@ -45,6 +45,8 @@ class FolderHogsScan final : private WalkVisitor {
   bool nothingFound() const { return records_.size() < 2; }
   // The grid: largest first by the measure, equal sizes in descending order of their line's text.
   FolderTable table(SpaceMeasure measure, SizeStyle style = SizeStyle::Bytes) const;
+  // The same grid, taking the records into it instead of copying them: records() is empty after.
+  FolderTable takeTable(SpaceMeasure measure, SizeStyle style = SizeStyle::Bytes);
   // Everything the last run walked.
   std::shared_ptr<SpaceTree> tree() const { return tree_; }
 
@@ -53,12 +55,6 @@ class FolderHogsScan final : private WalkVisitor {
     FolderTotals totals;
     SpaceItemId item = kNoSpaceItem;
     bool scanned = false;  // all folders: the file scan began
-  };
-  struct Collected {
-    FolderTotals totals;
-    double driveTotal;
-    SpaceItemId item;
-    QString path;
   };
 
   void folderEntered(const QString& path, int depth) override;
@@ -78,8 +74,8 @@ class FolderHogsScan final : private WalkVisitor {
   int depth_ = 0;           // the level whose entries come in
   Open main_;               // main folders: the one being walked
   std::vector<Open> open_;  // all folders: one per open level
-  std::vector<Collected> collected_;
   std::vector<FolderRecord> records_;
+  std::vector<SpaceItemId> recordItems_;  // each record's folder in the tree, until the run ends
 };
 
 // The five sort commands of the window, in menu order.

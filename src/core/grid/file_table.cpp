@@ -11,10 +11,6 @@
 namespace tessaly {
 namespace {
 
-QString dateText(DosStamp stamp, StampTexts* repeated) {
-  return repeated ? repeated->dateText(stamp) : stampDateText(stamp);
-}
-
 constexpr int kOnDiskColumnWidth = 80;
 
 }  // namespace
@@ -84,22 +80,30 @@ std::vector<std::pair<quint32, quint32>> FileTable::rowsByFile() const {
   return visits;
 }
 
-QString FileTable::formCell(qsizetype row, int column, StampTexts* repeated) const {
+const QString& FileTable::heldOrFormedCell(qsizetype row, int column, StampTexts* repeated, QString& formed) const {
   const FoundFile* file = fileOf(row);
-  if (!file || column < 0 || column >= columnCount()) return {};
+  if (!file || column < 0 || column >= columnCount()) return formed = QString();
+  const auto formedBy = [&formed](QString text) -> const QString& { return formed = std::move(text); };
+  const auto dateCell = [&](DosStamp stamp) -> const QString& {
+    return repeated ? repeated->dateText(stamp) : formedBy(stampDateText(stamp));
+  };
+  const auto sizeCell = [&](qint64 bytes) -> const QString& {
+    return repeated ? repeated->sizeText(bytes, sizeStyle_) : formedBy(sizeText(bytes, sizeStyle_));
+  };
   switch (valueOf(column)) {
     case FileValue::Name: return file->name;
-    case FileValue::Path: return files_->fullPath(*file);
+    case FileValue::Path: return formedBy(files_->fullPath(*file));
     case FileValue::Folder: return files_->folderText(*file);
-    case FileValue::Size: return sizeText(file->size, sizeStyle_);
-    case FileValue::DiskBytes: return sizeText(file->allocatedBytes, sizeStyle_);
-    case FileValue::Modified: return dateText(file->writeStamp, repeated);
-    case FileValue::Time: return repeated ? repeated->timeText(file->writeStamp) : stampTimeText(file->writeStamp);
-    case FileValue::Accessed: return dateText(file->accessStamp, repeated);
-    case FileValue::Created: return dateText(file->creationStamp, repeated);
+    case FileValue::Size: return sizeCell(file->size);
+    case FileValue::DiskBytes: return sizeCell(file->allocatedBytes);
+    case FileValue::Modified: return dateCell(file->writeStamp);
+    case FileValue::Time:
+      return repeated ? repeated->timeText(file->writeStamp) : formedBy(stampTimeText(file->writeStamp));
+    case FileValue::Accessed: return dateCell(file->accessStamp);
+    case FileValue::Created: return dateCell(file->creationStamp);
     case FileValue::Type: return files_->typeText(*file);
   }
-  return {};
+  return formed = QString();
 }
 
 }  // namespace tessaly

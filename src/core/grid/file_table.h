@@ -84,6 +84,11 @@ class FileTable final : public GridTable {
   qsizetype longestCellRow(int column) const override;
   bool shaded(qsizetype row) const override { return rows[size_t(row)].shaded; }
   std::optional<quint32> cellColour(qsizetype) const override { return std::nullopt; }
+  // The names live in heap blocks of their own, scattered once the files were sorted: reading
+  // them in row order waits for memory at each unless they are fetched ahead.
+  void prefetchRow(qsizetype row) const override {
+    if (const FoundFile* file = fileOf(row)) __builtin_prefetch(file->name.constData());
+  }
   QString filePath(qsizetype row) const override;
   // The row's file as the listing saw it; none for a blank row.
   std::optional<KnownFile> knownFile(qsizetype row) const;
@@ -92,7 +97,11 @@ class FileTable final : public GridTable {
   void dropColumns(FileValue value);
 
  protected:
-  QString formCell(qsizetype row, int column, StampTexts* repeated) const override;
+  QString formCell(qsizetype row, int column, StampTexts* repeated) const override {
+    QString formed;
+    return heldOrFormedCell(row, column, repeated, formed);
+  }
+  const QString& heldOrFormedCell(qsizetype row, int column, StampTexts* repeated, QString& formed) const override;
 
  private:
   // Each row's file and row number, in the order of the files; blank rows last.

@@ -47,6 +47,14 @@ class GridTable {
   // run: a million rows show only a few thousand distinct dates and times.
   QString cellText(qsizetype row, int column) const { return formCell(row, column, nullptr); }
   QString cellText(qsizetype row, int column, StampTexts& repeated) const { return formCell(row, column, &repeated); }
+  // The same text for a reader that only looks at it before the next cell (a printout of a
+  // million rows): the text the grid or `repeated` holds where there is one, else `formed`,
+  // filled for it. Nothing is copied, not even a reference count.
+  const QString& readCell(qsizetype row, int column, StampTexts& repeated, QString& formed) const {
+    return heldOrFormedCell(row, column, &repeated, formed);
+  }
+  // A hint from a reader that goes through the rows in order: the row will be read soon.
+  virtual void prefetchRow(qsizetype row) const { Q_UNUSED(row) }
   // The row whose text in this column is the longest (-1 for no rows): a number column is sized
   // for it, so that no value is cut.
   virtual qsizetype longestCellRow(int column) const;
@@ -73,6 +81,10 @@ class GridTable {
   GridTable& operator=(GridTable&&) = default;
 
   virtual QString formCell(qsizetype row, int column, StampTexts* repeated) const = 0;
+  virtual const QString& heldOrFormedCell(qsizetype row, int column, StampTexts* repeated, QString& formed) const {
+    formed = formCell(row, column, repeated);
+    return formed;
+  }
 };
 
 }  // namespace tessaly

@@ -63,4 +63,13 @@ const QString& StampTexts::timeText(DosStamp stamp) {
   return cached(times_, haveTime_, timeKey(stamp), stamp, stampTimeText);
 }
 
+const QString& StampTexts::sizeText(qint64 bytes, SizeStyle style) {
+  if (size_.isNull() || bytes != sizeBytes_ || style != sizeStyle_) {
+    size_ = tessaly::sizeText(bytes, style);
+    sizeBytes_ = bytes;
+    sizeStyle_ = style;
+  }
+  return size_;
+}
+
 }  // namespace tessaly

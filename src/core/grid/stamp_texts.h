@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/common/dos_time.h"
+#include "core/common/size_texts.h"
 
 namespace tessaly {
 
@@ -19,13 +20,18 @@ quint32 timeKey(DosStamp stamp);
 inline constexpr quint32 kStampKeyCount = 0x10002;
 
 // The date and time texts of stamps, each made once: a search shows a million stamps but
-// only a few thousand distinct days and times, and the rows then share one string each.
+// only a few thousand distinct days and times, and the rows then share one string each. The
+// last size text is kept too: the rows of a duplicate group follow each other and share theirs.
 class StampTexts {
  public:
   const QString& dateText(DosStamp stamp);
   const QString& timeText(DosStamp stamp);
+  const QString& sizeText(qint64 bytes, SizeStyle style);
 
  private:
+  qint64 sizeBytes_ = 0;
+  SizeStyle sizeStyle_ = SizeStyle::Bytes;
+  QString size_;  // of sizeBytes_ in sizeStyle_; null before the first
   std::vector<QString> dates_;
   std::vector<bool> haveDate_;
   std::vector<QString> times_;

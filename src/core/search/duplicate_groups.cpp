@@ -5,15 +5,11 @@
 
 #include <algorithm>
 
+#include "core/grid/row_order.h"
 #include "core/grid/stamp_texts.h"
 
 namespace tessaly {
 namespace {
-
-template <typename T>
-int threeWay(T a, T b) {
-  return a < b ? -1 : (b < a ? 1 : 0);
-}
 
 int compareField(const FileCollection& collection, const FoundFile& a, const FoundFile& b, LineField field) {
   switch (field) {
@@ -43,18 +39,110 @@ bool sameColour(const FileCollection& collection, const FoundFile& a, const Foun
   return compareFields(collection, a, b, colourFields(mode)) == 0;
 }
 
+// The order of sortCollection, with each file's keys formed once: a comparison of a million
+// files reads numbers and a name's first characters, and trims or looks up no text.
+class CollectionOrder {
+ public:
+  CollectionOrder(const FileCollection& collection, MatchMode mode)
+      : files_(collection.files()),
+        key_(keyFields(mode)),
+        line_(lineFields(mode)),
+        folderRanks_(keyTextRanks(collection.folders())),
+        typeRanks_(collection.typeRanks()) {
+    entries_.reserve(files_.size());
+    for (quint32 file = 0; file < files_.size(); ++file) {
+      const FoundFile& found = files_[file];
+      const QStringView trimmed = QStringView(found.name).trimmed();
+      const quint32 start = trimmed.isEmpty() ? 0 : quint32(trimmed.data() - found.name.constData());
+      entries_.push_back({found.size, foldedHead(trimmed), file, start, quint32(trimmed.size())});
+    }
+  }
+
+  // The files' indexes in sorted order.
+  RowOrder sorted() {
+    std::sort(entries_.begin(), entries_.end(), [this](const Entry& a, const Entry& b) { return before(a, b); });
+    RowOrder order;
+    order.reserve(entries_.size());
+    for (const Entry& entry : entries_) order.push_back(entry.file);
+    return order;
+  }
+
+ private:
+  struct Entry {
+    qint64 size;
+    quint64 nameHead;  // the first characters of the trimmed name, folded
+    quint32 file;
+    quint32 nameStart;  // the trimmed name within the name
+    quint32 nameLength;
+  };
+  static constexpr int kHeadCharacters = 4;
+  static constexpr int kBitsPerCharacter = 16;
+
+  // Big-endian and zero-padded, so heads compare as their texts do up to their length; a tie
+  // leaves the rest to compareFoldedTexts.
+  static quint64 foldedHead(QStringView text) {
+    quint64 head = 0;
+    for (int i = 0; i < kHeadCharacters; ++i) {
+      char16_t c = i < text.size() ? text[i].unicode() : 0;
+      if (c >= u'a' && c <= u'z') c -= u'a' - u'A';
+      head = head << kBitsPerCharacter | c;
+    }
+    return head;
+  }
+
+  QStringView nameOf(const Entry& entry) const {
+    return QStringView(files_[entry.file].name).sliced(entry.nameStart, entry.nameLength);
+  }
+
+  int compareField(const Entry& x, const Entry& y, LineField field) const {
+    if (field == LineField::Filename) {
+      if (x.nameHead != y.nameHead) return threeWay(x.nameHead, y.nameHead);
+      return compareFoldedTexts(nameOf(x), nameOf(y));
+    }
+    if (field == LineField::Size) return threeWay(x.size, y.size);
+    // The rest is read from the files, which only ties of the fields above reach.
+    const FoundFile& a = files_[x.file];
+    const FoundFile& b = files_[y.file];
+    switch (field) {
+      case LineField::Filename:
+      case LineField::Size: break;
+      case LineField::Modified: return threeWay(dateKey(a.writeStamp), dateKey(b.writeStamp));
+      case LineField::Time: return threeWay(timeKey(a.writeStamp), timeKey(b.writeStamp));
+      case LineField::Access: return threeWay(dateKey(a.accessStamp), dateKey(b.accessStamp));
+      case LineField::Folder: return threeWay(folderRanks_[a.folder], folderRanks_[b.folder]);
+      case LineField::Type: return threeWay(typeRanks_[a.type], typeRanks_[b.type]);
+    }
+    return 0;
+  }
+
+  bool before(const Entry& x, const Entry& y) const {
+    for (std::span<const LineField> fields : {key_, line_}) {
+      for (LineField field : fields) {
+        if (const int order = compareField(x, y, field)) return order < 0;
+      }
+    }
+    // Lines that read the same still get one order, so each run comes out the same.
+    const FoundFile& a = files_[x.file];
+    const FoundFile& b = files_[y.file];
+    if (const int order = a.name.compare(b.name)) return order < 0;
+    if (a.folder != b.folder) return a.folder < b.folder;
+    return x.file < y.file;
+  }
+
+  const std::vector<FoundFile>& files_;
+  std::span<const LineField> key_;
+  std::span<const LineField> line_;
+  std::vector<quint32> folderRanks_;
+  const std::vector<quint32>& typeRanks_;
+  std::vector<Entry> entries_;
+};
+
 }  // namespace
 
 void sortCollection(FileCollection& collection, MatchMode mode) {
-  const std::span<const LineField> key = keyFields(mode);
-  const std::span<const LineField> line = lineFields(mode);
-  std::sort(collection.files().begin(), collection.files().end(), [&](const FoundFile& a, const FoundFile& b) {
-    if (const int order = compareFields(collection, a, b, key)) return order < 0;
-    if (const int order = compareFields(collection, a, b, line)) return order < 0;
-    // Lines that read the same still get one order, so each run comes out the same.
-    if (const int order = a.name.compare(b.name)) return order < 0;
-    return a.folder < b.folder;
-  });
+  CollectionOrder order(collection, mode);
+  RowOrder places = order.sorted();
+  applyOrder(collection.files(), places);
 }
 
 std::vector<ResultEntry> addDups(const FileCollection& collection, MatchMode mode) {

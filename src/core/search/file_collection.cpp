@@ -7,9 +7,7 @@
 
 namespace tessaly {
 
-int compareKeyText(QStringView a, QStringView b) {
-  a = a.trimmed();
-  b = b.trimmed();
+int compareFoldedTexts(QStringView a, QStringView b) {
   const qsizetype common = std::min(a.size(), b.size());
   for (qsizetype i = 0; i < common; ++i) {
     char16_t x = a[i].unicode();
@@ -19,6 +17,22 @@ int compareKeyText(QStringView a, QStringView b) {
     if (x != y) return x < y ? -1 : 1;
   }
   return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+int compareKeyText(QStringView a, QStringView b) { return compareFoldedTexts(a.trimmed(), b.trimmed()); }
+
+std::vector<quint32> keyTextRanks(const std::vector<QString>& texts) {
+  std::vector<quint32> order(texts.size());
+  for (quint32 i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(),
+            [&texts](quint32 a, quint32 b) { return compareKeyText(texts[a], texts[b]) < 0; });
+  std::vector<quint32> ranks(texts.size(), 0);
+  quint32 rank = 0;
+  for (size_t i = 0; i < order.size(); ++i) {
+    if (i > 0 && compareKeyText(texts[order[i - 1]], texts[order[i]]) != 0) ++rank;
+    ranks[order[i]] = rank;
+  }
+  return ranks;
 }
 
 FileCollection::FileCollection() { clear(); }
@@ -37,18 +51,6 @@ bool FileCollection::add(const QString& folder, const WalkEntry& entry) {
   return true;
 }
 
-void FileCollection::rankTypes() {
-  const std::vector<QString>& types = files_->types();
-  std::vector<quint32> order(types.size());
-  for (quint32 i = 0; i < order.size(); ++i) order[i] = i;
-  std::sort(order.begin(), order.end(),
-            [&types](quint32 a, quint32 b) { return compareKeyText(types[a], types[b]) < 0; });
-  typeRanks_.assign(types.size(), 0);
-  quint32 rank = 0;
-  for (size_t i = 0; i < order.size(); ++i) {
-    if (i > 0 && compareKeyText(types[order[i - 1]], types[order[i]]) != 0) ++rank;
-    typeRanks_[order[i]] = rank;
-  }
-}
+void FileCollection::rankTypes() { typeRanks_ = keyTextRanks(files_->types()); }
 
 }  // namespace tessaly

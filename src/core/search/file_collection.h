@@ -35,6 +35,8 @@ class FileCollection {
   const QString& typeText(const FoundFile& file) const { return files_->typeText(file); }
   // Sorts like the type text compared without regard to a-z case; equal texts share a rank.
   quint32 typeRank(const FoundFile& file) const { return typeRanks_[file.type]; }
+  const std::vector<quint32>& typeRanks() const { return typeRanks_; }
+  const std::vector<QString>& folders() const { return files_->folders(); }
   QString fullPath(const FoundFile& file) const { return files_->fullPath(file); }
   std::shared_ptr<const FoundFiles> shared() const { return files_; }
 
@@ -49,5 +51,9 @@ class FileCollection {
 // Compares with the letters a to z taken as A to Z and no other folding, after leading and
 // trailing blanks are removed: the key comparison of the duplicate search.
 int compareKeyText(QStringView a, QStringView b);
+// The same comparison of texts already trimmed.
+int compareFoldedTexts(QStringView a, QStringView b);
+// Each text's rank by compareKeyText, from 0; texts that compare equal share one.
+std::vector<quint32> keyTextRanks(const std::vector<QString>& texts);
 
 }  // namespace tessaly

@@ -242,13 +242,14 @@ void TfrmDirHog::scan(FolderHogsMode mode) {
     FolderHogsScan hogs(mode, progress, {.includeHidden = cbHidden->isChecked()});
     hogs.run(pckDrive->tickedRoots());
     FolderMap* map = pnlMap->map();
+    countText_ = folderCountText(int(hogs.records().size()));
+    const bool found = !hogs.nothingFound();
     grid->model()->resetTable(
-        hogs.table(map->measure(), SizeUnits1->isChecked() ? SizeStyle::Units : SizeStyle::Bytes));
+        hogs.takeTable(map->measure(), SizeUnits1->isChecked() ? SizeStyle::Units : SizeStyle::Bytes));
     grid->forgetChoice();
     map->setTree(hogs.tree());
-    countText_ = folderCountText(int(hogs.records().size()));
     pnlScan->setText(countText_);
-    return !hogs.nothingFound();
+    return found;
   });
   if (!ran) return;
   folderHogsSortDirections().setDescending(FolderSortBySize, true);
