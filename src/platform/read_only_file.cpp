@@ -4,6 +4,9 @@
 #include "platform/read_only_file.h"
 
 #include <fcntl.h>
+#include <linux/fiemap.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -110,6 +113,20 @@ qint64 ReadOnlyFile::dataFrom(qint64 offset) const {
   const off_t data = ::lseek(fd_, off_t(offset), SEEK_DATA);
   if (data >= 0) return qint64(data);
   return errno == ENXIO ? size_ : offset;
+}
+
+std::optional<quint64> ReadOnlyFile::firstPhysicalOffset() const {
+  if (fd_ < 0) return std::nullopt;
+  // The request, with room for the one extent asked for.
+  alignas(fiemap) char request[sizeof(fiemap) + sizeof(fiemap_extent)] = {};
+  auto* map = reinterpret_cast<fiemap*>(request);
+  map->fm_start = 0;
+  map->fm_length = FIEMAP_MAX_OFFSET;
+  map->fm_extent_count = 1;
+  if (::ioctl(fd_, FS_IOC_FIEMAP, map) != 0 || map->fm_mapped_extents == 0) return std::nullopt;
+  constexpr quint32 kNoPlaceYet = FIEMAP_EXTENT_UNKNOWN | FIEMAP_EXTENT_DELALLOC;
+  if (map->fm_extents[0].fe_flags & kNoPlaceYet) return std::nullopt;
+  return quint64(map->fm_extents[0].fe_physical);
 }
 
 }  // namespace tessaly::platform

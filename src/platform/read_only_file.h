@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "platform/file_snapshot.h"
 
@@ -63,6 +64,11 @@ class ReadOnlyFile {
   // without being stored. The offset itself where the file has no holes or the host does not
   // tell; the size when only a hole follows.
   qint64 dataFrom(qint64 offset) const;
+
+  // Where the file's first stored block lies on its device, in bytes: one question for the
+  // first extent only. Nothing when the file system does not tell (tmpfs, a network share),
+  // when the place is not settled yet (data not yet written out) or the file stores nothing.
+  std::optional<quint64> firstPhysicalOffset() const;
 
  private:
   // Takes an opened descriptor when it is a regular file; closes it otherwise.

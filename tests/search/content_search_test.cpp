@@ -4,13 +4,17 @@
 #include "core/search/content_search.h"
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "core/search/duplicate_search.h"
 #include "group_paths.h"
@@ -51,6 +55,37 @@ QList<QStringList> searchGroups(const testkit::TempTree& tree) {
   Progress progress;
   search.scan(rootOf(tree), progress);
   return testkit::groupsOf(search, tree.root());
+}
+
+// A disk that spins or not, whose files lie where the test says (by inode); it counts the
+// questions asked of it.
+class FakeDiskPlaces final : public DiskPlaces {
+ public:
+  bool spins = true;
+  std::function<std::optional<quint64>(quint64 inode)> placeOf = [](quint64) { return std::nullopt; };
+  mutable std::atomic<int> asked{0};
+
+  bool spinning(quint64) const override { return spins; }
+  std::optional<quint64> firstPhysicalOffset(const platform::ReadOnlyFile& file) const override {
+    ++asked;
+    return placeOf(file.openedSnapshot().inode);
+  }
+};
+
+quint64 inodeOf(const QString& path) {
+  struct stat status {};
+  EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
+  return quint64(status.st_ino);
+}
+
+// The tree's files as a search collects them, nothing read yet.
+std::unique_ptr<DuplicateSearch> walked(const testkit::TempTree& tree) {
+  SearchSettings settings = sameContents();
+  settings.findDups = false;
+  auto search = std::make_unique<DuplicateSearch>(settings);
+  Progress silent;
+  search->scan(rootOf(tree), silent);
+  return search;
 }
 
 struct ContentCase {
@@ -108,6 +143,20 @@ TEST(SameContents, OnlyFilesWithEqualBytesFormGroups) {
     testkit::TempTree tree;
     for (const auto& [path, bytes] : c.files) tree.file(path, bytes);
     EXPECT_EQ(searchGroups(tree), c.groups);
+
+    // Read in another order on a spinning disk, some files without a place: the same groups.
+    FakeDiskPlaces scrambled;
+    scrambled.placeOf = [](quint64 inode) -> std::optional<quint64> {
+      if (inode % 3 == 0) return std::nullopt;
+      return inode * 2654435761u % 1000003;
+    };
+    const std::unique_ptr<DuplicateSearch> files = walked(tree);
+    Progress silent;
+    const ContentGroups inFolderOrder = ContentSearch(silent).run(files->collection());
+    const ContentGroups inDiskOrder = ContentSearch(silent, scrambled).run(files->collection());
+    EXPECT_EQ(inDiskOrder.groups, inFolderOrder.groups);
+    EXPECT_EQ(inDiskOrder.unreadable, inFolderOrder.unreadable);
+    EXPECT_EQ(inDiskOrder.changed, inFolderOrder.changed);
   }
 }
 
@@ -333,6 +382,118 @@ TEST(SameContents, PhasesComeInOrderAndNoByteIsReadMoreThanTwice) {
     EXPECT_LE(read, 2 * size * copies);
     EXPECT_EQ(recorder.bytesRead[contentPhaseName(ContentPhase::Bytes)], size * copies);
   }
+}
+
+// The names of the files read in one folder, phase by phase, in the order of the reads: the
+// kernel tells each read (inotify), and the reads seen by a phase's first report are the
+// phase's before.
+class ReadRecorder final : public Progress {
+ public:
+  explicit ReadRecorder(const QString& folder) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    EXPECT_GE(::inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_ACCESS), 0);
+  }
+  ~ReadRecorder() override { ::close(fd_); }
+  void report(const ProgressStatus& status) override {
+    takeReads();
+    phase_ = status.phase;
+  }
+  // The reads of each phase, a file read in blocks one after another named once.
+  std::map<QString, QStringList> readsByPhase() {
+    takeReads();
+    return reads_;
+  }
+
+ private:
+  void takeReads() {
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t length; (length = ::read(fd_, buffer, sizeof buffer)) > 0;) {
+      for (ssize_t at = 0; at < length;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+        QStringList& reads = reads_[phase_];
+        const QString name = QFile::decodeName(event->name);
+        if (event->len > 0 && (reads.isEmpty() || reads.back() != name)) reads.append(name);
+        at += ssize_t(sizeof(inotify_event)) + event->len;
+      }
+    }
+  }
+
+  int fd_;
+  QString phase_;
+  std::map<QString, QStringList> reads_;
+};
+
+TEST(SameContents, OnASpinningDiskTheHashPhasesReadInTheOrderOfTheFilesOnTheDisk) {
+  testkit::TempTree tree;
+  const QByteArray bytes = patterned(40000, 11);  // each hash phase reads some of it
+  std::map<QString, quint64> inodes;
+  for (const char* name : {"f0", "f1", "f2", "f3", "f4", "f5"}) {
+    const QString path = tree.file(QStringLiteral("d/") + QString::fromUtf8(name), bytes);
+    inodes[QString::fromUtf8(name)] = inodeOf(path);
+  }
+  // f2 and f4 cannot be placed.
+  const std::map<quint64, quint64> places = {
+      {inodes["f3"], 4096}, {inodes["f0"], 8192}, {inodes["f5"], 81920}, {inodes["f1"], 409600}};
+  const auto placeOf = [&](quint64 inode) -> std::optional<quint64> {
+    const auto found = places.find(inode);
+    if (found == places.end()) return std::nullopt;
+    return found->second;
+  };
+  const std::unique_ptr<DuplicateSearch> files = walked(tree);
+  const auto readsOn = [&](const DiskPlaces& disk) {
+    ReadRecorder recorder(tree.path(QStringLiteral("d")));
+    const ContentGroups found = ContentSearch(recorder, disk).run(files->collection());
+    EXPECT_EQ(found.groups.size(), 1u);
+    EXPECT_EQ(found.groups.front().size(), inodes.size());
+    return recorder.readsByPhase();
+  };
+
+  FakeDiskPlaces notSpinning;
+  notSpinning.spins = false;
+  notSpinning.placeOf = placeOf;
+  std::map<QString, QStringList> folderOrder = readsOn(notSpinning);
+  EXPECT_EQ(notSpinning.asked, 0);  // nothing is asked where the order does not matter
+  FakeDiskPlaces spinning;
+  spinning.placeOf = placeOf;
+  std::map<QString, QStringList> diskOrder = readsOn(spinning);
+  EXPECT_EQ(spinning.asked, int(inodes.size()));  // once for the search, not once a phase
+
+  const QStringList firstBlocksToday = folderOrder[contentPhaseName(ContentPhase::FirstBlocks)];
+  ASSERT_EQ(firstBlocksToday.size(), qsizetype(inodes.size()));
+  QStringList expected = {"f3", "f0", "f5", "f1"};
+  for (const QString& name : firstBlocksToday) {
+    if (!expected.contains(name)) expected.append(name);  // the unplaced, in folder order
+  }
+  for (ContentPhase phase : {ContentPhase::FirstBlocks, ContentPhase::LastBlocks, ContentPhase::WholeFiles}) {
+    SCOPED_TRACE(contentPhaseName(phase).toStdString());
+    EXPECT_EQ(folderOrder[contentPhaseName(phase)], firstBlocksToday);
+    EXPECT_EQ(diskOrder[contentPhaseName(phase)], expected);
+  }
+  // The byte comparison reads a group's files side by side, as before.
+  const QString bytesPhase = contentPhaseName(ContentPhase::Bytes);
+  EXPECT_EQ(diskOrder[bytesPhase], folderOrder[bytesPhase]);
+}
+
+// The place of a file is asked of the file the walk listed: a file put in its place is not
+// placed, and its phase tells it changed.
+TEST(SameContents, AFileReplacedBeforeItIsPlacedIsLeftOutAsChanged) {
+  testkit::TempTree tree;
+  const QByteArray bytes = patterned(40000, 12);
+  for (const char* folder : {"a", "b", "c"}) tree.file(QString::fromUtf8(folder) + QStringLiteral("/f.bin"), bytes);
+  const QString replaced = tree.path(QStringLiteral("b/f.bin"));
+  const std::unique_ptr<DuplicateSearch> files = walked(tree);
+  FakeDiskPlaces spinning;
+  spinning.placeOf = [](quint64 inode) -> std::optional<quint64> { return inode; };
+  ActionAtPhase progress(QStringLiteral("Comparing first blocks"), [&] {
+    ASSERT_TRUE(QFile::remove(replaced));
+    tree.file(QStringLiteral("b/f.bin"), bytes);
+  });
+  const ContentGroups found = ContentSearch(progress, spinning).run(files->collection());
+  ASSERT_TRUE(progress.done());
+  ASSERT_EQ(found.groups.size(), 1u);
+  EXPECT_EQ(found.groups.front().size(), 2u);
+  ASSERT_EQ(found.changed.size(), 1u);
+  EXPECT_EQ(files->collection().fullPath(files->collection().files()[found.changed.front()]), replaced);
+  EXPECT_EQ(spinning.asked, 2);  // the two files the walk listed
 }
 
 TEST(SameContents, ThePhaseTextTellsFilesAndBytes) {

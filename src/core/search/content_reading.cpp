@@ -43,6 +43,12 @@ bool CandidateFiles::open(ContentCandidate& candidate, const platform::OpenFolde
   return checkOpened(candidate, file);
 }
 
+bool CandidateFiles::openListed(const ContentCandidate& candidate, const platform::OpenFolder& folder,
+                                platform::ReadOnlyFile& file) const {
+  return folder.isOpen() && file.openIn(folder, found(candidate).name) &&
+         file.openedSnapshot() == found(candidate).snapshot();
+}
+
 bool CandidateFiles::open(ContentCandidate& candidate, platform::ReadOnlyFile& file) const {
   file.open(collection_.fullPath(found(candidate)));
   return checkOpened(candidate, file);

@@ -23,6 +23,9 @@ class CandidateFiles {
 
   qint64 size(const ContentCandidate& candidate) const { return found(candidate).size; }
   quint32 folder(const ContentCandidate& candidate) const { return found(candidate).folder; }
+  quint64 device(const ContentCandidate& candidate) const { return found(candidate).device; }
+  // How many files the collection holds: the bound of a candidate's index.
+  size_t count() const { return collection_.files().size(); }
 
   // A folder of the collection, for the candidates in it; not open when it cannot be.
   platform::OpenFolder openFolder(quint32 folder) const;
@@ -30,6 +33,10 @@ class CandidateFiles {
   // the folder could not be opened (renamed, removed), the path tells what became of the file.
   // False, with the candidate's state telling why, when it cannot be read.
   bool open(ContentCandidate& candidate, const platform::OpenFolder& folder, platform::ReadOnlyFile& file) const;
+  // Opens a candidate through its folder's descriptor only to look at it, its state left
+  // alone: false when that fails or finds another file than the walk listed.
+  bool openListed(const ContentCandidate& candidate, const platform::OpenFolder& folder,
+                  platform::ReadOnlyFile& file) const;
   // Opens a candidate by its path: for files read apart from the others of their folder.
   bool open(ContentCandidate& candidate, platform::ReadOnlyFile& file) const;
   // After the last reading of a phase: false, and the candidate marked changed, when the file

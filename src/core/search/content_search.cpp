@@ -15,10 +15,11 @@ ContentGroups ContentSearch::run(const FileCollection& collection) {
 
 ContentGroups ContentSearch::run(const FileCollection& collection, const std::vector<bool>& taking) {
   const CandidateFiles files(collection);
+  ReadingOrder order(files, places_);
   SizeClasses sizes = groupBySize(collection, taking, runner_);
-  std::vector<CandidateGroup> groups = narrowByFirstBlock(std::move(sizes.groups), files, runner_);
-  groups = narrowByLastBlock(std::move(groups), files, runner_);
-  groups = narrowByWholeFile(std::move(groups), files, runner_);
+  std::vector<CandidateGroup> groups = narrowByFirstBlock(std::move(sizes.groups), files, order, runner_);
+  groups = narrowByLastBlock(std::move(groups), files, order, runner_);
+  groups = narrowByWholeFile(std::move(groups), files, order, runner_);
   groups = confirmByBytes(std::move(groups), files, runner_);
 
   ContentGroups found;

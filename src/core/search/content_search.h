@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/search/content_phase.h"
+#include "core/search/content_reading_order.h"
 #include "core/search/content_runner.h"
 #include "core/search/file_collection.h"
 
@@ -27,7 +28,9 @@ struct ContentGroups {
 // groups proven so far are its result.
 class ContentSearch {
  public:
-  explicit ContentSearch(Progress& progress) : runner_(progress) {}
+  // places: where the files lie, which sets the reading order on spinning disks.
+  explicit ContentSearch(Progress& progress, const DiskPlaces& places = DiskPlaces::host())
+      : runner_(progress), places_(places) {}
 
   ContentGroups run(const FileCollection& collection);
   // Only the files whose index is set in taking take part.
@@ -35,6 +38,7 @@ class ContentSearch {
 
  private:
   PhaseRunner runner_;
+  const DiskPlaces& places_;
 };
 
 }  // namespace tessaly

@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "core/search/content_reading.h"
+#include "core/search/content_reading_order.h"
 #include "platform/directory_reader.h"
 
 namespace tessaly {
@@ -18,40 +19,12 @@ struct Part {
   bool isEmpty() const { return from >= to; }
 };
 
-// A phase reads the files of one folder through one descriptor of it, a run of at most this
-// many at a time, so that a huge folder still spreads over the readers.
-constexpr size_t kMostFilesPerFolderRun = 256;
-
-// The files in folder order (walk order within a folder), and where each run of one folder
-// starts; the last entry is the end.
-struct FolderRuns {
-  std::vector<ContentCandidate*> files;
-  std::vector<size_t> starts;
-};
-
-FolderRuns inFolderRuns(std::vector<CandidateGroup>& groups, const CandidateFiles& files) {
-  FolderRuns runs;
-  for (CandidateGroup& group : groups) {
-    for (ContentCandidate& candidate : group) runs.files.push_back(&candidate);
-  }
-  std::sort(runs.files.begin(), runs.files.end(), [&](const ContentCandidate* a, const ContentCandidate* b) {
-    const quint32 folderA = files.folder(*a);
-    const quint32 folderB = files.folder(*b);
-    return folderA != folderB ? folderA < folderB : a->file < b->file;
-  });
-  for (size_t i = 0; i < runs.files.size(); ++i) {
-    const bool newFolder = i == 0 || files.folder(*runs.files[i]) != files.folder(*runs.files[i - 1]);
-    if (newFolder || i - runs.starts.back() >= kMostFilesPerFolderRun) runs.starts.push_back(i);
-  }
-  runs.starts.push_back(runs.files.size());
-  return runs;
-}
-
 // One hash phase: every file of the groups that take part is opened once and the part of it
 // that the phase reads is hashed; the other groups pass as they are.
 template <typename PartOf, typename TakesPart>
 std::vector<CandidateGroup> narrowByPart(std::vector<CandidateGroup> groups, const CandidateFiles& files,
-                                         PhaseRunner& runner, ContentPhase phase, PartOf partOf, TakesPart takesPart) {
+                                         ReadingOrder& order, PhaseRunner& runner, ContentPhase phase, PartOf partOf,
+                                         TakesPart takesPart) {
   std::vector<CandidateGroup> passing;
   std::vector<CandidateGroup> reading;
   for (CandidateGroup& group : groups) {
@@ -61,12 +34,12 @@ std::vector<CandidateGroup> narrowByPart(std::vector<CandidateGroup> groups, con
     }
     reading.push_back(std::move(group));
   }
-  const FolderRuns runs = inFolderRuns(reading, files);
   qint64 bytes = 0;
-  for (const ContentCandidate* candidate : runs.files) {
-    const Part part = partOf(files.size(*candidate));
-    bytes += part.to - part.from;
+  for (const CandidateGroup& group : reading) {
+    const Part part = partOf(files.size(group.front()));
+    bytes += qint64(group.size()) * (part.to - part.from);
   }
+  const FolderRuns runs = order.runsOf(reading, runner, phase, bytes);
   runner.run(phase, runs.starts.size() - 1, qint64(runs.files.size()), bytes, [&](size_t run) {
     const platform::OpenFolder folder = files.openFolder(files.folder(*runs.files[runs.starts[run]]));
     for (size_t i = runs.starts[run]; i < runs.starts[run + 1] && !runner.cancelled(); ++i) {
@@ -256,9 +229,9 @@ SizeClasses groupBySize(const FileCollection& collection, const std::vector<bool
 }
 
 std::vector<CandidateGroup> narrowByFirstBlock(std::vector<CandidateGroup> groups, const CandidateFiles& files,
-                                               PhaseRunner& runner) {
+                                               ReadingOrder& order, PhaseRunner& runner) {
   return narrowByPart(
-      std::move(groups), files, runner, ContentPhase::FirstBlocks,
+      std::move(groups), files, order, runner, ContentPhase::FirstBlocks,
       [](qint64 size) {
         return Part{0, partsOf(size).firstEnd};
       },
@@ -266,20 +239,20 @@ std::vector<CandidateGroup> narrowByFirstBlock(std::vector<CandidateGroup> group
 }
 
 std::vector<CandidateGroup> narrowByLastBlock(std::vector<CandidateGroup> groups, const CandidateFiles& files,
-                                              PhaseRunner& runner) {
+                                              ReadingOrder& order, PhaseRunner& runner) {
   const auto lastBlock = [](qint64 size) { return Part{partsOf(size).lastStart, size}; };
-  return narrowByPart(std::move(groups), files, runner, ContentPhase::LastBlocks, lastBlock,
+  return narrowByPart(std::move(groups), files, order, runner, ContentPhase::LastBlocks, lastBlock,
                       [&](const CandidateGroup&, qint64 size) { return !lastBlock(size).isEmpty(); });
 }
 
 std::vector<CandidateGroup> narrowByWholeFile(std::vector<CandidateGroup> groups, const CandidateFiles& files,
-                                              PhaseRunner& runner) {
+                                              ReadingOrder& order, PhaseRunner& runner) {
   const auto middle = [](qint64 size) {
     const FileParts parts = partsOf(size);
     return Part{parts.firstEnd, parts.lastStart};
   };
   return narrowByPart(
-      std::move(groups), files, runner, ContentPhase::WholeFiles, middle,
+      std::move(groups), files, order, runner, ContentPhase::WholeFiles, middle,
       [&](const CandidateGroup& group, qint64 size) { return group.size() > 2 && !middle(size).isEmpty(); });
 }
 
