@@ -18,6 +18,8 @@ constexpr size_t kMostEntriesHeld = size_t(1) << 15;
 constexpr int kShareOfDescriptors = 4;
 constexpr size_t kFewestFoldersOpen = 2;
 constexpr size_t kMostFoldersOpen = 64;
+// About the time a look at a cached entry takes.
+constexpr int kSpinsBeforeSleeping = 512;
 // Looks that wait on a disk overlap beyond the number of cores; more gain nothing.
 constexpr unsigned kMostHelpers = 4;
 
@@ -28,6 +30,12 @@ bool neededBefore(const std::vector<quint32>& a, const std::vector<quint32>& b) 
   const auto [inA, inB] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
   if (inA != a.end() && inB != b.end()) return *inA < *inB;
   return a.size() > b.size();
+}
+
+void relaxWhileSpinning() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#endif
 }
 
 bool isBelowOrSame(const std::vector<quint32>& inner, const std::vector<quint32>& outer) {
@@ -45,11 +53,17 @@ bool FolderStatuses::entryStatus(size_t place, const char* name, const platform:
     Slot& slot = slots_[place];
     int state = Open;
     // An open entry is the walk's; a look a helper is in the middle of is worth its wait,
-    // as it may come with the sub-folder read ahead.
-    if (!slot.state.compare_exchange_strong(state, Walked, std::memory_order_acquire) && state == Taken &&
-        slot.state.compare_exchange_strong(state, Awaited, std::memory_order_acquire)) {
-      slot.state.wait(Awaited, std::memory_order_acquire);
-      state = slot.state.load(std::memory_order_acquire);
+    // as it may come with the sub-folder read ahead. Most looks end within a few spins;
+    // only a longer one (a disk read) puts the walk to sleep, and costs the helper a wake-up.
+    if (!slot.state.compare_exchange_strong(state, Walked, std::memory_order_acquire) && state == Taken) {
+      for (int spin = 0; spin < kSpinsBeforeSleeping && state == Taken; ++spin) {
+        relaxWhileSpinning();
+        state = slot.state.load(std::memory_order_acquire);
+      }
+      if (state == Taken && slot.state.compare_exchange_strong(state, Awaited, std::memory_order_acquire)) {
+        slot.state.wait(Awaited, std::memory_order_acquire);
+        state = slot.state.load(std::memory_order_acquire);
+      }
     }
     if (state == Looked) {
       *status = slot.status;
@@ -119,7 +133,19 @@ void StatusReadAhead::hold(const std::shared_ptr<FolderStatuses>& statuses, Shar
   published_.fetch_add(1, std::memory_order_relaxed);
   entriesHeld_ += entries;
   ++foldersOpen_;
-  if (idleHelpers_ > 0) workArrived_.notify_one();
+  // Waking a helper costs about what looking at a few entries does: one more is woken only
+  // when those busy already have more than a few entries each waiting.
+  if (idleHelpers_ > 0 && entriesLeft() > kBatchEntries * size_t(busyHelpers_)) workArrived_.notify_one();
+}
+
+// The entries no helper has taken yet; the lock is held.
+size_t StatusReadAhead::entriesLeft() const {
+  size_t left = 0;
+  for (const auto& folder : folders_) {
+    const size_t taken = folder->nextToTake_.load(std::memory_order_relaxed);
+    if (taken < folder->slotCount_) left += folder->slotCount_ - taken;
+  }
+  return left;
 }
 
 bool StatusReadAhead::roomFor(size_t entries) const {

@@ -104,6 +104,7 @@ class StatusReadAhead {
   std::shared_ptr<FolderStatuses> readAhead(const platform::OpenFolder& parent, const char* name,
                                             const platform::EntryStatus& looked, std::vector<quint32> order);
   bool roomFor(size_t entries) const;
+  size_t entriesLeft() const;
   void helperLoop();
   bool pickFolder(Turn* turn);
   void lookAtFolder(const Turn& turn);
