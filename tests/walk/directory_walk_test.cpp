@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +14,7 @@
 #include "platform/host_path.h"
 #include "support/access_rights.h"
 #include "support/fake_host.h"
+#include "support/lowered_file_limit.h"
 #include "support/recording_progress.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_tree.h"
@@ -436,21 +436,6 @@ TEST(DirectoryWalk, GivesARootWhoseListingIsEmptyNoFileScanWhenAsked) {
   EXPECT_EQ(second.found.size(), 2);
 }
 
-// Lowers the open-file limit for one test and puts it back.
-class LoweredFileLimit {
- public:
-  explicit LoweredFileLimit(rlim_t soft) {
-    getrlimit(RLIMIT_NOFILE, &saved_);
-    rlimit lowered = saved_;
-    lowered.rlim_cur = soft;
-    setrlimit(RLIMIT_NOFILE, &lowered);
-  }
-  ~LoweredFileLimit() { setrlimit(RLIMIT_NOFILE, &saved_); }
-
- private:
-  rlimit saved_{};
-};
-
 TEST(DirectoryWalk, WalksATreeDeeperThanTheOpenFileLimit) {
   TempTree tree;
   constexpr int kDepth = 600;
@@ -461,7 +446,7 @@ TEST(DirectoryWalk, WalksATreeDeeperThanTheOpenFileLimit) {
   }
   tree.file(QStringLiteral("d/sibling/s"), "x");  // walked after the deep chain has returned
 
-  LoweredFileLimit limit(48);
+  testkit::LoweredFileLimit limit(48);
   RecordingVisitor visitor;
   WalkRequest request;
   request.fileMask = kAllEntriesMask;
@@ -487,7 +472,7 @@ TEST(DirectoryWalk, AnUpperFolderReplacedDuringTheWalkIsNotWalkedOnTheWayBack) {
   tree.file(QStringLiteral("sibling/s"), "x");
   const QString deepest = tree.path(relative + QStringLiteral("f"));
 
-  LoweredFileLimit limit(48);
+  testkit::LoweredFileLimit limit(48);
   RecordingVisitor visitor;
   visitor.afterEntry = [&] {
     if (visitor.found.last() != deepest) return;

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 
 #include "core/walk/tree_walker.h"
 #include "support/access_rights.h"
+#include "support/lowered_file_limit.h"
 #include "support/temp_tree.h"
 #include "support/test_mounts.h"
 
@@ -172,21 +172,6 @@ TEST_F(WalkTree, AnAbortAnywhereEndsTheWalkWhereTheWalkAloneWouldEnd) {
   }
 }
 
-// Lowers the open-file limit for one test and puts it back.
-class LoweredFileLimit {
- public:
-  explicit LoweredFileLimit(rlim_t soft) {
-    getrlimit(RLIMIT_NOFILE, &saved_);
-    rlimit lowered = saved_;
-    lowered.rlim_cur = soft;
-    setrlimit(RLIMIT_NOFILE, &lowered);
-  }
-  ~LoweredFileLimit() { setrlimit(RLIMIT_NOFILE, &saved_); }
-
- private:
-  rlimit saved_{};
-};
-
 // The names and sizes a walk hands over when an upper folder of a deep chain is replaced
 // while the walk is at the bottom, so it must open that folder again on the way back.
 QStringList foundWhenAnUpperFolderIsReplaced(const Helping& helping) {
@@ -199,7 +184,7 @@ QStringList foundWhenAnUpperFolderIsReplaced(const Helping& helping) {
   }
   tree.file(QStringLiteral("sibling/s"), 1, 's');
   const QString bottom = tree.path(relative.chopped(1));
-  const LoweredFileLimit limit(48);
+  const testkit::LoweredFileLimit limit(48);
   Progress progress;
   class Replacing : public FullRecord {
    public:
