@@ -19,7 +19,7 @@ constexpr int kShareOfDescriptors = 4;
 constexpr size_t kFewestFoldersOpen = 2;
 constexpr size_t kMostFoldersOpen = 64;
 // About the time a look at a cached entry takes.
-constexpr int kSpinsBeforeSleeping = 512;
+constexpr int kSpinsBeforeLookingAgain = 512;
 // Looks that wait on a disk overlap beyond the number of cores; more gain nothing.
 constexpr unsigned kMostHelpers = 4;
 
@@ -52,18 +52,16 @@ bool FolderStatuses::entryStatus(size_t place, const char* name, const platform:
   if (place < slotCount_) {
     Slot& slot = slots_[place];
     int state = Open;
-    // An open entry is the walk's; a look a helper is in the middle of is worth its wait,
-    // as it may come with the sub-folder read ahead. Most looks end within a few spins;
-    // only a longer one (a disk read) puts the walk to sleep, and costs the helper a wake-up.
+    // An open entry is the walk's. A look a helper is in the middle of is waited for a few
+    // spins, as most end by then; a longer one (a sub-folder read ahead, a disk read) is left
+    // to the helper to throw away, since putting the walk to sleep and waking it costs more
+    // than looking again, and a disk read in flight serves both.
     if (!slot.state.compare_exchange_strong(state, Walked, std::memory_order_acquire) && state == Taken) {
-      for (int spin = 0; spin < kSpinsBeforeSleeping && state == Taken; ++spin) {
+      for (int spin = 0; spin < kSpinsBeforeLookingAgain && state == Taken; ++spin) {
         relaxWhileSpinning();
         state = slot.state.load(std::memory_order_acquire);
       }
-      if (state == Taken && slot.state.compare_exchange_strong(state, Awaited, std::memory_order_acquire)) {
-        slot.state.wait(Awaited, std::memory_order_acquire);
-        state = slot.state.load(std::memory_order_acquire);
-      }
+      if (state == Taken) slot.state.compare_exchange_strong(state, Abandoned, std::memory_order_acquire);
     }
     if (state == Looked) {
       *status = slot.status;
@@ -289,10 +287,14 @@ void StatusReadAhead::lookAt(FolderStatuses& statuses, const platform::OpenFolde
       }
     }
     state = FolderStatuses::Taken;
-    const int done = looked ? FolderStatuses::Looked : FolderStatuses::Failed;
-    if (slot.state.compare_exchange_strong(state, done, std::memory_order_release)) continue;
-    slot.state.store(done, std::memory_order_release);  // the walk waits for it
-    slot.state.notify_one();
+    if (slot.state.compare_exchange_strong(state, looked ? FolderStatuses::Looked : FolderStatuses::Failed,
+                                           std::memory_order_release))
+      continue;
+    // The walk looked itself; what was read ahead below goes.
+    if (const std::shared_ptr<FolderStatuses> unused = std::move(slot.subFolder)) {
+      std::lock_guard held(lock_);
+      forget(*unused);
+    }
   }
 }
 

@@ -21,7 +21,7 @@ class StatusReadAhead;
 
 // The statuses of one folder's entries, looked at by the read-ahead's helpers ahead of the
 // walk, with the listing they were looked up in. Each entry goes to whoever reaches it first;
-// the walk waits only for a look a helper is in the middle of.
+// the walk never sleeps on a helper.
 class FolderStatuses {
  public:
   // The status of the entry at this place in the listing (the "." and ".." left out), named
@@ -39,7 +39,7 @@ class FolderStatuses {
 
  private:
   friend class StatusReadAhead;
-  enum State : int { Open, Walked, Taken, Awaited, Looked, Failed };
+  enum State : int { Open, Walked, Taken, Abandoned, Looked, Failed };
   struct Slot {
     std::atomic<int> state{Open};
     platform::EntryStatus status;
