@@ -48,14 +48,21 @@ FolderStack::Level& FolderStack::start(SharedFolder top, const EntryStatus& stat
   return first;
 }
 
-FolderStack::Level* FolderStack::enter(int depth, const char* name, const EntryStatus& looked, QString* reason) {
-  OpenFolder child = platform::openSubFolder(*levels_[size_t(depth)].folder, name, reason);
-  if (!child.isOpen()) return nullptr;
-  EntryStatus opened;
-  if (!child.status(&opened) || !sameFolder(opened, looked)) {
+OpenFolder openLookedSubFolder(const OpenFolder& parent, const char* name, const EntryStatus& looked,
+                               EntryStatus* opened, QString* reason) {
+  OpenFolder child = platform::openSubFolder(parent, name, reason);
+  if (!child.isOpen()) return child;
+  if (!child.status(opened) || !sameFolder(*opened, looked)) {
     if (reason) *reason = changedFolderReason();
-    return nullptr;
+    return {};
   }
+  return child;
+}
+
+FolderStack::Level* FolderStack::enter(int depth, const char* name, const EntryStatus& looked, QString* reason) {
+  EntryStatus opened;
+  OpenFolder child = openLookedSubFolder(*levels_[size_t(depth)].folder, name, looked, &opened, reason);
+  if (!child.isOpen()) return nullptr;
   return &placeBelow(depth, name, std::make_shared<const OpenFolder>(std::move(child)), opened);
 }
 

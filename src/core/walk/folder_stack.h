@@ -80,4 +80,11 @@ class FolderStack {
 // The reason given for a folder that was replaced by another while the walk was inside it.
 QString changedFolderReason();
 
+// The sub-folder named in parent, opened without following a link, when it is the very folder
+// looked at (same device and inode), with its status as opened; closed otherwise, with the
+// host's reason or changedFolderReason().
+platform::OpenFolder openLookedSubFolder(const platform::OpenFolder& parent, const char* name,
+                                         const platform::EntryStatus& looked, platform::EntryStatus* opened,
+                                         QString* reason);
+
 }  // namespace tessaly

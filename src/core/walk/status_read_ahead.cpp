@@ -159,10 +159,9 @@ std::shared_ptr<FolderStatuses> StatusReadAhead::readAhead(const platform::OpenF
     std::lock_guard held(lock_);
     if (!roomFor(0)) return nullptr;
   }
-  auto child = std::make_shared<platform::OpenFolder>(parent.openChild(name));
   platform::EntryStatus opened;
-  if (!child->isOpen() || !child->status(&opened) || opened.device != looked.device || opened.inode != looked.inode)
-    return nullptr;
+  auto child = std::make_shared<platform::OpenFolder>(openLookedSubFolder(parent, name, looked, &opened, nullptr));
+  if (!child->isOpen()) return nullptr;
   platform::FolderListing listing;
   listing.read(*child);
   auto statuses = listed(std::move(listing), std::move(order));
