@@ -19,7 +19,10 @@ constexpr int kShareOfDescriptors = 4;
 constexpr size_t kFewestFoldersOpen = 2;
 constexpr size_t kMostFoldersOpen = 64;
 // About the time a look at a cached entry takes.
-constexpr int kSpinsBeforeLookingAgain = 512;
+constexpr int kSpinsBeforeLookingAgain = 128;
+// An idle helper polls for a new folder about as long as the walk takes to list a few.
+constexpr int kPollsBeforeSleeping = 2048;
+constexpr int kPollsBetweenYields = 64;
 // Looks that wait on a disk overlap beyond the number of cores; more gain nothing.
 constexpr unsigned kMostHelpers = 4;
 
@@ -30,12 +33,6 @@ bool neededBefore(const std::vector<quint32>& a, const std::vector<quint32>& b) 
   const auto [inA, inB] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
   if (inA != a.end() && inB != b.end()) return *inA < *inB;
   return a.size() > b.size();
-}
-
-void relaxWhileSpinning() {
-#if defined(__x86_64__) || defined(__i386__)
-  __builtin_ia32_pause();
-#endif
 }
 
 bool isBelowOrSame(const std::vector<quint32>& inner, const std::vector<quint32>& outer) {
@@ -253,6 +250,19 @@ bool StatusReadAhead::pickFolder(Turn* turn) {
       ++busyHelpers_;
       return true;
     }
+    // The walk lists another folder every few microseconds; a helper that polls a while
+    // finds it without the sleep and the wake-up, which cost far more.
+    const unsigned seen = published_.load(std::memory_order_relaxed);
+    held.unlock();
+    for (int poll = 0; poll < kPollsBeforeSleeping && published_.load(std::memory_order_relaxed) == seen; ++poll) {
+      if (poll % kPollsBetweenYields == kPollsBetweenYields - 1) {
+        std::this_thread::yield();
+      } else {
+        relaxWhileSpinning();
+      }
+    }
+    held.lock();
+    if (stopping_ || published_.load(std::memory_order_relaxed) != seen) continue;
     ++idleHelpers_;
     workArrived_.wait(held);
     --idleHelpers_;

@@ -13,6 +13,7 @@
 
 #include "core/walk/entry_facts.h"
 #include "core/walk/folder_stack.h"
+#include "core/walk/spin_lock.h"
 #include "platform/directory_reader.h"
 
 namespace tessaly {
@@ -115,9 +116,9 @@ class StatusReadAhead {
 
   const Rules rules_;
   const size_t mostFoldersOpen_;
-  std::mutex lock_;
-  std::condition_variable workArrived_;
-  std::condition_variable batchDone_;  // for tests that wait for the helpers
+  SpinLock lock_;
+  std::condition_variable_any workArrived_;
+  std::condition_variable_any batchDone_;  // for tests that wait for the helpers
   std::vector<std::shared_ptr<FolderStatuses>> folders_;
   std::atomic<unsigned> published_{0};
   size_t entriesHeld_ = 0;
