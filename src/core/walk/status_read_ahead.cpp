@@ -110,8 +110,23 @@ std::shared_ptr<FolderStatuses> StatusReadAhead::listed(platform::FolderListing 
   auto statuses = std::make_shared<FolderStatuses>();
   statuses->listing_ = std::move(listing);
   statuses->order_ = std::move(order);
-  for (const platform::FolderListing::Entry entry : statuses->listing_)
-    statuses->names_.push_back(rules_.looksAt(entry) ? entry.name : nullptr);
+  std::vector<quint32> files;
+  for (const platform::FolderListing::Entry entry : statuses->listing_) {
+    const bool looked = rules_.looksAt(entry);
+    const quint32 place = quint32(statuses->names_.size());
+    statuses->names_.push_back(looked ? entry.name : nullptr);
+    if (!looked) continue;
+    if (entry.type == platform::ListedType::Folder || entry.type == platform::ListedType::Unknown) {
+      statuses->takeOrder_.push_back(place);
+    } else {
+      files.push_back(place);
+    }
+  }
+  // The walk goes through the sub-folders first and then the files, each from the front: the
+  // helpers take the sub-folders in the walk's order, so they can read them ahead, and the files
+  // from the back, so that the walk and a helper meet once in the middle of them rather than
+  // keep waiting on each other's looks.
+  statuses->takeOrder_.insert(statuses->takeOrder_.end(), files.rbegin(), files.rend());
   return statuses;
 }
 
@@ -120,6 +135,7 @@ void StatusReadAhead::hold(const std::shared_ptr<FolderStatuses>& statuses, Shar
   const size_t entries = std::min(statuses->names_.size(), kMostEntriesHeld);
   statuses->slots_ = std::make_unique<FolderStatuses::Slot[]>(entries);
   statuses->slotCount_ = entries;
+  std::erase_if(statuses->takeOrder_, [entries](quint32 place) { return place >= entries; });
   for (size_t place = 0; place < entries; ++place)
     if (!statuses->names_[place])
       statuses->slots_[place].state.store(FolderStatuses::Walked, std::memory_order_relaxed);
@@ -138,7 +154,7 @@ size_t StatusReadAhead::entriesLeft() const {
   size_t left = 0;
   for (const auto& folder : folders_) {
     const size_t taken = folder->nextToTake_.load(std::memory_order_relaxed);
-    if (taken < folder->slotCount_) left += folder->slotCount_ - taken;
+    if (taken < folder->takeOrder_.size()) left += folder->takeOrder_.size() - taken;
   }
   return left;
 }
@@ -187,20 +203,20 @@ void StatusReadAhead::waitForHelpersIfAsked(const std::shared_ptr<FolderStatuses
   std::unique_lock held(lock_);
   if (!waitForHelpers_ || !statuses) return;
   batchDone_.wait(held, [&] {
-    return statuses->nextToTake_.load(std::memory_order_relaxed) >= statuses->slotCount_ && busyHelpers_ == 0;
+    return statuses->nextToTake_.load(std::memory_order_relaxed) >= statuses->takeOrder_.size() && busyHelpers_ == 0;
   });
 }
 
 // No helper takes more entries of the folder; one inside a batch finishes it on its own hold
 // on the descriptor, and the walk looks at whatever is left itself.
 void StatusReadAhead::stopHelping(FolderStatuses& statuses) {
-  statuses.nextToTake_.store(statuses.slotCount_, std::memory_order_relaxed);
+  statuses.nextToTake_.store(statuses.takeOrder_.size(), std::memory_order_relaxed);
   closeWhenDone(statuses);
 }
 
 // The read-ahead lets the descriptor go once neither the helpers nor the walk's entering need it.
 void StatusReadAhead::closeWhenDone(FolderStatuses& statuses) {
-  if (statuses.folder_ && statuses.nextToTake_.load(std::memory_order_relaxed) >= statuses.slotCount_ &&
+  if (statuses.folder_ && statuses.nextToTake_.load(std::memory_order_relaxed) >= statuses.takeOrder_.size() &&
       !statuses.awaitsWalk_) {
     statuses.folder_.reset();
     --foldersOpen_;
@@ -240,7 +256,7 @@ bool StatusReadAhead::pickFolder(Turn* turn) {
     if (stopping_) return false;
     const std::shared_ptr<FolderStatuses>* first = nullptr;
     for (const auto& folder : folders_) {
-      if (folder->nextToTake_.load(std::memory_order_relaxed) >= folder->slotCount_) continue;
+      if (folder->nextToTake_.load(std::memory_order_relaxed) >= folder->takeOrder_.size()) continue;
       if (!first || neededBefore(folder->order_, (*first)->order_)) first = &folder;
     }
     if (first) {
@@ -275,13 +291,16 @@ void StatusReadAhead::lookAtFolder(const Turn& turn) {
   FolderStatuses& statuses = *turn.statuses;
   while (published_.load(std::memory_order_relaxed) == turn.published) {
     const size_t from = statuses.nextToTake_.fetch_add(kBatchEntries, std::memory_order_relaxed);
-    if (from >= statuses.slotCount_) return;
-    lookAt(statuses, *turn.folder, from, std::min(statuses.slotCount_, from + kBatchEntries));
+    const size_t toTake = statuses.takeOrder_.size();
+    if (from >= toTake) return;
+    lookAt(statuses, *turn.folder, from, std::min(toTake, from + kBatchEntries));
   }
 }
 
+// Looks at the entries from and to in the order the helpers take them.
 void StatusReadAhead::lookAt(FolderStatuses& statuses, const platform::OpenFolder& folder, size_t from, size_t to) {
-  for (size_t place = from; place < to; ++place) {
+  for (size_t taken = from; taken < to; ++taken) {
+    const quint32 place = statuses.takeOrder_[taken];
     FolderStatuses::Slot& slot = statuses.slots_[place];
     int state = FolderStatuses::Open;
     if (!slot.state.compare_exchange_strong(state, FolderStatuses::Taken, std::memory_order_relaxed)) continue;
@@ -291,7 +310,7 @@ void StatusReadAhead::lookAt(FolderStatuses& statuses, const platform::OpenFolde
       slot.stamps = entryStamps(slot.status);
       if (rules_.enters(name, slot.status)) {
         std::vector<quint32> order = statuses.order_;
-        order.push_back(quint32(place));
+        order.push_back(place);
         slot.subFolder = readAhead(folder, name, slot.status, std::move(order));
       }
     }

@@ -48,7 +48,7 @@ class FolderStatuses {
     std::shared_ptr<FolderStatuses> subFolder;
   };
 
-  std::atomic<size_t> nextToTake_{0};  // by the helpers; the walk takes entries in its own order
+  std::atomic<size_t> nextToTake_{0};  // in takeOrder_, by the helpers; the walk takes entries in its own order
   // Guarded by the read-ahead's lock.
   SharedFolder folder_;      // while helpers have entries left to take, or the walk has yet to enter it
   bool awaitsWalk_ = false;  // read ahead, and the walk has not entered it yet
@@ -57,6 +57,7 @@ class FolderStatuses {
   // The folder's own copy of the listing, so a helper may finish a look after the walk left.
   platform::FolderListing listing_;
   std::vector<const char*> names_;  // null for an entry the walk will not look at
+  std::vector<quint32> takeOrder_;  // the places of the entries the helpers look at, in their order
   std::unique_ptr<Slot[]> slots_;
   size_t slotCount_ = 0;  // the first entries only, when the listing is very long
 };
