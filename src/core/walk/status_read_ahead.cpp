@@ -108,16 +108,17 @@ std::shared_ptr<FolderStatuses> StatusReadAhead::lookAhead(SharedFolder folder, 
 
 std::shared_ptr<FolderStatuses> StatusReadAhead::listed(platform::FolderListing listing, std::vector<quint32> order) {
   auto statuses = std::make_shared<FolderStatuses>();
-  statuses->listing_ = std::move(listing);
-  statuses->order_ = std::move(order);
+  FolderStatuses& folder = *statuses;
+  folder.listing_ = std::move(listing);
+  folder.order_ = std::move(order);
   std::vector<quint32> files;
-  for (const platform::FolderListing::Entry entry : statuses->listing_) {
+  for (const platform::FolderListing::Entry entry : folder.listing_) {
     const bool looked = rules_.looksAt(entry);
-    const quint32 place = quint32(statuses->names_.size());
-    statuses->names_.push_back(looked ? entry.name : nullptr);
-    if (!looked) continue;
+    const quint32 place = quint32(folder.names_.size());
+    folder.names_.push_back(looked ? entry.name : nullptr);
+    if (!looked || place >= kMostEntriesHeld) continue;
     if (entry.type == platform::ListedType::Folder || entry.type == platform::ListedType::Unknown) {
-      statuses->takeOrder_.push_back(place);
+      folder.takeOrder_.push_back(place);
     } else {
       files.push_back(place);
     }
@@ -126,23 +127,23 @@ std::shared_ptr<FolderStatuses> StatusReadAhead::listed(platform::FolderListing 
   // helpers take the sub-folders in the walk's order, so they can read them ahead, and the files
   // from the back, so that the walk and a helper meet once in the middle of them rather than
   // keep waiting on each other's looks.
-  statuses->takeOrder_.insert(statuses->takeOrder_.end(), files.rbegin(), files.rend());
+  folder.subFolderEntries_ = folder.takeOrder_.size();
+  folder.takeOrder_.insert(folder.takeOrder_.end(), files.rbegin(), files.rend());
+  // Made here rather than under the lock, which the walk and the helpers take thousands of
+  // times a second.
+  folder.slotCount_ = std::min(folder.names_.size(), kMostEntriesHeld);
+  folder.slots_ = std::make_unique<FolderStatuses::Slot[]>(folder.slotCount_);
+  for (size_t place = 0; place < folder.slotCount_; ++place)
+    if (!folder.names_[place]) folder.slots_[place].state.store(FolderStatuses::Walked, std::memory_order_relaxed);
   return statuses;
 }
 
 // Takes the folder in for the helpers; the lock is held.
 void StatusReadAhead::hold(const std::shared_ptr<FolderStatuses>& statuses, SharedFolder folder) {
-  const size_t entries = std::min(statuses->names_.size(), kMostEntriesHeld);
-  statuses->slots_ = std::make_unique<FolderStatuses::Slot[]>(entries);
-  statuses->slotCount_ = entries;
-  std::erase_if(statuses->takeOrder_, [entries](quint32 place) { return place >= entries; });
-  for (size_t place = 0; place < entries; ++place)
-    if (!statuses->names_[place])
-      statuses->slots_[place].state.store(FolderStatuses::Walked, std::memory_order_relaxed);
   statuses->folder_ = std::move(folder);
   folders_.push_back(statuses);
   published_.fetch_add(1, std::memory_order_relaxed);
-  entriesHeld_ += entries;
+  entriesHeld_ += statuses->slotCount_;
   ++foldersOpen_;
   // Waking a helper costs about what looking at a few entries does: one more is woken only
   // when those busy already have more than a few entries each waiting.
@@ -249,18 +250,28 @@ void StatusReadAhead::helperLoop() {
   }
 }
 
-// The folder the walk needs first of those with entries left.
+// The folder the walk needs first of those with sub-folders left to look at, since reading a
+// folder ahead spares the walk the longest waits; without any, the one needed first of those
+// with entries left.
 bool StatusReadAhead::pickFolder(Turn* turn) {
   std::unique_lock held(lock_);
   for (;;) {
     if (stopping_) return false;
     const std::shared_ptr<FolderStatuses>* first = nullptr;
+    bool firstHasSubFolders = false;
     for (const auto& folder : folders_) {
-      if (folder->nextToTake_.load(std::memory_order_relaxed) >= folder->takeOrder_.size()) continue;
-      if (!first || neededBefore(folder->order_, (*first)->order_)) first = &folder;
+      const size_t taken = folder->nextToTake_.load(std::memory_order_relaxed);
+      if (taken >= folder->takeOrder_.size()) continue;
+      const bool hasSubFolders = taken < folder->subFolderEntries_;
+      if (!first || (hasSubFolders && !firstHasSubFolders) ||
+          (hasSubFolders == firstHasSubFolders && neededBefore(folder->order_, (*first)->order_))) {
+        first = &folder;
+        firstHasSubFolders = hasSubFolders;
+      }
     }
     if (first) {
       turn->statuses = *first;
+      turn->forSubFolders = firstHasSubFolders;
       turn->folder = (*first)->folder_;
       turn->published = published_.load(std::memory_order_relaxed);
       ++busyHelpers_;
@@ -285,11 +296,14 @@ bool StatusReadAhead::pickFolder(Turn* turn) {
   }
 }
 
-// Takes a few entries at a time without the lock, until the folder's entries are all taken or
-// another folder comes in, which the walk may need sooner.
+// Takes a few entries at a time without the lock, until the folder's entries are all taken, or
+// its sub-folders when the helper came for those, or another folder comes in, which the walk may
+// need sooner.
 void StatusReadAhead::lookAtFolder(const Turn& turn) {
   FolderStatuses& statuses = *turn.statuses;
   while (published_.load(std::memory_order_relaxed) == turn.published) {
+    if (turn.forSubFolders && statuses.nextToTake_.load(std::memory_order_relaxed) >= statuses.subFolderEntries_)
+      return;
     const size_t from = statuses.nextToTake_.fetch_add(kBatchEntries, std::memory_order_relaxed);
     const size_t toTake = statuses.takeOrder_.size();
     if (from >= toTake) return;

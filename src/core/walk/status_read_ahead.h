@@ -58,6 +58,7 @@ class FolderStatuses {
   platform::FolderListing listing_;
   std::vector<const char*> names_;  // null for an entry the walk will not look at
   std::vector<quint32> takeOrder_;  // the places of the entries the helpers look at, in their order
+  size_t subFolderEntries_ = 0;     // the first of takeOrder_: those that may be sub-folders
   std::unique_ptr<Slot[]> slots_;
   size_t slotCount_ = 0;  // the first entries only, when the listing is very long
 };
@@ -99,7 +100,8 @@ class StatusReadAhead {
   struct Turn {
     std::shared_ptr<FolderStatuses> statuses;
     SharedFolder folder;
-    unsigned published = 0;  // the folders taken in so far, when the helper came
+    unsigned published = 0;      // the folders taken in so far, when the helper came
+    bool forSubFolders = false;  // came to read the folder's sub-folders ahead
   };
   std::shared_ptr<FolderStatuses> listed(platform::FolderListing listing, std::vector<quint32> order);
   void hold(const std::shared_ptr<FolderStatuses>& statuses, SharedFolder folder);
