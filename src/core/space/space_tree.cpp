@@ -5,41 +5,82 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "platform/host_path.h"
 
 namespace tessaly {
 namespace {
 
-constexpr int kRecordHead = 3;  // the kind and the two-byte length
+constexpr int kKindBits = 2;
+constexpr quint8 kKindMask = (1u << kKindBits) - 1;
+constexpr quint32 kLongNameMark = 0xFF >> kKindBits;  // a short name is shorter
+constexpr int kLongHead = 3;
 constexpr qsizetype kLongestName = 0xFFFF;
 
 }  // namespace
 
 quint32 SpaceTree::NamePool::add(quint8 tag, QByteArrayView bytes) {
+  Q_ASSERT(tag <= kKindMask);
   const quint32 length = quint32(std::min(bytes.size(), kLongestName));
-  const quint32 need = kRecordHead + length;
+  const bool isLong = length >= kLongNameMark;
+  const quint32 head = isLong ? kLongHead : 1;
+  const quint32 need = head + length;
   // A record never spans two blocks.
   if ((next_ & (kBlockSize - 1)) + need > kBlockSize) next_ = (next_ | (kBlockSize - 1)) + 1;
   if ((next_ >> kBlockBits) == blocks_.size()) blocks_.push_back(std::make_unique<char[]>(kBlockSize));
   const quint32 at = next_;
   char* record = const_cast<char*>(place(at));
-  record[0] = char(tag);
-  record[1] = char(length & 0xFF);
-  record[2] = char(length >> 8);
-  if (length > 0) std::memcpy(record + kRecordHead, bytes.data(), length);
+  record[0] = char(tag | (std::min(length, kLongNameMark) << kKindBits));
+  if (isLong) {
+    record[1] = char(length & 0xFF);
+    record[2] = char(length >> 8);
+  }
+  if (length > 0) std::memcpy(record + head, bytes.data(), length);
   next_ += need;
   return at;
 }
 
+quint8 SpaceTree::NamePool::tag(quint32 at) const { return quint8(*place(at)) & kKindMask; }
+
 QByteArrayView SpaceTree::NamePool::bytes(quint32 at) const {
   const char* record = place(at);
+  const quint32 shortLength = quint8(record[0]) >> kKindBits;
+  if (shortLength < kLongNameMark) return {record + 1, qsizetype(shortLength)};
   const qsizetype length = quint8(record[1]) | (qsizetype(quint8(record[2])) << 8);
-  return {record + kRecordHead, length};
+  return {record + kLongHead, length};
 }
 
 SpaceTree::SpaceTree() {
   items_.push({0, 0, kNoSpaceItem, kNoSpaceItem, kNoSpaceItem, names_.add(quint8(SpaceKind::Folder), {})});
+}
+
+qint64 SpaceTree::diskBytes(SpaceItemId item) const {
+  const Item& sized = items_[item];
+  return sized.diskSectors == kWideSizes ? wideSizes_[sized.length].diskBytes : sized.diskSectors * kSectorBytes;
+}
+
+qint64 SpaceTree::length(SpaceItemId item) const {
+  const Item& sized = items_[item];
+  return sized.diskSectors == kWideSizes ? wideSizes_[sized.length].length : sized.length;
+}
+
+void SpaceTree::setSizes(SpaceItemId item, qint64 diskBytes, qint64 length) {
+  Item& sized = items_[item];
+  if (sized.diskSectors == kWideSizes) {
+    wideSizes_[sized.length] = {diskBytes, length};
+    return;
+  }
+  const qint64 sectors = diskBytes / kSectorBytes;
+  const bool fits = diskBytes >= 0 && diskBytes % kSectorBytes == 0 && sectors < kWideSizes && length >= 0 &&
+                    length <= std::numeric_limits<quint32>::max();
+  if (fits) {
+    sized.diskSectors = quint32(sectors);
+    sized.length = quint32(length);
+  } else {
+    sized.diskSectors = kWideSizes;
+    sized.length = wideSizes_.push({diskBytes, length});
+  }
 }
 
 SpaceItemId SpaceTree::addRoot(const QString& path) {
@@ -48,19 +89,15 @@ SpaceItemId SpaceTree::addRoot(const QString& path) {
 
 SpaceItemId SpaceTree::add(SpaceItemId folder, QByteArrayView hostName, SpaceKind kind, qint64 diskBytes,
                            qint64 length) {
-  const SpaceItemId item = items_.size();
-  items_.push({diskBytes, length, folder, kNoSpaceItem, items_[folder].firstChild, names_.add(quint8(kind), hostName)});
+  const SpaceItemId item =
+      items_.push({0, 0, folder, kNoSpaceItem, items_[folder].firstChild, names_.add(quint8(kind), hostName)});
+  setSizes(item, diskBytes, length);
   items_[folder].firstChild = item;
   return item;
 }
 
 void SpaceTree::finish() {
-  for (SpaceItemId item = items_.size() - 1; item > kTop; --item) {
-    const Item& done = items_[item];
-    Item& folder = items_[done.parent];
-    folder.diskBytes += done.diskBytes;
-    folder.length += done.length;
-  }
+  for (SpaceItemId item = items_.size() - 1; item > kTop; --item) addSizes(parent(item), diskBytes(item), length(item));
 }
 
 qint64 SpaceTree::ownSize(SpaceItemId folder, SpaceMeasure measure) const {
@@ -155,10 +192,8 @@ void SpaceTree::remove(SpaceItemId item) {
   while (*link != kNoSpaceItem && *link != item) link = &items_[*link].nextSibling;
   if (*link != item) return;  // taken out before
   *link = nextSibling(item);
-  for (SpaceItemId above = folder; above != kNoSpaceItem; above = parent(above)) {
-    items_[above].diskBytes -= diskBytes(item);
-    items_[above].length -= length(item);
-  }
+  for (SpaceItemId above = folder; above != kNoSpaceItem; above = parent(above))
+    addSizes(above, -diskBytes(item), -length(item));
 }
 
 }  // namespace tessaly

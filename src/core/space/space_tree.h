@@ -28,7 +28,7 @@ enum class SpaceMeasure : quint8 {
   Length,     // the bytes its files hold, as the folder hogs grid has always totalled them
 };
 
-// The folders and files one run walked, planned for size: 32 bytes an item, no object per item,
+// The folders and files one run walked, planned for size: 24 bytes an item, no object per item,
 // names kept once in a pool of their host bytes, items linked by index rather than pointer.
 // Item 0 is the run itself; the roots walked are its children, named by their full path.
 class SpaceTree {
@@ -42,13 +42,13 @@ class SpaceTree {
   SpaceItemId addRoot(const QString& path);
   SpaceItemId add(SpaceItemId folder, QByteArrayView hostName, SpaceKind kind, qint64 diskBytes, qint64 length);
   // A folder's own blocks, known once its parent lists it.
-  void addOwnBytes(SpaceItemId folder, qint64 diskBytes) { items_[folder].diskBytes += diskBytes; }
+  void addOwnBytes(SpaceItemId folder, qint64 diskBytes) { addSizes(folder, diskBytes, 0); }
   void finish();
 
   // Reading (after finish: a folder's sizes hold everything below it).
   quint32 itemCount() const { return items_.size(); }
-  qint64 diskBytes(SpaceItemId item) const { return items_[item].diskBytes; }
-  qint64 length(SpaceItemId item) const { return items_[item].length; }
+  qint64 diskBytes(SpaceItemId item) const;
+  qint64 length(SpaceItemId item) const;
   qint64 size(SpaceItemId item, SpaceMeasure measure) const {
     return measure == SpaceMeasure::DiskBytes ? diskBytes(item) : length(item);
   }
@@ -75,24 +75,33 @@ class SpaceTree {
   // Takes an item out of the tree, its sizes out of every folder above it (a cleaned folder).
   void remove(SpaceItemId item);
 
-  size_t memoryBytes() const { return items_.memoryBytes() + names_.memoryBytes(); }
+  size_t memoryBytes() const { return items_.memoryBytes() + wideSizes_.memoryBytes() + names_.memoryBytes(); }
 
  private:
+  // Most files' sizes fit 32 bits each, the blocks counted in sectors: those stay in the item,
+  // the rest (large files and folders, odd block counts) in wideSizes_.
   struct Item {
-    qint64 diskBytes;
-    qint64 length;
+    quint32 length;       // or, when diskSectors is kWideSizes, where the sizes are in wideSizes_
+    quint32 diskSectors;  // the blocks on disk in units of kSectorBytes
     SpaceItemId parent;
     SpaceItemId firstChild;
     SpaceItemId nextSibling;
     quint32 name;  // where the kind and name are in the pool
   };
-  static_assert(sizeof(Item) == 32);
+  static_assert(sizeof(Item) == 24);
+  struct WideSizes {
+    qint64 diskBytes;
+    qint64 length;
+  };
+  static constexpr qint64 kSectorBytes = 512;
+  static constexpr quint32 kWideSizes = 0xFFFFFFFF;
 
-  // Names as records of a kind byte, a two-byte length and the bytes, in blocks that never move.
+  // Names as records of a head and the bytes, in blocks that never move. The head is one byte of
+  // the kind and a short name's length, and two more bytes of the length of a long name.
   class NamePool {
    public:
     quint32 add(quint8 tag, QByteArrayView bytes);
-    quint8 tag(quint32 at) const { return quint8(*place(at)); }
+    quint8 tag(quint32 at) const;
     QByteArrayView bytes(quint32 at) const;
     size_t memoryBytes() const { return blocks_.size() * kBlockSize; }
 
@@ -105,8 +114,13 @@ class SpaceTree {
   };
 
   SpaceItemId childNamed(SpaceItemId folder, QByteArrayView hostName) const;
+  void setSizes(SpaceItemId item, qint64 diskBytes, qint64 length);
+  void addSizes(SpaceItemId item, qint64 diskBytes, qint64 length) {
+    setSizes(item, this->diskBytes(item) + diskBytes, this->length(item) + length);
+  }
 
   BlockVector<Item> items_;
+  BlockVector<WideSizes, 12> wideSizes_;  // few: small blocks
   NamePool names_;
 };
 
