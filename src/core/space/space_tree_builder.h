@@ -25,9 +25,6 @@ class SpaceTreeBuilder final : public WalkVisitor {
   void addEntry(const WalkEntry& entry, qint64 diskBytes);
   void folderLeft(const QString& path, int depth) override;
 
-  // The item of the folder whose entries come in.
-  SpaceItemId currentFolder() const { return levels_[size_t(depth_)].folder; }
-
  private:
   // One open folder and the sub-folders the walk entered, in the order entered; its file scan
   // lists them again in that order, and each one's own blocks are taken from there.
