@@ -99,8 +99,8 @@ TEST(SpaceTree, KeepsNamesOfEveryLengthAcrossThePoolsBlocks) {
   EXPECT_EQ(tree.hostName(tree.add(root, {}, SpaceKind::Other, 0, 0)), QByteArrayView());
 }
 
-// The kind shares a byte with a short name's length.
-TEST(SpaceTree, KeepsTheKindOfNamesShortAndLong) {
+// The kind shares its word with the folder above, a name's length is one byte or three.
+TEST(SpaceTree, KeepsTheKindAndNameOfItemsWithNamesShortAndLong) {
   const std::vector<std::pair<SpaceKind, qsizetype>> cases = {
       {SpaceKind::Other, 0}, {SpaceKind::Other, 62},  {SpaceKind::Folder, 63},
       {SpaceKind::File, 64}, {SpaceKind::Other, 300}, {SpaceKind::Other, 0xFFFF},

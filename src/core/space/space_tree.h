@@ -28,7 +28,7 @@ enum class SpaceMeasure : quint8 {
   Length,     // the bytes its files hold, as the folder hogs grid has always totalled them
 };
 
-// The folders and files one run walked, planned for size: 24 bytes an item, no object per item,
+// The folders and files one run walked, planned for size: 20 bytes an item, no object per item,
 // names kept once in a pool of their host bytes, items linked by index rather than pointer.
 // Item 0 is the run itself; the roots walked are its children, named by their full path.
 class SpaceTree {
@@ -54,9 +54,9 @@ class SpaceTree {
   }
   // What a folder takes itself, beside its items: its own blocks.
   qint64 ownSize(SpaceItemId folder, SpaceMeasure measure) const;
-  SpaceKind kind(SpaceItemId item) const { return SpaceKind(names_.tag(items_[item].name)); }
-  SpaceItemId parent(SpaceItemId item) const { return items_[item].parent; }
-  SpaceItemId firstChild(SpaceItemId item) const { return items_[item].firstChild; }
+  SpaceKind kind(SpaceItemId item) const { return kindOf(items_[item]); }
+  SpaceItemId parent(SpaceItemId item) const;
+  SpaceItemId firstChild(SpaceItemId item) const;
   SpaceItemId nextSibling(SpaceItemId item) const { return items_[item].nextSibling; }
   // The name as the host spells it; a root's is its full path.
   QByteArrayView hostName(SpaceItemId item) const { return names_.bytes(items_[item].name); }
@@ -78,30 +78,38 @@ class SpaceTree {
   size_t memoryBytes() const { return items_.memoryBytes() + wideSizes_.memoryBytes() + names_.memoryBytes(); }
 
  private:
-  // Most files' sizes fit 32 bits each, the blocks counted in sectors: those stay in the item,
-  // the rest (large files and folders, odd block counts) in wideSizes_.
+  // A folder's sizes are in wideSizes_; a file's (or a link's) stay in the item when each fits 32
+  // bits, its blocks counted in sectors, and are in wideSizes_ too when not (large files, odd
+  // block counts).
   struct Item {
-    quint32 length;       // or, when diskSectors is kWideSizes, where the sizes are in wideSizes_
-    quint32 diskSectors;  // the blocks on disk in units of kSectorBytes
-    SpaceItemId parent;
-    SpaceItemId firstChild;
+    quint32 parentAndKind;  // the folder above, the kind in the top bits
     SpaceItemId nextSibling;
-    quint32 name;  // where the kind and name are in the pool
+    quint32 name;  // where the name is in the pool
+    // A folder: its first item. A file: its length, or where its sizes are in wideSizes_.
+    quint32 childOrLength;
+    // A folder: where its sizes are in wideSizes_. A file: its blocks in sectors, or kWideSizes.
+    quint32 sizesOrSectors;
   };
-  static_assert(sizeof(Item) == 24);
+  static_assert(sizeof(Item) == 20);
   struct WideSizes {
     qint64 diskBytes;
     qint64 length;
   };
+  static constexpr int kKindShift = 30;
+  // All ones: the top has none. A tree holds fewer items, past what memory would hold anyway.
+  static constexpr quint32 kParentMask = (1u << kKindShift) - 1;
   static constexpr qint64 kSectorBytes = 512;
   static constexpr quint32 kWideSizes = 0xFFFFFFFF;
 
-  // Names as records of a head and the bytes, in blocks that never move. The head is one byte of
-  // the kind and a short name's length, and two more bytes of the length of a long name.
+  static SpaceKind kindOf(const Item& item) { return SpaceKind(item.parentAndKind >> kKindShift); }
+  // Where the item's sizes are in wideSizes_, or kWideSizes when the item holds them itself.
+  static quint32 widePlace(const Item& item);
+
+  // Names as records of a one-byte length (three bytes for a long one) and the bytes, in blocks
+  // that never move.
   class NamePool {
    public:
-    quint32 add(quint8 tag, QByteArrayView bytes);
-    quint8 tag(quint32 at) const;
+    quint32 add(QByteArrayView bytes);
     QByteArrayView bytes(quint32 at) const;
     size_t memoryBytes() const { return blocks_.size() * kBlockSize; }
 
@@ -120,7 +128,7 @@ class SpaceTree {
   }
 
   BlockVector<Item> items_;
-  BlockVector<WideSizes, 12> wideSizes_;  // few: small blocks
+  BlockVector<WideSizes, 12> wideSizes_;  // the folders' and a few files': small blocks
   NamePool names_;
 };
 
