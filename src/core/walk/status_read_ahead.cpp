@@ -4,6 +4,7 @@
 #include "core/walk/status_read_ahead.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/disk_kind.h"
 
@@ -25,6 +26,9 @@ constexpr int kPollsBeforeSleeping = 2048;
 constexpr int kPollsBetweenYields = 64;
 // Looks that wait on a disk overlap beyond the number of cores; more gain nothing.
 constexpr unsigned kMostHelpers = 4;
+// A batch of looks at cached entries takes some microseconds; one that took this long waited on
+// the disk.
+constexpr auto kDiskWaitBatch = std::chrono::microseconds(500);
 
 // Whether the walk needs the entries of the folder at order a before those of b: a folder
 // below another comes first (the walk finishes it before it goes on above), then the
@@ -75,7 +79,8 @@ StatusReadAhead::StatusReadAhead(int helpers, Rules rules)
     : rules_(std::move(rules)),
       mostFoldersOpen_(std::clamp(size_t(platform::folderDescriptorBudget() / kShareOfDescriptors), kFewestFoldersOpen,
                                   kMostFoldersOpen)) {
-  for (int i = 0; i < helpers; ++i) helpers_.emplace_back([this] { helperLoop(); });
+  const int onCall = std::max(1, helpers - 1);
+  for (int i = 0; i < helpers; ++i) helpers_.emplace_back([this, reserve = i >= onCall] { helperLoop(reserve); });
 }
 
 StatusReadAhead::~StatusReadAhead() {
@@ -84,6 +89,7 @@ StatusReadAhead::~StatusReadAhead() {
     stopping_ = true;
   }
   workArrived_.notify_all();
+  reservesCalled_.notify_all();
   for (std::thread& helper : helpers_) helper.join();
 }
 
@@ -236,7 +242,11 @@ void StatusReadAhead::forget(const FolderStatuses& statuses) {
   });
 }
 
-void StatusReadAhead::helperLoop() {
+void StatusReadAhead::helperLoop(bool reserve) {
+  if (reserve) {
+    std::unique_lock held(lock_);
+    reservesCalled_.wait(held, [this] { return stopping_ || waitingOnDisk_.load(std::memory_order_relaxed); });
+  }
   Turn turn;
   while (pickFolder(&turn)) {
     lookAtFolder(turn);
@@ -307,12 +317,24 @@ void StatusReadAhead::lookAtFolder(const Turn& turn) {
     const size_t from = statuses.nextToTake_.fetch_add(kBatchEntries, std::memory_order_relaxed);
     const size_t toTake = statuses.takeOrder_.size();
     if (from >= toTake) return;
-    lookAt(statuses, *turn.folder, from, std::min(toTake, from + kBatchEntries));
+    const auto began = std::chrono::steady_clock::now();
+    const bool readFolderAhead = lookAt(statuses, *turn.folder, from, std::min(toTake, from + kBatchEntries));
+    if (!readFolderAhead && !waitingOnDisk_.load(std::memory_order_relaxed) &&
+        std::chrono::steady_clock::now() - began > kDiskWaitBatch)
+      callReserves();
   }
 }
 
-// Looks at the entries from and to in the order the helpers take them.
-void StatusReadAhead::lookAt(FolderStatuses& statuses, const platform::OpenFolder& folder, size_t from, size_t to) {
+void StatusReadAhead::callReserves() {
+  std::lock_guard held(lock_);
+  waitingOnDisk_.store(true, std::memory_order_relaxed);
+  reservesCalled_.notify_all();
+}
+
+// Looks at the entries from and to in the order the helpers take them; true when it read a
+// sub-folder ahead.
+bool StatusReadAhead::lookAt(FolderStatuses& statuses, const platform::OpenFolder& folder, size_t from, size_t to) {
+  bool readFolderAhead = false;
   for (size_t taken = from; taken < to; ++taken) {
     const quint32 place = statuses.takeOrder_[taken];
     FolderStatuses::Slot& slot = statuses.slots_[place];
@@ -326,6 +348,7 @@ void StatusReadAhead::lookAt(FolderStatuses& statuses, const platform::OpenFolde
         std::vector<quint32> order = statuses.order_;
         order.push_back(place);
         slot.subFolder = readAhead(folder, name, slot.status, std::move(order));
+        readFolderAhead = true;
       }
     }
     state = FolderStatuses::Taken;
@@ -338,6 +361,7 @@ void StatusReadAhead::lookAt(FolderStatuses& statuses, const platform::OpenFolde
       forget(*unused);
     }
   }
+  return readFolderAhead;
 }
 
 int readAheadHelpersFor(quint64 device) {

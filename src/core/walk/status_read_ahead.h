@@ -75,7 +75,9 @@ class StatusReadAhead {
     // Whether the walk enters the sub-folder so named and looked at.
     std::function<bool(const char* name, const platform::EntryStatus&)> enters;
   };
-  // No helpers: every look stays on the walk's thread.
+  // No helpers: every look stays on the walk's thread. Of several, all but one look from the
+  // start; the last joins once a look waits on the disk, where more reads in flight pay, while
+  // on cached folders it would only take turns on the cores with the walk.
   StatusReadAhead(int helpers, Rules rules);
   ~StatusReadAhead();
   StatusReadAhead(const StatusReadAhead&) = delete;
@@ -93,6 +95,8 @@ class StatusReadAhead {
   // Lets a test hold the walk, as it enters each folder, until the helpers have looked at
   // every entry of it they will look at, so the walk takes those statuses from them.
   void waitForHelpersInTests(bool wait) { waitForHelpers_ = wait; }
+  // Lets a test have every helper take part from the start.
+  void callReservesInTests() { callReserves(); }
   void waitForHelpersIfAsked(const std::shared_ptr<FolderStatuses>& statuses);
 
  private:
@@ -109,10 +113,11 @@ class StatusReadAhead {
                                             const platform::EntryStatus& looked, std::vector<quint32> order);
   bool roomFor(size_t entries) const;
   size_t entriesLeft() const;
-  void helperLoop();
+  void helperLoop(bool reserve);
+  void callReserves();
   bool pickFolder(Turn* turn);
   void lookAtFolder(const Turn& turn);
-  void lookAt(FolderStatuses& statuses, const platform::OpenFolder& folder, size_t from, size_t to);
+  bool lookAt(FolderStatuses& statuses, const platform::OpenFolder& folder, size_t from, size_t to);
   void stopHelping(FolderStatuses& statuses);
   void closeWhenDone(FolderStatuses& statuses);
   void forget(const FolderStatuses& statuses);
@@ -122,6 +127,8 @@ class StatusReadAhead {
   SpinLock lock_;
   std::condition_variable_any workArrived_;
   std::condition_variable_any batchDone_;  // for tests that wait for the helpers
+  std::condition_variable_any reservesCalled_;
+  std::atomic<bool> waitingOnDisk_{false};
   std::vector<std::shared_ptr<FolderStatuses>> folders_;
   std::atomic<unsigned> published_{0};
   size_t entriesHeld_ = 0;
