@@ -18,7 +18,7 @@ constexpr size_t kBatchEntries = 8;
 constexpr size_t kMostEntriesHeld = size_t(1) << 15;
 constexpr int kShareOfDescriptors = 4;
 constexpr size_t kFewestFoldersOpen = 2;
-constexpr size_t kMostFoldersOpen = 64;
+constexpr size_t kMostFoldersOpen = 256;
 // About the time a look at a cached entry takes.
 constexpr int kSpinsBeforeLookingAgain = 128;
 // An idle helper polls for a new folder about as long as the walk takes to list a few.
