@@ -3,6 +3,7 @@
 
 #include "core/search/content_runner.h"
 
+#include <QThread>
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
@@ -12,8 +13,9 @@ namespace tessaly {
 namespace {
 
 unsigned readerCount(size_t jobs) {
+  // By the cores this process may run on, which a pinned or confined process has fewer of.
   const unsigned wanted =
-      std::clamp(std::thread::hardware_concurrency(), PhaseRunner::kFewestReaders, PhaseRunner::kMostReaders);
+      std::clamp(unsigned(QThread::idealThreadCount()), PhaseRunner::kFewestReaders, PhaseRunner::kMostReaders);
   return unsigned(std::min<size_t>(wanted, jobs));
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/walk/status_read_ahead.h"
 
+#include <QThread>
 #include <algorithm>
 #include <chrono>
 
@@ -25,7 +26,7 @@ constexpr int kSpinsBeforeLookingAgain = 128;
 constexpr int kPollsBeforeSleeping = 2048;
 constexpr int kPollsBetweenYields = 64;
 // Looks that wait on a disk overlap beyond the number of cores; more gain nothing.
-constexpr unsigned kMostHelpers = 4;
+constexpr int kMostHelpers = 4;
 // A batch of looks at cached entries takes some microseconds; one that took this long waited on
 // the disk.
 constexpr auto kDiskWaitBatch = std::chrono::microseconds(500);
@@ -365,8 +366,10 @@ bool StatusReadAhead::lookAt(FolderStatuses& statuses, const platform::OpenFolde
 }
 
 int readAheadHelpersFor(quint64 device) {
-  if (platform::onSpinningDisk(device)) return 0;
-  return int(std::clamp(std::thread::hardware_concurrency(), 1u, kMostHelpers));
+  // The cores this process may run on, which a pinned or confined process has fewer of.
+  const int cores = QThread::idealThreadCount();
+  if (cores < 2 || platform::onSpinningDisk(device)) return 0;
+  return std::min(cores, kMostHelpers);
 }
 
 }  // namespace tessaly

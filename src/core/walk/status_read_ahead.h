@@ -141,7 +141,8 @@ class StatusReadAhead {
 };
 
 // How many helpers a walk of a drive gets: none on a spinning disk, where parallel reads
-// seek, else a few, by the number of cores.
+// seek, nor on a single core, where they would only take turns with the walk; else a few, by
+// the number of cores.
 int readAheadHelpersFor(quint64 device);
 
 }  // namespace tessaly
