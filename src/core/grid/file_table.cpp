@@ -91,7 +91,10 @@ const QString& FileTable::heldOrFormedCell(qsizetype row, int column, StampTexts
     return repeated ? repeated->sizeText(bytes, sizeStyle_) : formedBy(sizeText(bytes, sizeStyle_));
   };
   switch (valueOf(column)) {
-    case FileValue::Name: return file->name;
+    case FileValue::Name:
+      // Into the buffer of the cell formed before, so a listing of every row allocates no names.
+      formed.resize(0);
+      return formed.append(file->name());
     case FileValue::Path: return formedBy(files_->fullPath(*file));
     case FileValue::Folder: return files_->folderText(*file);
     case FileValue::Size: return sizeCell(file->size);
