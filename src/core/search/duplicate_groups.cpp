@@ -53,7 +53,7 @@ class CollectionOrder {
     entries_.reserve(files_.size());
     for (quint32 file = 0; file < files_.size(); ++file) {
       const FoundFile& found = files_[file];
-      entries_.push_back({found.size, foldedHead(found.name().trimmed()), file});
+      entries_.push_back({found.size, foldedHead(trimmedName(found)), file});
     }
   }
 
@@ -99,7 +99,13 @@ class CollectionOrder {
     return i == 0 ? 0 : head << (kBitsPerCharacter * (kHeadCharacters - i));
   }
 
-  QStringView nameOf(const Entry& entry) const { return files_[entry.file].name().trimmed(); }
+  // Most names have no blanks around them: the check is cheaper than trimming.
+  static QStringView trimmedName(const FoundFile& file) {
+    const QStringView name = file.name();
+    if (name.isEmpty() || name.front().isSpace() || name.back().isSpace()) return name.trimmed();
+    return name;
+  }
+  QStringView nameOf(const Entry& entry) const { return trimmedName(files_[entry.file]); }
 
   int compareField(const Entry& x, const Entry& y, LineField field) const {
     if (field == LineField::Filename) {
