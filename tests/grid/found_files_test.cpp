@@ -44,6 +44,13 @@ TEST(FoundFilesNames, EveryNameComesBackExactlyWhileThousandsMoreAreAdded) {
   EXPECT_EQ(firstName, names.front());
   EXPECT_FALSE(files.files()[11].name().isNull());  // an empty name is an empty text, not a missing one
   EXPECT_EQ(files.fullPath(files.files()[13]), QStringLiteral("/data/0/") + rawBytes);
+
+  // A copy outlives the listing it was made from: its names are its own.
+  auto original = std::make_unique<FoundFiles>(files);
+  const FoundFiles copy(*original);
+  EXPECT_NE(copy.files()[7].name().data(), original->files()[7].name().data());
+  original.reset();
+  for (quint32 i = 0; i < copy.files().size(); ++i) ASSERT_EQ(copy.files()[i].name(), names[i]) << "file " << i;
 }
 
 // A folder row keeps its flag, type and sizes beside a file's: they share packed fields.
