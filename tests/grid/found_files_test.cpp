@@ -53,13 +53,14 @@ TEST(FoundFilesNames, EveryNameComesBackExactlyWhileThousandsMoreAreAdded) {
   for (quint32 i = 0; i < copy.files().size(); ++i) ASSERT_EQ(copy.files()[i].name(), names[i]) << "file " << i;
 }
 
-// A folder row keeps its flag, type and sizes beside a file's: they share packed fields.
-TEST(FoundFilesNames, AFolderRowAndAFileKeepTheirOwnFlagTypeAndSizes) {
+// A folder row keeps its flag, type, sizes and device beside a file's: they share packed fields.
+TEST(FoundFilesNames, AFolderRowAndFilesKeepTheirOwnFlagTypeSizesAndDevices) {
   FoundFiles files;
   const qint64 beyond32Bits = (qint64(1) << 40) + 5;
   files.addFolder(QStringLiteral("/a"), QStringLiteral("tree"), QStringLiteral("Folder of 3 files"), {7, 0, 0},
                   {2, 3, beyond32Bits, 99}, beyond32Bits + 4096);
-  files.add(QStringLiteral("/a"), QStringLiteral("b.txt"), {8, 9, 10}, {2, 4, 12, 100}, 4096);
+  files.add(QStringLiteral("/a"), QStringLiteral("b.txt"), {8, 9, 10}, {quint64(-2), 4, 12, 100}, 4096);
+  files.add(QStringLiteral("/a"), QStringLiteral("c.txt"), {}, {2, 5, 1, 1});  // the first device again
 
   const FoundFile& folder = files.files()[0];
   const FoundFile& file = files.files()[1];
@@ -67,9 +68,10 @@ TEST(FoundFilesNames, AFolderRowAndAFileKeepTheirOwnFlagTypeAndSizes) {
   EXPECT_FALSE(file.isFolder);
   EXPECT_EQ(files.typeText(folder), QStringLiteral("Folder of 3 files"));
   EXPECT_NE(files.typeText(file), files.typeText(folder));
-  EXPECT_EQ(folder.snapshot(), (platform::FileSnapshot{2, 3, beyond32Bits, 99}));
+  EXPECT_EQ(files.snapshot(folder), (platform::FileSnapshot{2, 3, beyond32Bits, 99}));
   EXPECT_EQ(folder.allocatedBytes, beyond32Bits + 4096);
-  EXPECT_EQ(file.snapshot(), (platform::FileSnapshot{2, 4, 12, 100}));
+  EXPECT_EQ(files.snapshot(file), (platform::FileSnapshot{quint64(-2), 4, 12, 100}));
+  EXPECT_EQ(files.snapshot(files.files()[2]), (platform::FileSnapshot{2, 5, 1, 1}));
   EXPECT_EQ(file.writeStamp, 8u);
   EXPECT_EQ(file.accessStamp, 9u);
   EXPECT_EQ(file.creationStamp, 10u);

@@ -45,7 +45,7 @@ FileTable::FileTable(std::shared_ptr<const FoundFiles> files, const std::vector<
 std::optional<KnownFile> FileTable::knownFile(qsizetype row) const {
   const FoundFile* file = fileOf(row);
   if (!file) return std::nullopt;
-  return KnownFile{files_->fullPath(*file), file->snapshot(), file->allocatedBytes};
+  return KnownFile{files_->fullPath(*file), files_->snapshot(*file), file->allocatedBytes};
 }
 
 QString FileTable::filePath(qsizetype row) const {

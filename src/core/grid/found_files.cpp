@@ -4,6 +4,7 @@
 #include "core/grid/found_files.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/common/file_types.h"
 
@@ -11,13 +12,18 @@ namespace tessaly {
 namespace {
 
 constexpr quint32 kTypeBits = (1u << 31) - 1;  // FoundFile::type's width: far more types than texts fit
+constexpr qsizetype kLongestName = std::numeric_limits<quint16>::max();
+constexpr size_t kMostDevices = size_t(std::numeric_limits<quint16>::max()) + 1;
 
 }  // namespace
 
 FoundFiles::FoundFiles() : types_(1) {}
 
 FoundFiles::FoundFiles(const FoundFiles& other)
-    : folders_(other.folders_), types_(other.types_), typeByExtension_(other.typeByExtension_) {
+    : folders_(other.folders_),
+      types_(other.types_),
+      typeByExtension_(other.typeByExtension_),
+      devices_(other.devices_) {
   for (const FoundFile& file : other.files_) {
     FoundFile copy = file;
     copy.nameData_ = keepName(file.name());
@@ -41,12 +47,12 @@ void FoundFiles::add(const QString& folder, QStringView name, quint32 type, bool
                      const platform::FileSnapshot& snapshot, qint64 allocatedBytes) {
   FoundFile file;
   file.size = snapshot.size;
-  file.device = snapshot.device;
+  file.device_ = deviceIndex(snapshot.device);
   file.inode = snapshot.inode;
   file.modifiedNanoseconds = snapshot.modifiedNanoseconds;
   file.allocatedBytes = allocatedBytes;
   file.nameData_ = keepName(name);
-  file.nameLength_ = quint32(name.size());
+  file.nameLength_ = quint16(std::min<qsizetype>(name.size(), kLongestName));
   file.writeStamp = stamps.write;
   file.accessStamp = stamps.access;
   file.creationStamp = stamps.creation;
@@ -83,6 +89,17 @@ QString FoundFiles::fullPath(const FoundFile& file) const {
   if (!folder.endsWith(u'/')) path += u'/';
   path += name;
   return path;
+}
+
+quint16 FoundFiles::deviceIndex(quint64 device) {
+  // Files come folder by folder, so mostly from the device of the file before.
+  if (!devices_.empty() && devices_.back() == device) return quint16(devices_.size() - 1);
+  const auto found = std::find(devices_.begin(), devices_.end(), device);
+  if (found != devices_.end()) return quint16(found - devices_.begin());
+  // No system mounts so many; were it to, a wrong device fails every removal's check, safely.
+  if (devices_.size() == kMostDevices) return quint16(kMostDevices - 1);
+  devices_.push_back(device);
+  return quint16(devices_.size() - 1);
 }
 
 quint32 FoundFiles::folderIndex(const QString& folder) {

@@ -27,7 +27,6 @@ struct FileStamps {
 // removal check that the file is still the one listed.
 struct FoundFile {
   qint64 size = 0;
-  quint64 device = 0;
   quint64 inode = 0;
   qint64 modifiedNanoseconds = 0;  // since the epoch
   // The blocks it takes on disk, in bytes, counted once per file on the disk: a second name of
@@ -36,7 +35,6 @@ struct FoundFile {
 
   // Valid while the FoundFiles that holds the file lives.
   QStringView name() const { return {nameData_, qsizetype(nameLength_)}; }
-  platform::FileSnapshot snapshot() const { return {device, inode, size, modifiedNanoseconds}; }
 
  private:
   friend class FoundFiles;
@@ -51,7 +49,8 @@ struct FoundFile {
   quint32 isFolder : 1 = 0;  // a whole folder listed as one row
 
  private:
-  quint32 nameLength_ = 0;
+  quint16 nameLength_ = 0;  // a name on Linux has at most 255 bytes
+  quint16 device_ = 0;      // FoundFiles::device: a listing meets a few devices
 };
 
 // The files a tool lists (a search's collection, a walk's matches, a folder's listing) with
@@ -83,6 +82,10 @@ class FoundFiles {
   const QString& typeText(const FoundFile& file) const { return types_[file.type]; }
   // The folder and the name joined as joinPath joins them.
   QString fullPath(const FoundFile& file) const;
+  quint64 device(const FoundFile& file) const { return devices_[file.device_]; }
+  platform::FileSnapshot snapshot(const FoundFile& file) const {
+    return {device(file), file.inode, file.size, file.modifiedNanoseconds};
+  }
 
   const std::vector<QString>& folders() const { return folders_; }
   const std::vector<QString>& types() const { return types_; }
@@ -94,17 +97,19 @@ class FoundFiles {
            const platform::FileSnapshot& snapshot, qint64 allocatedBytes);
   // A lasting copy of a name's characters.
   const char16_t* keepName(QStringView name);
+  quint16 deviceIndex(quint64 device);
 
   std::vector<QString> folders_;
   std::vector<QString> types_;  // index 0: no extension, the empty text
   QHash<QString, quint32> typeByExtension_;
   Files files_;
+  std::vector<quint64> devices_;
   // The names one after another in large blocks, never moved: a name costs its characters only.
   std::vector<std::unique_ptr<char16_t[]>> nameBlocks_;
   char16_t* nameEnd_ = nullptr;  // where the next name goes in the last block
   qsizetype nameRoom_ = 0;       // characters left there
 };
 
-static_assert(sizeof(FoundFile) == 72, "a million files must stay small");
+static_assert(sizeof(FoundFile) == 64, "a million files must stay small");
 
 }  // namespace tessaly

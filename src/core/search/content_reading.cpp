@@ -46,7 +46,7 @@ bool CandidateFiles::open(ContentCandidate& candidate, const platform::OpenFolde
 bool CandidateFiles::openListed(const ContentCandidate& candidate, const platform::OpenFolder& folder,
                                 platform::ReadOnlyFile& file) const {
   return folder.isOpen() && file.openIn(folder, found(candidate).name().toString()) &&
-         file.openedSnapshot() == found(candidate).snapshot();
+         file.openedSnapshot() == collection_.snapshot(found(candidate));
 }
 
 bool CandidateFiles::open(ContentCandidate& candidate, platform::ReadOnlyFile& file) const {
@@ -61,7 +61,7 @@ bool CandidateFiles::checkOpened(ContentCandidate& candidate, const platform::Re
     return false;
   }
   const qint64 statusChanged = file.openedVersion().changed;
-  if (file.openedSnapshot() != found(candidate).snapshot()) {
+  if (file.openedSnapshot() != collection_.snapshot(found(candidate))) {
     candidate.state = CandidateState::Changed;
   } else if (candidate.state == CandidateState::Unopened) {
     candidate.statusChanged = statusChanged;

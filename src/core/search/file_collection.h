@@ -38,6 +38,8 @@ class FileCollection {
   const std::vector<quint32>& typeRanks() const { return typeRanks_; }
   const std::vector<QString>& folders() const { return files_->folders(); }
   QString fullPath(const FoundFile& file) const { return files_->fullPath(file); }
+  quint64 device(const FoundFile& file) const { return files_->device(file); }
+  platform::FileSnapshot snapshot(const FoundFile& file) const { return files_->snapshot(file); }
   std::shared_ptr<const FoundFiles> shared() const { return files_; }
 
  private:
