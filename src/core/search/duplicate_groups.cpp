@@ -53,7 +53,8 @@ class CollectionOrder {
     entries_.reserve(files_.size());
     for (quint32 file = 0; file < files_.size(); ++file) {
       const FoundFile& found = files_[file];
-      entries_.push_back({found.size, foldedHead(trimmedName(found)), file});
+      const NameHead head = foldedHead(trimmedName(found));
+      entries_.push_back({found.size, head.first, file, head.more});
     }
   }
 
@@ -66,10 +67,22 @@ class CollectionOrder {
   }
 
  private:
+  // The first twelve characters of a trimmed name, folded, a byte a character and big-endian,
+  // zero-padded so heads compare as their texts do up to their length. A character that does
+  // not fit below 0xFF ends the head as 0xFF, above every character that fits; a tie leaves
+  // the rest to compareFoldedTexts.
+  struct NameHead {
+    quint64 first = 0;  // characters 1 to 8
+    quint32 more = 0;   // 9 to 12
+    friend auto operator<=>(const NameHead&, const NameHead&) = default;
+  };
+  // Sixteen bytes a file besides the head's more, which fills what would be padding.
   struct Entry {
     qint64 size;
-    quint32 nameHead;  // the first characters of the trimmed name, folded
+    quint64 nameHead;
     quint32 file;
+    quint32 nameHeadMore;
+    NameHead head() const { return {nameHead, nameHeadMore}; }
   };
   // The order applyOrder takes: place i takes file order[i].
   struct EntryFiles {
@@ -77,26 +90,24 @@ class CollectionOrder {
     size_t size() const { return entries.size(); }
     quint32& operator[](size_t place) { return entries[place].file; }
   };
-  static constexpr int kHeadCharacters = 4;
+  static constexpr int kHeadCharacters = 12;
+  static constexpr int kFirstCharacters = 8;
   static constexpr int kBitsPerCharacter = 8;
   static constexpr char16_t kBeyondOneByte = 0xFF;
 
-  // A byte a character, big-endian and zero-padded, so heads compare as their texts do up to
-  // their length. A character that does not fit below 0xFF ends the head as 0xFF, above every
-  // character that fits; a tie leaves the rest to compareFoldedTexts.
-  static quint32 foldedHead(QStringView text) {
-    quint32 head = 0;
-    int i = 0;
-    for (; i < kHeadCharacters && i < text.size(); ++i) {
+  static NameHead foldedHead(QStringView text) {
+    NameHead head;
+    for (int i = 0; i < kHeadCharacters && i < text.size(); ++i) {
       char16_t c = text[i].unicode();
       if (c >= u'a' && c <= u'z') c -= u'a' - u'A';
-      head = head << kBitsPerCharacter | std::min(c, kBeyondOneByte);
-      if (c >= kBeyondOneByte) {
-        ++i;
-        break;
-      }
+      const quint64 byte = std::min(c, kBeyondOneByte);
+      if (i < kFirstCharacters)
+        head.first |= byte << (kBitsPerCharacter * (kFirstCharacters - 1 - i));
+      else
+        head.more |= quint32(byte << (kBitsPerCharacter * (kHeadCharacters - 1 - i)));
+      if (c >= kBeyondOneByte) break;
     }
-    return i == 0 ? 0 : head << (kBitsPerCharacter * (kHeadCharacters - i));
+    return head;
   }
 
   // Most names have no blanks around them: the check is cheaper than trimming.
@@ -109,7 +120,7 @@ class CollectionOrder {
 
   int compareField(const Entry& x, const Entry& y, LineField field) const {
     if (field == LineField::Filename) {
-      if (x.nameHead != y.nameHead) return threeWay(x.nameHead, y.nameHead);
+      if (const auto order = x.head() <=> y.head(); order != 0) return order < 0 ? -1 : 1;
       return compareFoldedTexts(nameOf(x), nameOf(y));
     }
     if (field == LineField::Size) return threeWay(x.size, y.size);
