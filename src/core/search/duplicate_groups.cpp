@@ -76,7 +76,7 @@ class CollectionOrder {
     quint32 more = 0;   // 9 to 12
     friend auto operator<=>(const NameHead&, const NameHead&) = default;
   };
-  // Sixteen bytes a file besides the head's more, which fills what would be padding.
+  // 24 bytes a file: the head's last four characters fill what would be padding.
   struct Entry {
     qint64 size;
     quint64 nameHead;
