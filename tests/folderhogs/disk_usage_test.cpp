@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
+#include <QFile>
 #include <QHash>
 #include <QProcess>
 #include <algorithm>
@@ -54,11 +55,16 @@ QHash<QString, qint64> diskBytesByPath(const FolderHogsScan& hogs) {
   return bytes;
 }
 
-class FolderHogsAgainstDu : public ::testing::TestWithParam<testkit::DiskTreeCase> {
- protected:
-  FolderHogsAgainstDu() { drives.add(QStringLiteral("/"), platform::DriveKind::Fixed, {}, kDriveTotal, kDriveTotal); }
+// A drive of a terabyte at "/", and dialogs that answer for the scans.
+struct ScanHost {
+  ScanHost() { drives.add(QStringLiteral("/"), platform::DriveKind::Fixed, {}, kDriveTotal, kDriveTotal); }
   testkit::FakeDriveTable drives;
   testkit::ScriptedDialogs dialogs;
+};
+
+class FolderHogsAgainstDu : public ::testing::TestWithParam<testkit::DiskTreeCase> {
+ protected:
+  ScanHost host;
 };
 
 TEST_P(FolderHogsAgainstDu, EachMainFolderAndTheRootTakeWhatDuCounts) {
@@ -122,6 +128,58 @@ TEST_F(FolderHogsAgainstDu, DiskSpaceOrdersAndSharesWhileTheLengthsKeepTheirColu
   EXPECT_EQ(visibleOnly.records().size(), 2u);
   EXPECT_FALSE(diskBytesByPath(visibleOnly).contains(files.path(QStringLiteral(".cache"))));
 }
+
+// A folder that once held many entries keeps the blocks they took: its own space is larger than
+// an empty folder's.
+void grownEmptyFolder(TempTree& files, const QString& folder) {
+  constexpr int kEntries = 300;
+  for (int entry = 0; entry < kEntries; ++entry) {
+    const QString file = files.file(folder + QStringLiteral("/an-entry-with-a-long-name-%1").arg(entry));
+    ASSERT_TRUE(QFile::remove(file));
+  }
+}
+
+struct LikeNamedCase {
+  const char* what;
+  FolderHogsMode mode;
+};
+
+class FolderHogsLikeNamed : public ::testing::TestWithParam<LikeNamedCase> {
+ protected:
+  ScanHost host;
+};
+
+// A folder's own blocks come when the folder above lists it, after its line was made: they must
+// reach the line of that folder, not of one whose name ends the same. A large hidden folder left
+// out (".k1") sits beside one with a line ("a.k1"); several pairs, so the listing's order puts the
+// hidden one first in some.
+TEST_P(FolderHogsLikeNamed, OwnBlocksReachTheLineOfTheirFolder) {
+  constexpr int kPairs = 8;
+  TempTree files;
+  QStringList lined;
+  for (int pair = 0; pair < kPairs; ++pair) {
+    const QString name = QStringLiteral(".k%1").arg(pair);
+    grownEmptyFolder(files, name);
+    lined << files.path(QStringLiteral("a") + name);
+    files.file(QStringLiteral("a") + name + QStringLiteral("/data"), 5'000, 'x');
+  }
+  Progress progress;
+  FolderHogsScan hogs(GetParam().mode, progress, {.includeHidden = false, .keepTree = false});
+  hogs.run({{files.root(), files.root()}});
+
+  EXPECT_EQ(hogs.tree(), nullptr);
+  const QHash<QString, qint64> walked = diskBytesByPath(hogs);
+  const QHash<QString, qint64> counted =
+      GetParam().mode == FolderHogsMode::MainFolders ? duBytes(lined) : duSeparateBytes(files.root());
+  for (const QString& folder : lined)
+    EXPECT_EQ(walked.value(folder, -1), counted.value(folder)) << folder.toStdString();
+  EXPECT_EQ(walked.size(), kPairs + (GetParam().mode == FolderHogsMode::AllFolders ? 1 : 0));  // and the root
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FolderHogsLikeNamed,
+                         ::testing::Values(LikeNamedCase{"all_folders", FolderHogsMode::AllFolders},
+                                           LikeNamedCase{"main_folders", FolderHogsMode::MainFolders}),
+                         [](const ::testing::TestParamInfo<LikeNamedCase>& info) { return info.param.what; });
 
 }  // namespace
 }  // namespace tessaly

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/space/space_tree_builder.h"
 #include "platform/host_path.h"
 #include "support/fake_host.h"
@@ -95,6 +97,62 @@ TEST(SpaceTree, KeepsNamesOfEveryLengthAcrossThePoolsBlocks) {
   }
   for (const auto& [item, name] : made) ASSERT_EQ(tree.hostName(item), name);
   EXPECT_EQ(tree.hostName(tree.add(root, {}, SpaceKind::Other, 0, 0)), QByteArrayView());
+}
+
+// The kind shares its word with the folder above, a name's length is one byte or three.
+TEST(SpaceTree, KeepsTheKindAndNameOfItemsWithNamesShortAndLong) {
+  const std::vector<std::pair<SpaceKind, qsizetype>> cases = {
+      {SpaceKind::Other, 0}, {SpaceKind::Other, 62},  {SpaceKind::Folder, 63},
+      {SpaceKind::File, 64}, {SpaceKind::Other, 300}, {SpaceKind::Other, 0xFFFF},
+  };
+  SpaceTree tree;
+  const SpaceItemId root = tree.addRoot(QStringLiteral("/r"));
+  for (const auto& [kind, length] : cases) {
+    const QByteArray name(length, 'n');
+    const SpaceItemId item = tree.add(root, name, kind, 0, 0);
+    EXPECT_EQ(tree.kind(item), kind) << length;
+    EXPECT_EQ(tree.hostName(item), name) << length;
+  }
+}
+
+// Sizes on both sides of what an item holds itself (32 bits of length, of 512-byte blocks on
+// disk) and what goes beside it.
+TEST(SpaceTree, KeepsEverySizeExactlyAndTotalsThemPastWhatAnItemHoldsItself) {
+  constexpr qint64 kLengthBound = qint64(1) << 32;
+  constexpr qint64 kDiskBound = (qint64(1) << 32) * 512;
+  const std::vector<std::pair<qint64, qint64>> sizes = {
+      {0, 0},
+      {512, 1},
+      {4096, kLengthBound - 1},
+      {4096, kLengthBound},
+      {kDiskBound - 1024, 0},
+      {kDiskBound - 512, 0},
+      {kDiskBound, 7},
+      {1000, 10},  // blocks that are no whole number of sectors
+      {0, std::numeric_limits<qint64>::max() / 16},
+  };
+  SpaceTree tree;
+  const SpaceItemId root = tree.addRoot(QStringLiteral("/r"));
+  const SpaceItemId folder = tree.add(root, "f", SpaceKind::Folder, 512, 0);
+  std::vector<SpaceItemId> items;
+  qint64 diskTotal = 512, lengthTotal = 0;
+  for (const auto& [disk, length] : sizes) {
+    items.push_back(tree.add(folder, QByteArray::number(qint64(items.size())), SpaceKind::File, disk, length));
+    diskTotal += disk;
+    lengthTotal += length;
+  }
+  tree.finish();
+  for (size_t at = 0; at < sizes.size(); ++at) {
+    EXPECT_EQ(tree.diskBytes(items[at]), sizes[at].first) << at;
+    EXPECT_EQ(tree.length(items[at]), sizes[at].second) << at;
+  }
+  EXPECT_EQ(tree.diskBytes(folder), diskTotal);
+  EXPECT_EQ(tree.length(root), lengthTotal);
+  // A folder's totals grow past what it held itself, and shrink back below it.
+  tree.remove(items[6]);
+  tree.remove(items.back());
+  EXPECT_EQ(tree.diskBytes(root), diskTotal - kDiskBound);
+  EXPECT_EQ(tree.length(SpaceTree::kTop), lengthTotal - 7 - sizes.back().second);
 }
 
 TEST(SpaceTree, RemovingAnItemTakesItsSizesOutOfEveryFolderAbove) {

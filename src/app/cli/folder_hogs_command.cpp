@@ -89,7 +89,8 @@ int runFolderHogs(const Arguments& parser) {
   if (roots.isEmpty()) return failUsage(QStringLiteral("No folder given."));
 
   CliProgress progress(parser);
-  FolderHogsScan scan(mode, progress, {.includeHidden = !parser.isSet(kNoHiddenOption)});
+  FolderHogsScan scan(mode, progress,
+                      {.includeHidden = !parser.isSet(kNoHiddenOption), .keepTree = parser.isSet(kTreeOption)});
   scan.run(roots);
   if (progress.failed()) return kExitIncomplete;
 

@@ -95,27 +95,23 @@ SortDirections& folderHogsSortDirections() {
 }
 
 FolderHogsScan::FolderHogsScan(FolderHogsMode mode, Progress& progress, FolderHogsOptions options)
-    : mode_(mode), progress_(progress), walk_(requestFor(mode, options), *this, progress) {}
+    : mode_(mode),
+      progress_(progress),
+      walk_(requestFor(mode, options), *this, progress),
+      keepTree_(options.keepTree) {}
 
 void FolderHogsScan::run(const QList<WalkRoot>& roots) {
   progress_.resetCancel();
   records_.clear();
-  tree_ = std::make_shared<SpaceTree>();
-  builder_.emplace(*tree_);
-  walk_.walkRoots(roots, [this](const WalkRoot& root) { driveTotal_ = getDiskSpace(root.path).totalBytes; });
-  tree_->finish();
-  for (size_t record = 0; record < records_.size(); ++record)
-    records_[record].totals.diskBytes = diskBytesOf(recordItems_[record]);
-  recordItems_ = {};
-}
-
-qint64 FolderHogsScan::diskBytesOf(SpaceItemId folder) const {
-  if (mode_ == FolderHogsMode::MainFolders) return tree_->diskBytes(folder);
-  qint64 bytes = tree_->ownSize(folder, SpaceMeasure::DiskBytes);
-  for (SpaceItemId item = tree_->firstChild(folder); item != kNoSpaceItem; item = tree_->nextSibling(item)) {
-    if (tree_->kind(item) != SpaceKind::Folder) bytes += tree_->diskBytes(item);
+  diskBytes_ = {};
+  tree_.reset();
+  builder_.reset();
+  if (keepTree_) {
+    tree_ = std::make_shared<SpaceTree>();
+    builder_.emplace(*tree_);
   }
-  return bytes;
+  walk_.walkRoots(roots, [this](const WalkRoot& root) { driveTotal_ = getDiskSpace(root.path).totalBytes; });
+  if (tree_) tree_->finish();
 }
 
 FolderTable FolderHogsScan::table(SpaceMeasure measure, SizeStyle style) const {
@@ -127,15 +123,20 @@ FolderTable FolderHogsScan::takeTable(SpaceMeasure measure, SizeStyle style) {
 }
 
 void FolderHogsScan::folderEntered(const QString& path, int depth) {
-  builder_->folderEntered(path, depth);
+  if (builder_) builder_->folderEntered(path, depth);
   depth_ = depth;
+  if (entered_.size() <= size_t(depth)) entered_.resize(size_t(depth) + 1);
+  entered_[size_t(depth)].records.clear();
+  entered_[size_t(depth)].matched = 0;
   if (mode_ == FolderHogsMode::MainFolders) {
-    if (depth == 1) main_ = {{}, builder_->currentFolder()};
+    if (depth == 1) main_ = {};
     if (depth >= 2) ++main_.totals.subFolders;
     return;
   }
   if (open_.size() <= size_t(depth)) open_.resize(size_t(depth) + 1);
-  open_[size_t(depth)] = {{}, builder_->currentFolder()};
+  open_[size_t(depth)] = {};
+  // No listing above a root gives its own blocks.
+  if (depth == 0) open_[0].totals.diskBytes = rootOwnBytes(path);
 }
 
 void FolderHogsScan::fileScanBegins(const QString&, int depth) {
@@ -143,11 +144,23 @@ void FolderHogsScan::fileScanBegins(const QString&, int depth) {
   if (mode_ == FolderHogsMode::AllFolders) open_[size_t(depth)].scanned = true;
 }
 
-void FolderHogsScan::entryFound(const QString& folder, const WalkEntry& entry) {
-  builder_->entryFound(folder, entry);
+// A line's disk bytes count as du counts them: everything below the folder (main folders), or
+// the folder and its items but its sub-folders, which have lines of their own (all folders, du -S).
+// Every file's blocks are asked for in the walk's order, listed or not, so a file with several
+// names takes them where du would.
+void FolderHogsScan::entryFound(const QString&, const WalkEntry& entry) {
+  const qint64 diskBytes = entry.isFolder() ? entry.allocatedBytes : diskBytes_.diskBytes(entry);
+  if (builder_) builder_->addEntry(entry, diskBytes);
+  if (entry.isFolder()) {
+    // A folder's own blocks, known once the folder above lists it.
+    if (FolderRecord* line = enteredLineNamed(entered_[size_t(depth_)], entry.name))
+      line->totals.diskBytes += diskBytes;
+  }
   if (mode_ == FolderHogsMode::MainFolders) {
     // The root's own files are not listed; sub-folders are counted as they are entered.
-    if (depth_ >= 1 && !entry.isFolder()) addFile(main_.totals, entry);
+    if (depth_ < 1) return;
+    main_.totals.diskBytes += diskBytes;
+    if (!entry.isFolder()) addFile(main_.totals, entry);
     return;
   }
   FolderTotals& totals = open_[size_t(depth_)].totals;
@@ -155,18 +168,30 @@ void FolderHogsScan::entryFound(const QString& folder, const WalkEntry& entry) {
     ++totals.subFolders;  // hidden ones too: the mask hands them over though they may not be entered
   } else {
     addFile(totals, entry);
+    totals.diskBytes += diskBytes;
   }
 }
 
 void FolderHogsScan::folderLeft(const QString& path, int depth) {
-  builder_->folderLeft(path, depth);
+  if (builder_) builder_->folderLeft(path, depth);
   depth_ = depth - 1;
   const bool listed = mode_ == FolderHogsMode::MainFolders ? depth == 1 : open_[size_t(depth)].scanned;
   if (!listed) return;
   const Open& folder = mode_ == FolderHogsMode::MainFolders ? main_ : open_[size_t(depth)];
   // A copy of its own, the size of the path: shared, it would keep the walk's longer buffer.
   records_.push_back({folder.totals, driveTotal_, QString(path.constData(), path.size()), {}});
-  recordItems_.push_back(folder.item);
+  if (depth > 0) entered_[size_t(depth) - 1].records.push_back(records_.size() - 1);
+}
+
+FolderRecord* FolderHogsScan::enteredLineNamed(EnteredLines& level, const QString& name) {
+  for (size_t at = level.matched; at < level.records.size(); ++at) {
+    FolderRecord& line = records_[level.records[at]];
+    const qsizetype slash = line.path.size() - name.size() - 1;
+    if (slash < 0 || line.path.at(slash) != u'/' || !line.path.endsWith(name)) continue;
+    level.matched = at + 1;
+    return &line;
+  }
+  return nullptr;
 }
 
 }  // namespace tessaly

@@ -13,6 +13,7 @@
 #include "core/grid/sort_directions.h"
 #include "core/space/space_tree_builder.h"
 #include "core/walk/directory_walk.h"
+#include "core/walk/seen_files.h"
 
 namespace tessaly {
 
@@ -25,12 +26,15 @@ struct FolderHogsOptions {
   // Hidden folders (~/.cache, ~/.local/share) hold much of a home's space, so they are walked
   // unless the user leaves them out; hidden files count either way.
   bool includeHidden = true;
+  // The tree of everything walked is kept only for what shows it (the folder map, the tree of
+  // the command line's JSON): it takes several times the memory of the lines.
+  bool keepTree = true;
 };
 
 // The status text after a scan.
 QString folderCountText(int folders);
 
-// One scan of the folder hogs tool over the ticked roots. Besides the lines of the grid it keeps
+// One scan of the folder hogs tool over the ticked roots. Besides the lines of the grid it may keep
 // the space tree of everything it walked, for the folder map.
 class FolderHogsScan final : private WalkVisitor {
  public:
@@ -47,35 +51,41 @@ class FolderHogsScan final : private WalkVisitor {
   FolderTable table(SpaceMeasure measure, SizeStyle style = SizeStyle::Bytes) const;
   // The same grid, taking the records into it instead of copying them: records() is empty after.
   FolderTable takeTable(SpaceMeasure measure, SizeStyle style = SizeStyle::Bytes);
-  // Everything the last run walked.
+  // Everything the last run walked; null unless the options keep the tree.
   std::shared_ptr<SpaceTree> tree() const { return tree_; }
 
  private:
   struct Open {
     FolderTotals totals;
-    SpaceItemId item = kNoSpaceItem;
     bool scanned = false;  // all folders: the file scan began
+  };
+  // The lines of the sub-folders a level's walk entered, in the order entered: the level's file
+  // scan lists them again, and only there are their own blocks known.
+  struct EnteredLines {
+    std::vector<size_t> records;
+    size_t matched = 0;
   };
 
   void folderEntered(const QString& path, int depth) override;
   void fileScanBegins(const QString& path, int depth) override;
   void entryFound(const QString& folder, const WalkEntry& entry) override;
   void folderLeft(const QString& path, int depth) override;
-  // What a folder takes on disk: everything below it (main folders), or itself and its items
-  // but its sub-folders, which have lines of their own (all folders), as du -S counts.
-  qint64 diskBytesOf(SpaceItemId folder) const;
+  // The line of the sub-folder of that name the level entered, or null when it has none.
+  FolderRecord* enteredLineNamed(EnteredLines& level, const QString& name);
 
   FolderHogsMode mode_;
   Progress& progress_;
   DirectoryWalk walk_;
   std::shared_ptr<SpaceTree> tree_;
+  bool keepTree_;
   std::optional<SpaceTreeBuilder> builder_;  // a new one, on a new tree, for each run
+  DiskBytesOnce diskBytes_;                  // a file with several names takes its blocks at the first
   double driveTotal_ = 0;
-  int depth_ = 0;           // the level whose entries come in
-  Open main_;               // main folders: the one being walked
-  std::vector<Open> open_;  // all folders: one per open level
+  int depth_ = 0;                      // the level whose entries come in
+  Open main_;                          // main folders: the one being walked
+  std::vector<Open> open_;             // all folders: one per open level
+  std::vector<EnteredLines> entered_;  // by depth
   std::vector<FolderRecord> records_;
-  std::vector<SpaceItemId> recordItems_;  // each record's folder in the tree, until the run ends
 };
 
 // The five sort commands of the window, in menu order.

@@ -5,41 +5,95 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "platform/host_path.h"
 
 namespace tessaly {
 namespace {
 
-constexpr int kRecordHead = 3;  // the kind and the two-byte length
+constexpr quint32 kLongNameMark = 0xFF;  // a short name is shorter
+constexpr int kLongHead = 3;
 constexpr qsizetype kLongestName = 0xFFFF;
 
 }  // namespace
 
-quint32 SpaceTree::NamePool::add(quint8 tag, QByteArrayView bytes) {
+quint32 SpaceTree::NamePool::add(QByteArrayView bytes) {
   const quint32 length = quint32(std::min(bytes.size(), kLongestName));
-  const quint32 need = kRecordHead + length;
+  const bool isLong = length >= kLongNameMark;
+  const quint32 head = isLong ? kLongHead : 1;
+  const quint32 need = head + length;
   // A record never spans two blocks.
   if ((next_ & (kBlockSize - 1)) + need > kBlockSize) next_ = (next_ | (kBlockSize - 1)) + 1;
   if ((next_ >> kBlockBits) == blocks_.size()) blocks_.push_back(std::make_unique<char[]>(kBlockSize));
   const quint32 at = next_;
   char* record = const_cast<char*>(place(at));
-  record[0] = char(tag);
-  record[1] = char(length & 0xFF);
-  record[2] = char(length >> 8);
-  if (length > 0) std::memcpy(record + kRecordHead, bytes.data(), length);
+  record[0] = char(std::min(length, kLongNameMark));
+  if (isLong) {
+    record[1] = char(length & 0xFF);
+    record[2] = char(length >> 8);
+  }
+  if (length > 0) std::memcpy(record + head, bytes.data(), length);
   next_ += need;
   return at;
 }
 
 QByteArrayView SpaceTree::NamePool::bytes(quint32 at) const {
   const char* record = place(at);
+  const quint32 shortLength = quint8(record[0]);
+  if (shortLength < kLongNameMark) return {record + 1, qsizetype(shortLength)};
   const qsizetype length = quint8(record[1]) | (qsizetype(quint8(record[2])) << 8);
-  return {record + kRecordHead, length};
+  return {record + kLongHead, length};
 }
 
 SpaceTree::SpaceTree() {
-  items_.push({0, 0, kNoSpaceItem, kNoSpaceItem, kNoSpaceItem, names_.add(quint8(SpaceKind::Folder), {})});
+  items_.push({kParentMask | (quint32(SpaceKind::Folder) << kKindShift), kNoSpaceItem, names_.add({}), kNoSpaceItem,
+               wideSizes_.push({0, 0})});
+}
+
+SpaceItemId SpaceTree::parent(SpaceItemId item) const {
+  const quint32 above = items_[item].parentAndKind & kParentMask;
+  return above == kParentMask ? kNoSpaceItem : above;
+}
+
+SpaceItemId SpaceTree::firstChild(SpaceItemId item) const {
+  const Item& folder = items_[item];
+  return kindOf(folder) == SpaceKind::Folder ? folder.childOrLength : kNoSpaceItem;
+}
+
+quint32 SpaceTree::widePlace(const Item& item) {
+  if (kindOf(item) == SpaceKind::Folder) return item.sizesOrSectors;
+  return item.sizesOrSectors == kWideSizes ? item.childOrLength : kWideSizes;
+}
+
+qint64 SpaceTree::diskBytes(SpaceItemId item) const {
+  const Item& sized = items_[item];
+  const quint32 wide = widePlace(sized);
+  return wide != kWideSizes ? wideSizes_[wide].diskBytes : sized.sizesOrSectors * kSectorBytes;
+}
+
+qint64 SpaceTree::length(SpaceItemId item) const {
+  const Item& sized = items_[item];
+  const quint32 wide = widePlace(sized);
+  return wide != kWideSizes ? wideSizes_[wide].length : sized.childOrLength;
+}
+
+void SpaceTree::setSizes(SpaceItemId item, qint64 diskBytes, qint64 length) {
+  Item& sized = items_[item];
+  if (const quint32 wide = widePlace(sized); wide != kWideSizes) {
+    wideSizes_[wide] = {diskBytes, length};
+    return;
+  }
+  const qint64 sectors = diskBytes / kSectorBytes;
+  const bool fits = diskBytes >= 0 && diskBytes % kSectorBytes == 0 && sectors < kWideSizes && length >= 0 &&
+                    length <= std::numeric_limits<quint32>::max();
+  if (fits) {
+    sized.childOrLength = quint32(length);
+    sized.sizesOrSectors = quint32(sectors);
+  } else {
+    sized.childOrLength = wideSizes_.push({diskBytes, length});
+    sized.sizesOrSectors = kWideSizes;
+  }
 }
 
 SpaceItemId SpaceTree::addRoot(const QString& path) {
@@ -48,19 +102,20 @@ SpaceItemId SpaceTree::addRoot(const QString& path) {
 
 SpaceItemId SpaceTree::add(SpaceItemId folder, QByteArrayView hostName, SpaceKind kind, qint64 diskBytes,
                            qint64 length) {
-  const SpaceItemId item = items_.size();
-  items_.push({diskBytes, length, folder, kNoSpaceItem, items_[folder].firstChild, names_.add(quint8(kind), hostName)});
-  items_[folder].firstChild = item;
+  Q_ASSERT(kindOf(items_[folder]) == SpaceKind::Folder && items_.size() < kParentMask);
+  Item added{folder | (quint32(kind) << kKindShift), firstChild(folder), names_.add(hostName), 0, 0};
+  if (kind == SpaceKind::Folder) {
+    added.childOrLength = kNoSpaceItem;
+    added.sizesOrSectors = wideSizes_.push({0, 0});
+  }
+  const SpaceItemId item = items_.push(added);
+  setSizes(item, diskBytes, length);
+  items_[folder].childOrLength = item;
   return item;
 }
 
 void SpaceTree::finish() {
-  for (SpaceItemId item = items_.size() - 1; item > kTop; --item) {
-    const Item& done = items_[item];
-    Item& folder = items_[done.parent];
-    folder.diskBytes += done.diskBytes;
-    folder.length += done.length;
-  }
+  for (SpaceItemId item = items_.size() - 1; item > kTop; --item) addSizes(parent(item), diskBytes(item), length(item));
 }
 
 qint64 SpaceTree::ownSize(SpaceItemId folder, SpaceMeasure measure) const {
@@ -142,7 +197,7 @@ void SpaceTree::sortChildren(SpaceMeasure measure) {
       if (sizeA != sizeB) return sizeA > sizeB;
       return hostName(a) < hostName(b);
     });
-    items_[folder].firstChild = children.front();
+    items_[folder].childOrLength = children.front();
     for (size_t at = 0; at + 1 < children.size(); ++at) items_[children[at]].nextSibling = children[at + 1];
     items_[children.back()].nextSibling = kNoSpaceItem;
   }
@@ -151,14 +206,12 @@ void SpaceTree::sortChildren(SpaceMeasure measure) {
 void SpaceTree::remove(SpaceItemId item) {
   if (item == kTop) return;
   const SpaceItemId folder = parent(item);
-  SpaceItemId* link = &items_[folder].firstChild;
+  SpaceItemId* link = &items_[folder].childOrLength;
   while (*link != kNoSpaceItem && *link != item) link = &items_[*link].nextSibling;
   if (*link != item) return;  // taken out before
   *link = nextSibling(item);
-  for (SpaceItemId above = folder; above != kNoSpaceItem; above = parent(above)) {
-    items_[above].diskBytes -= diskBytes(item);
-    items_[above].length -= length(item);
-  }
+  for (SpaceItemId above = folder; above != kNoSpaceItem; above = parent(above))
+    addSizes(above, -diskBytes(item), -length(item));
 }
 
 }  // namespace tessaly

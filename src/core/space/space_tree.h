@@ -28,7 +28,7 @@ enum class SpaceMeasure : quint8 {
   Length,     // the bytes its files hold, as the folder hogs grid has always totalled them
 };
 
-// The folders and files one run walked, planned for size: 32 bytes an item, no object per item,
+// The folders and files one run walked, planned for size: 20 bytes an item, no object per item,
 // names kept once in a pool of their host bytes, items linked by index rather than pointer.
 // Item 0 is the run itself; the roots walked are its children, named by their full path.
 class SpaceTree {
@@ -42,21 +42,21 @@ class SpaceTree {
   SpaceItemId addRoot(const QString& path);
   SpaceItemId add(SpaceItemId folder, QByteArrayView hostName, SpaceKind kind, qint64 diskBytes, qint64 length);
   // A folder's own blocks, known once its parent lists it.
-  void addOwnBytes(SpaceItemId folder, qint64 diskBytes) { items_[folder].diskBytes += diskBytes; }
+  void addOwnBytes(SpaceItemId folder, qint64 diskBytes) { addSizes(folder, diskBytes, 0); }
   void finish();
 
   // Reading (after finish: a folder's sizes hold everything below it).
   quint32 itemCount() const { return items_.size(); }
-  qint64 diskBytes(SpaceItemId item) const { return items_[item].diskBytes; }
-  qint64 length(SpaceItemId item) const { return items_[item].length; }
+  qint64 diskBytes(SpaceItemId item) const;
+  qint64 length(SpaceItemId item) const;
   qint64 size(SpaceItemId item, SpaceMeasure measure) const {
     return measure == SpaceMeasure::DiskBytes ? diskBytes(item) : length(item);
   }
   // What a folder takes itself, beside its items: its own blocks.
   qint64 ownSize(SpaceItemId folder, SpaceMeasure measure) const;
-  SpaceKind kind(SpaceItemId item) const { return SpaceKind(names_.tag(items_[item].name)); }
-  SpaceItemId parent(SpaceItemId item) const { return items_[item].parent; }
-  SpaceItemId firstChild(SpaceItemId item) const { return items_[item].firstChild; }
+  SpaceKind kind(SpaceItemId item) const { return kindOf(items_[item]); }
+  SpaceItemId parent(SpaceItemId item) const;
+  SpaceItemId firstChild(SpaceItemId item) const;
   SpaceItemId nextSibling(SpaceItemId item) const { return items_[item].nextSibling; }
   // The name as the host spells it; a root's is its full path.
   QByteArrayView hostName(SpaceItemId item) const { return names_.bytes(items_[item].name); }
@@ -75,24 +75,41 @@ class SpaceTree {
   // Takes an item out of the tree, its sizes out of every folder above it (a cleaned folder).
   void remove(SpaceItemId item);
 
-  size_t memoryBytes() const { return items_.memoryBytes() + names_.memoryBytes(); }
+  size_t memoryBytes() const { return items_.memoryBytes() + wideSizes_.memoryBytes() + names_.memoryBytes(); }
 
  private:
+  // A folder's sizes are in wideSizes_; a file's (or a link's) stay in the item when each fits 32
+  // bits, its blocks counted in sectors, and are in wideSizes_ too when not (large files, odd
+  // block counts).
   struct Item {
+    quint32 parentAndKind;  // the folder above, the kind in the top bits
+    SpaceItemId nextSibling;
+    quint32 name;  // where the name is in the pool
+    // A folder: its first item. A file: its length, or where its sizes are in wideSizes_.
+    quint32 childOrLength;
+    // A folder: where its sizes are in wideSizes_. A file: its blocks in sectors, or kWideSizes.
+    quint32 sizesOrSectors;
+  };
+  static_assert(sizeof(Item) == 20);
+  struct WideSizes {
     qint64 diskBytes;
     qint64 length;
-    SpaceItemId parent;
-    SpaceItemId firstChild;
-    SpaceItemId nextSibling;
-    quint32 name;  // where the kind and name are in the pool
   };
-  static_assert(sizeof(Item) == 32);
+  static constexpr int kKindShift = 30;
+  // All ones: the top has none. A tree holds fewer items, past what memory would hold anyway.
+  static constexpr quint32 kParentMask = (1u << kKindShift) - 1;
+  static constexpr qint64 kSectorBytes = 512;
+  static constexpr quint32 kWideSizes = 0xFFFFFFFF;
 
-  // Names as records of a kind byte, a two-byte length and the bytes, in blocks that never move.
+  static SpaceKind kindOf(const Item& item) { return SpaceKind(item.parentAndKind >> kKindShift); }
+  // Where the item's sizes are in wideSizes_, or kWideSizes when the item holds them itself.
+  static quint32 widePlace(const Item& item);
+
+  // Names as records of a one-byte length (three bytes for a long one) and the bytes, in blocks
+  // that never move.
   class NamePool {
    public:
-    quint32 add(quint8 tag, QByteArrayView bytes);
-    quint8 tag(quint32 at) const { return quint8(*place(at)); }
+    quint32 add(QByteArrayView bytes);
     QByteArrayView bytes(quint32 at) const;
     size_t memoryBytes() const { return blocks_.size() * kBlockSize; }
 
@@ -105,8 +122,13 @@ class SpaceTree {
   };
 
   SpaceItemId childNamed(SpaceItemId folder, QByteArrayView hostName) const;
+  void setSizes(SpaceItemId item, qint64 diskBytes, qint64 length);
+  void addSizes(SpaceItemId item, qint64 diskBytes, qint64 length) {
+    setSizes(item, this->diskBytes(item) + diskBytes, this->length(item) + length);
+  }
 
   BlockVector<Item> items_;
+  BlockVector<WideSizes, 12> wideSizes_;  // the folders' and a few files': small blocks
   NamePool names_;
 };
 

@@ -10,16 +10,15 @@
 namespace tessaly {
 namespace {
 
-// The root's own blocks; "." reaches the folder itself where a link names the root, as the walk
-// opens it.
+QByteArray lastName(const QString& path) { return platform::encodePath(platform::fileNameOf(path)); }
+
+}  // namespace
+
+// "." reaches the folder itself where a link names the root, as the walk opens it.
 qint64 rootOwnBytes(const QString& path) {
   platform::EntryStatus status;
   return platform::pathStatus(platform::joinPath(path, QStringLiteral(".")), &status) ? status.allocatedBytes : 0;
 }
-
-QByteArray lastName(const QString& path) { return platform::encodePath(platform::fileNameOf(path)); }
-
-}  // namespace
 
 void SpaceTreeBuilder::folderEntered(const QString& path, int depth) {
   depth_ = depth;
@@ -38,20 +37,24 @@ void SpaceTreeBuilder::folderEntered(const QString& path, int depth) {
 }
 
 void SpaceTreeBuilder::entryFound(const QString&, const WalkEntry& entry) {
+  addEntry(entry, entry.isFolder() ? entry.allocatedBytes : diskBytes_.diskBytes(entry));
+}
+
+void SpaceTreeBuilder::addEntry(const WalkEntry& entry, qint64 diskBytes) {
   Level& level = levels_[size_t(depth_)];
   const QByteArray copied = entry.hostName ? QByteArray() : platform::encodePath(entry.name);
   const QByteArrayView hostName = entry.hostName ? QByteArrayView(entry.hostName) : QByteArrayView(copied);
   if (entry.isFolder()) {
     const SpaceItemId entered = enteredFolderNamed(level, hostName);
     if (entered != kNoSpaceItem) {
-      tree_.addOwnBytes(entered, entry.allocatedBytes);
+      tree_.addOwnBytes(entered, diskBytes);
     } else {  // not entered: hidden, another drive, or no access
-      tree_.add(level.folder, hostName, SpaceKind::Folder, entry.allocatedBytes, 0);
+      tree_.add(level.folder, hostName, SpaceKind::Folder, diskBytes, 0);
     }
     return;
   }
   const SpaceKind kind = entry.attributes & SystemAttribute ? SpaceKind::Other : SpaceKind::File;
-  tree_.add(level.folder, hostName, kind, diskBytes_.diskBytes(entry), qMax<qint64>(entry.size, 0));
+  tree_.add(level.folder, hostName, kind, diskBytes, qMax<qint64>(entry.size, 0));
 }
 
 void SpaceTreeBuilder::folderLeft(const QString&, int depth) {

@@ -21,10 +21,9 @@ class SpaceTreeBuilder final : public WalkVisitor {
 
   void folderEntered(const QString& path, int depth) override;
   void entryFound(const QString& folder, const WalkEntry& entry) override;
+  // An entry whose blocks the caller took from its own count (a file is reached once per run).
+  void addEntry(const WalkEntry& entry, qint64 diskBytes);
   void folderLeft(const QString& path, int depth) override;
-
-  // The item of the folder whose entries come in.
-  SpaceItemId currentFolder() const { return levels_[size_t(depth_)].folder; }
 
  private:
   // One open folder and the sub-folders the walk entered, in the order entered; its file scan
@@ -42,5 +41,8 @@ class SpaceTreeBuilder final : public WalkVisitor {
   int depth_ = -1;
   DiskBytesOnce diskBytes_;  // a file with several names takes its blocks at the first
 };
+
+// The blocks a root folder takes itself: no listing above it gives them.
+qint64 rootOwnBytes(const QString& path);
 
 }  // namespace tessaly
