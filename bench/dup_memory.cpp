@@ -57,12 +57,6 @@ int searchTree(const QString& tree, int mode) {
   printPeak("start", clock);
   search.scan({tessaly::WalkRoot{tree, tree}}, phases);
   printPeak("searched, grid rows built", clock);
-  qint64 cap = 0, sz = 0;
-  for (const QString& f : search.collection().folders()) {
-    cap += f.capacity();
-    sz += f.size();
-  }
-  std::printf("DEBUG folders %zu capacity %lld size %lld\n", search.collection().folders().size(), cap, sz);
   std::printf("tree %s, files %zu, match mode %d, result rows %zu\n", qPrintable(tree),
               size_t(search.collection().files().size()), mode, search.table().rows.size());
   return 0;
