@@ -82,10 +82,13 @@ TEST(DosStamps, WallSecondsPackAsTheirCalendarDateAndTimeDo) {
   for (const QDateTime& instant : instants) {
     EXPECT_EQ(packWallSeconds(instant.toSecsSinceEpoch()), packDosStamp(instant)) << instant.toString().toStdString();
   }
-  // Every day of a leap year and the next, at an odd second.
+  // Every day of a leap year and the next, at an odd second, and again at other times of the
+  // same day, as the files of a folder come.
   for (qint64 day = 0; day < 731; ++day) {
     const QDateTime instant = QDateTime(QDate(2028, 1, 1), QTime(17, 42, 37), Qt::UTC).addDays(day);
-    ASSERT_EQ(packWallSeconds(instant.toSecsSinceEpoch()), packDosStamp(instant)) << day;
+    for (const QDateTime& sameDay :
+         {instant, instant.addSecs(-17 * 3600 - 42 * 60 - 37), instant.addSecs(6 * 3600 + 17 * 60 + 22)})
+      ASSERT_EQ(packWallSeconds(sameDay.toSecsSinceEpoch()), packDosStamp(sameDay)) << sameDay.toString().toStdString();
   }
 }
 

@@ -59,15 +59,18 @@ class FullRecord : public WalkVisitor {
 };
 
 // How the helpers take part: none, or some racing the walk, or some that look at every
-// entry before the walk reaches it.
+// entry before the walk reaches it; the reserve helper idle, or called as when the disk is waited on.
 struct Helping {
   const char* name;
   int helpers;
   bool helpersFirst;
+  bool reservesCalled;
 };
-constexpr Helping kSerial{"serial", 0, false};
-constexpr Helping kHelping[] = {
-    {"one helper first", 1, true}, {"three helpers first", 3, true}, {"two helpers racing", 2, false}};
+constexpr Helping kSerial{"serial", 0, false, false};
+constexpr Helping kHelping[] = {{"one helper first", 1, true, false},
+                                {"three helpers first, the reserve called", 3, true, true},
+                                {"three helpers first, the reserve idle", 3, true, false},
+                                {"two helpers racing, the reserve called", 2, false, true}};
 
 QStringList walkEvents(const QString& root, const WalkRequest& request, const Helping& helping,
                        int cancelAtEvent = -1) {
@@ -79,6 +82,7 @@ QStringList walkEvents(const QString& root, const WalkRequest& request, const He
   EXPECT_TRUE(folder.isOpen() && folder.status(&status));
   TreeWalker walker(request, record, progress, tally, helping.helpers);
   walker.readAhead().waitForHelpersInTests(helping.helpersFirst);
+  if (helping.reservesCalled) walker.readAhead().callReservesInTests();
   walker.run(std::move(folder), status, root);
   record.events << QStringLiteral("tally %1 files %2 bytes").arg(tally.files).arg(tally.bytes);
   return record.events;
@@ -207,6 +211,7 @@ QStringList foundWhenAnUpperFolderIsReplaced(const Helping& helping) {
   const WalkRequest request = requestOf(kAllEntriesMask, QStringLiteral("*.*"), true, false);
   TreeWalker walker(request, record, progress, tally, helping.helpers);
   walker.readAhead().waitForHelpersInTests(helping.helpersFirst);
+  if (helping.reservesCalled) walker.readAhead().callReservesInTests();
   walker.run(std::move(folder), status, tree.root());
   QStringList found;
   for (const QString& event : std::as_const(record.events))

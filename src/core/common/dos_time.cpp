@@ -3,6 +3,8 @@
 
 #include "core/common/dos_time.h"
 
+#include <limits>
+
 #include "core/common/date_texts.h"
 
 namespace tessaly {
@@ -43,10 +45,23 @@ CivilTime civilTime(qint64 wallSeconds) {
 }
 
 DosStamp packWallSeconds(qint64 wallSeconds) {
-  const CivilTime civil = civilTime(wallSeconds);
-  if (civil.year < 1980 || civil.year > 2107) return 0;
-  return (DosStamp(civil.year - 1980) << 25) | (DosStamp(civil.month) << 21) | (DosStamp(civil.day) << 16) |
-         (DosStamp(civil.hour) << 11) | (DosStamp(civil.minute) << 5) | DosStamp(civil.second / 2);
+  // A walk packs three times of each file, and most fall on a few days: the date part of the
+  // last day packed is kept.
+  constexpr qint64 kSecondsPerDay = 86400;
+  thread_local qint64 lastDay = std::numeric_limits<qint64>::min();
+  thread_local DosStamp lastDate = 0;  // 0: the day is out of the stamps' range
+  const qint64 day = wallSeconds >= 0 ? wallSeconds / kSecondsPerDay : (wallSeconds + 1) / kSecondsPerDay - 1;
+  if (day != lastDay) {
+    const CivilTime civil = civilTime(day * kSecondsPerDay);
+    const bool inRange = civil.year >= 1980 && civil.year <= 2107;
+    lastDate =
+        inRange ? (DosStamp(civil.year - 1980) << 25) | (DosStamp(civil.month) << 21) | (DosStamp(civil.day) << 16) : 0;
+    lastDay = day;
+  }
+  if (lastDate == 0) return 0;
+  const int secondOfDay = int(wallSeconds - day * kSecondsPerDay);
+  return lastDate | (DosStamp(secondOfDay / 3600) << 11) | (DosStamp(secondOfDay / 60 % 60) << 5) |
+         DosStamp(secondOfDay % 60 / 2);
 }
 
 QDate stampDate(DosStamp stamp) {

@@ -4,6 +4,7 @@
 #include "core/walk/status_read_ahead.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/disk_kind.h"
 
@@ -17,11 +18,17 @@ constexpr size_t kBatchEntries = 8;
 constexpr size_t kMostEntriesHeld = size_t(1) << 15;
 constexpr int kShareOfDescriptors = 4;
 constexpr size_t kFewestFoldersOpen = 2;
-constexpr size_t kMostFoldersOpen = 64;
+constexpr size_t kMostFoldersOpen = 256;
 // About the time a look at a cached entry takes.
-constexpr int kSpinsBeforeLookingAgain = 512;
+constexpr int kSpinsBeforeLookingAgain = 128;
+// An idle helper polls for a new folder about as long as the walk takes to list a few.
+constexpr int kPollsBeforeSleeping = 2048;
+constexpr int kPollsBetweenYields = 64;
 // Looks that wait on a disk overlap beyond the number of cores; more gain nothing.
 constexpr unsigned kMostHelpers = 4;
+// A batch of looks at cached entries takes some microseconds; one that took this long waited on
+// the disk.
+constexpr auto kDiskWaitBatch = std::chrono::microseconds(500);
 
 // Whether the walk needs the entries of the folder at order a before those of b: a folder
 // below another comes first (the walk finishes it before it goes on above), then the
@@ -30,12 +37,6 @@ bool neededBefore(const std::vector<quint32>& a, const std::vector<quint32>& b) 
   const auto [inA, inB] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
   if (inA != a.end() && inB != b.end()) return *inA < *inB;
   return a.size() > b.size();
-}
-
-void relaxWhileSpinning() {
-#if defined(__x86_64__) || defined(__i386__)
-  __builtin_ia32_pause();
-#endif
 }
 
 bool isBelowOrSame(const std::vector<quint32>& inner, const std::vector<quint32>& outer) {
@@ -78,7 +79,8 @@ StatusReadAhead::StatusReadAhead(int helpers, Rules rules)
     : rules_(std::move(rules)),
       mostFoldersOpen_(std::clamp(size_t(platform::folderDescriptorBudget() / kShareOfDescriptors), kFewestFoldersOpen,
                                   kMostFoldersOpen)) {
-  for (int i = 0; i < helpers; ++i) helpers_.emplace_back([this] { helperLoop(); });
+  const int onCall = std::max(1, helpers - 1);
+  for (int i = 0; i < helpers; ++i) helpers_.emplace_back([this, reserve = i >= onCall] { helperLoop(reserve); });
 }
 
 StatusReadAhead::~StatusReadAhead() {
@@ -87,6 +89,7 @@ StatusReadAhead::~StatusReadAhead() {
     stopping_ = true;
   }
   workArrived_.notify_all();
+  reservesCalled_.notify_all();
   for (std::thread& helper : helpers_) helper.join();
 }
 
@@ -111,25 +114,42 @@ std::shared_ptr<FolderStatuses> StatusReadAhead::lookAhead(SharedFolder folder, 
 
 std::shared_ptr<FolderStatuses> StatusReadAhead::listed(platform::FolderListing listing, std::vector<quint32> order) {
   auto statuses = std::make_shared<FolderStatuses>();
-  statuses->listing_ = std::move(listing);
-  statuses->order_ = std::move(order);
-  for (const platform::FolderListing::Entry entry : statuses->listing_)
-    statuses->names_.push_back(rules_.looksAt(entry) ? entry.name : nullptr);
+  FolderStatuses& folder = *statuses;
+  folder.listing_ = std::move(listing);
+  folder.order_ = std::move(order);
+  std::vector<quint32> files;
+  for (const platform::FolderListing::Entry entry : folder.listing_) {
+    const bool looked = rules_.looksAt(entry);
+    const quint32 place = quint32(folder.names_.size());
+    folder.names_.push_back(looked ? entry.name : nullptr);
+    if (!looked || place >= kMostEntriesHeld) continue;
+    if (entry.type == platform::ListedType::Folder || entry.type == platform::ListedType::Unknown) {
+      folder.takeOrder_.push_back(place);
+    } else {
+      files.push_back(place);
+    }
+  }
+  // The walk goes through the sub-folders first and then the files, each from the front: the
+  // helpers take the sub-folders in the walk's order, so they can read them ahead, and the files
+  // from the back, so that the walk and a helper meet once in the middle of them rather than
+  // keep waiting on each other's looks.
+  folder.subFolderEntries_ = folder.takeOrder_.size();
+  folder.takeOrder_.insert(folder.takeOrder_.end(), files.rbegin(), files.rend());
+  // Made here rather than under the lock, which the walk and the helpers take thousands of
+  // times a second.
+  folder.slotCount_ = std::min(folder.names_.size(), kMostEntriesHeld);
+  folder.slots_ = std::make_unique<FolderStatuses::Slot[]>(folder.slotCount_);
+  for (size_t place = 0; place < folder.slotCount_; ++place)
+    if (!folder.names_[place]) folder.slots_[place].state.store(FolderStatuses::Walked, std::memory_order_relaxed);
   return statuses;
 }
 
 // Takes the folder in for the helpers; the lock is held.
 void StatusReadAhead::hold(const std::shared_ptr<FolderStatuses>& statuses, SharedFolder folder) {
-  const size_t entries = std::min(statuses->names_.size(), kMostEntriesHeld);
-  statuses->slots_ = std::make_unique<FolderStatuses::Slot[]>(entries);
-  statuses->slotCount_ = entries;
-  for (size_t place = 0; place < entries; ++place)
-    if (!statuses->names_[place])
-      statuses->slots_[place].state.store(FolderStatuses::Walked, std::memory_order_relaxed);
   statuses->folder_ = std::move(folder);
   folders_.push_back(statuses);
   published_.fetch_add(1, std::memory_order_relaxed);
-  entriesHeld_ += entries;
+  entriesHeld_ += statuses->slotCount_;
   ++foldersOpen_;
   // Waking a helper costs about what looking at a few entries does: one more is woken only
   // when those busy already have more than a few entries each waiting.
@@ -141,7 +161,7 @@ size_t StatusReadAhead::entriesLeft() const {
   size_t left = 0;
   for (const auto& folder : folders_) {
     const size_t taken = folder->nextToTake_.load(std::memory_order_relaxed);
-    if (taken < folder->slotCount_) left += folder->slotCount_ - taken;
+    if (taken < folder->takeOrder_.size()) left += folder->takeOrder_.size() - taken;
   }
   return left;
 }
@@ -190,20 +210,20 @@ void StatusReadAhead::waitForHelpersIfAsked(const std::shared_ptr<FolderStatuses
   std::unique_lock held(lock_);
   if (!waitForHelpers_ || !statuses) return;
   batchDone_.wait(held, [&] {
-    return statuses->nextToTake_.load(std::memory_order_relaxed) >= statuses->slotCount_ && busyHelpers_ == 0;
+    return statuses->nextToTake_.load(std::memory_order_relaxed) >= statuses->takeOrder_.size() && busyHelpers_ == 0;
   });
 }
 
 // No helper takes more entries of the folder; one inside a batch finishes it on its own hold
 // on the descriptor, and the walk looks at whatever is left itself.
 void StatusReadAhead::stopHelping(FolderStatuses& statuses) {
-  statuses.nextToTake_.store(statuses.slotCount_, std::memory_order_relaxed);
+  statuses.nextToTake_.store(statuses.takeOrder_.size(), std::memory_order_relaxed);
   closeWhenDone(statuses);
 }
 
 // The read-ahead lets the descriptor go once neither the helpers nor the walk's entering need it.
 void StatusReadAhead::closeWhenDone(FolderStatuses& statuses) {
-  if (statuses.folder_ && statuses.nextToTake_.load(std::memory_order_relaxed) >= statuses.slotCount_ &&
+  if (statuses.folder_ && statuses.nextToTake_.load(std::memory_order_relaxed) >= statuses.takeOrder_.size() &&
       !statuses.awaitsWalk_) {
     statuses.folder_.reset();
     --foldersOpen_;
@@ -222,7 +242,11 @@ void StatusReadAhead::forget(const FolderStatuses& statuses) {
   });
 }
 
-void StatusReadAhead::helperLoop() {
+void StatusReadAhead::helperLoop(bool reserve) {
+  if (reserve) {
+    std::unique_lock held(lock_);
+    reservesCalled_.wait(held, [this] { return stopping_ || waitingOnDisk_.load(std::memory_order_relaxed); });
+  }
   Turn turn;
   while (pickFolder(&turn)) {
     lookAtFolder(turn);
@@ -236,42 +260,83 @@ void StatusReadAhead::helperLoop() {
   }
 }
 
-// The folder the walk needs first of those with entries left.
+// The folder the walk needs first of those with sub-folders left to look at, since reading a
+// folder ahead spares the walk the longest waits; without any, the one needed first of those
+// with entries left.
 bool StatusReadAhead::pickFolder(Turn* turn) {
   std::unique_lock held(lock_);
   for (;;) {
     if (stopping_) return false;
     const std::shared_ptr<FolderStatuses>* first = nullptr;
+    bool firstHasSubFolders = false;
     for (const auto& folder : folders_) {
-      if (folder->nextToTake_.load(std::memory_order_relaxed) >= folder->slotCount_) continue;
-      if (!first || neededBefore(folder->order_, (*first)->order_)) first = &folder;
+      const size_t taken = folder->nextToTake_.load(std::memory_order_relaxed);
+      if (taken >= folder->takeOrder_.size()) continue;
+      const bool hasSubFolders = taken < folder->subFolderEntries_;
+      if (!first || (hasSubFolders && !firstHasSubFolders) ||
+          (hasSubFolders == firstHasSubFolders && neededBefore(folder->order_, (*first)->order_))) {
+        first = &folder;
+        firstHasSubFolders = hasSubFolders;
+      }
     }
     if (first) {
       turn->statuses = *first;
+      turn->forSubFolders = firstHasSubFolders;
       turn->folder = (*first)->folder_;
       turn->published = published_.load(std::memory_order_relaxed);
       ++busyHelpers_;
       return true;
     }
+    // The walk lists another folder every few microseconds; a helper that polls a while
+    // finds it without the sleep and the wake-up, which cost far more.
+    const unsigned seen = published_.load(std::memory_order_relaxed);
+    held.unlock();
+    for (int poll = 0; poll < kPollsBeforeSleeping && published_.load(std::memory_order_relaxed) == seen; ++poll) {
+      if (poll % kPollsBetweenYields == kPollsBetweenYields - 1) {
+        std::this_thread::yield();
+      } else {
+        relaxWhileSpinning();
+      }
+    }
+    held.lock();
+    if (stopping_ || published_.load(std::memory_order_relaxed) != seen) continue;
     ++idleHelpers_;
     workArrived_.wait(held);
     --idleHelpers_;
   }
 }
 
-// Takes a few entries at a time without the lock, until the folder's entries are all taken or
-// another folder comes in, which the walk may need sooner.
+// Takes a few entries at a time without the lock, until the folder's entries are all taken, or
+// its sub-folders when the helper came for those, or another folder comes in, which the walk may
+// need sooner.
 void StatusReadAhead::lookAtFolder(const Turn& turn) {
   FolderStatuses& statuses = *turn.statuses;
   while (published_.load(std::memory_order_relaxed) == turn.published) {
+    if (turn.forSubFolders && statuses.nextToTake_.load(std::memory_order_relaxed) >= statuses.subFolderEntries_)
+      return;
     const size_t from = statuses.nextToTake_.fetch_add(kBatchEntries, std::memory_order_relaxed);
-    if (from >= statuses.slotCount_) return;
-    lookAt(statuses, *turn.folder, from, std::min(statuses.slotCount_, from + kBatchEntries));
+    const size_t toTake = statuses.takeOrder_.size();
+    if (from >= toTake) return;
+    const auto began = std::chrono::steady_clock::now();
+    const bool readFolderAhead = lookAt(statuses, *turn.folder, from, std::min(toTake, from + kBatchEntries));
+    if (!readFolderAhead && !waitingOnDisk_.load(std::memory_order_relaxed) &&
+        std::chrono::steady_clock::now() - began > kDiskWaitBatch)
+      callReserves();
   }
 }
 
-void StatusReadAhead::lookAt(FolderStatuses& statuses, const platform::OpenFolder& folder, size_t from, size_t to) {
-  for (size_t place = from; place < to; ++place) {
+void StatusReadAhead::callReserves() {
+  std::lock_guard held(lock_);
+  waitingOnDisk_.store(true, std::memory_order_relaxed);
+  reservesCalled_.notify_all();
+}
+
+// Looks at the entries from and to in the order the helpers take them; true when it read a
+// sub-folder ahead.
+bool StatusReadAhead::lookAt(FolderStatuses& statuses, const platform::OpenFolder& folder, size_t from, size_t to) {
+  bool readFolderAhead = false;
+  for (size_t taken = from; taken < to; ++taken) {
+    const quint32 place = statuses.takeOrder_[taken];
     FolderStatuses::Slot& slot = statuses.slots_[place];
     int state = FolderStatuses::Open;
     if (!slot.state.compare_exchange_strong(state, FolderStatuses::Taken, std::memory_order_relaxed)) continue;
@@ -281,8 +346,9 @@ void StatusReadAhead::lookAt(FolderStatuses& statuses, const platform::OpenFolde
       slot.stamps = entryStamps(slot.status);
       if (rules_.enters(name, slot.status)) {
         std::vector<quint32> order = statuses.order_;
-        order.push_back(quint32(place));
+        order.push_back(place);
         slot.subFolder = readAhead(folder, name, slot.status, std::move(order));
+        readFolderAhead = true;
       }
     }
     state = FolderStatuses::Taken;
@@ -295,6 +361,7 @@ void StatusReadAhead::lookAt(FolderStatuses& statuses, const platform::OpenFolde
       forget(*unused);
     }
   }
+  return readFolderAhead;
 }
 
 int readAheadHelpersFor(quint64 device) {

@@ -13,6 +13,7 @@
 
 #include "core/walk/entry_facts.h"
 #include "core/walk/folder_stack.h"
+#include "core/walk/spin_lock.h"
 #include "platform/directory_reader.h"
 
 namespace tessaly {
@@ -47,7 +48,7 @@ class FolderStatuses {
     std::shared_ptr<FolderStatuses> subFolder;
   };
 
-  std::atomic<size_t> nextToTake_{0};  // by the helpers; the walk takes entries in its own order
+  std::atomic<size_t> nextToTake_{0};  // in takeOrder_, by the helpers; the walk takes entries in its own order
   // Guarded by the read-ahead's lock.
   SharedFolder folder_;      // while helpers have entries left to take, or the walk has yet to enter it
   bool awaitsWalk_ = false;  // read ahead, and the walk has not entered it yet
@@ -56,6 +57,8 @@ class FolderStatuses {
   // The folder's own copy of the listing, so a helper may finish a look after the walk left.
   platform::FolderListing listing_;
   std::vector<const char*> names_;  // null for an entry the walk will not look at
+  std::vector<quint32> takeOrder_;  // the places of the entries the helpers look at, in their order
+  size_t subFolderEntries_ = 0;     // the first of takeOrder_: those that may be sub-folders
   std::unique_ptr<Slot[]> slots_;
   size_t slotCount_ = 0;  // the first entries only, when the listing is very long
 };
@@ -72,7 +75,9 @@ class StatusReadAhead {
     // Whether the walk enters the sub-folder so named and looked at.
     std::function<bool(const char* name, const platform::EntryStatus&)> enters;
   };
-  // No helpers: every look stays on the walk's thread.
+  // No helpers: every look stays on the walk's thread. Of several, all but one look from the
+  // start; the last joins once a look waits on the disk, where more reads in flight pay, while
+  // on cached folders it would only take turns on the cores with the walk.
   StatusReadAhead(int helpers, Rules rules);
   ~StatusReadAhead();
   StatusReadAhead(const StatusReadAhead&) = delete;
@@ -90,6 +95,8 @@ class StatusReadAhead {
   // Lets a test hold the walk, as it enters each folder, until the helpers have looked at
   // every entry of it they will look at, so the walk takes those statuses from them.
   void waitForHelpersInTests(bool wait) { waitForHelpers_ = wait; }
+  // Lets a test have every helper take part from the start.
+  void callReservesInTests() { callReserves(); }
   void waitForHelpersIfAsked(const std::shared_ptr<FolderStatuses>& statuses);
 
  private:
@@ -97,7 +104,8 @@ class StatusReadAhead {
   struct Turn {
     std::shared_ptr<FolderStatuses> statuses;
     SharedFolder folder;
-    unsigned published = 0;  // the folders taken in so far, when the helper came
+    unsigned published = 0;      // the folders taken in so far, when the helper came
+    bool forSubFolders = false;  // came to read the folder's sub-folders ahead
   };
   std::shared_ptr<FolderStatuses> listed(platform::FolderListing listing, std::vector<quint32> order);
   void hold(const std::shared_ptr<FolderStatuses>& statuses, SharedFolder folder);
@@ -105,19 +113,22 @@ class StatusReadAhead {
                                             const platform::EntryStatus& looked, std::vector<quint32> order);
   bool roomFor(size_t entries) const;
   size_t entriesLeft() const;
-  void helperLoop();
+  void helperLoop(bool reserve);
+  void callReserves();
   bool pickFolder(Turn* turn);
   void lookAtFolder(const Turn& turn);
-  void lookAt(FolderStatuses& statuses, const platform::OpenFolder& folder, size_t from, size_t to);
+  bool lookAt(FolderStatuses& statuses, const platform::OpenFolder& folder, size_t from, size_t to);
   void stopHelping(FolderStatuses& statuses);
   void closeWhenDone(FolderStatuses& statuses);
   void forget(const FolderStatuses& statuses);
 
   const Rules rules_;
   const size_t mostFoldersOpen_;
-  std::mutex lock_;
-  std::condition_variable workArrived_;
-  std::condition_variable batchDone_;  // for tests that wait for the helpers
+  SpinLock lock_;
+  std::condition_variable_any workArrived_;
+  std::condition_variable_any batchDone_;  // for tests that wait for the helpers
+  std::condition_variable_any reservesCalled_;
+  std::atomic<bool> waitingOnDisk_{false};
   std::vector<std::shared_ptr<FolderStatuses>> folders_;
   std::atomic<unsigned> published_{0};
   size_t entriesHeld_ = 0;
