@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
   tessaly::Progress silent;
   walk.scan({tessaly::WalkRoot{tree, tree}}, silent);
   const double walked = clock.elapsed() / 1000.0;
-  std::printf("walk: %zu files in %.2f s, order: %s\n", walk.collection().files().size(), walked,
+  std::printf("walk: %zu files in %.2f s, order: %s\n", size_t(walk.collection().files().size()), walked,
               spinning ? "the disk's (forced)" : "the host's choice");
 
   const SpinningEverywhere everywhere;

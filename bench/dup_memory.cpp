@@ -58,7 +58,7 @@ int searchTree(const QString& tree, int mode) {
   search.scan({tessaly::WalkRoot{tree, tree}}, phases);
   printPeak("searched, grid rows built", clock);
   std::printf("tree %s, files %zu, match mode %d, result rows %zu\n", qPrintable(tree),
-              search.collection().files().size(), mode, search.table().rows.size());
+              size_t(search.collection().files().size()), mode, search.table().rows.size());
   return 0;
 }
 

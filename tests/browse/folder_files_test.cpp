@@ -19,7 +19,7 @@ namespace {
 
 QStringList namesOf(const FolderFiles& listed) {
   QStringList names;
-  for (const FoundFile& file : listed.files->files()) names.append(file.name);
+  for (const FoundFile& file : listed.files->files()) names.append(file.name().toString());
   return names;
 }
 

@@ -80,7 +80,7 @@ TEST(Plan, AListingReadsBackAsThePlanOfItsFilesWithEveryByteOfTheirNames) {
     const PlanFile& file = plan->files[at];
     const FoundFile& listed = listing.files->files()[row];
     EXPECT_EQ(platform::encodePath(file.path), platform::encodePath(kFolder + u'/' + kNames[row]));
-    EXPECT_EQ(file.snapshot, listed.snapshot());
+    EXPECT_EQ(file.snapshot, listing.files->snapshot(listed));
     EXPECT_EQ(file.diskBytes, 4096);
     EXPECT_EQ(file.group, at < std::size(kNames) ? (row < 2 ? 1 : 2) : 0);
     EXPECT_EQ(file.marked, at < std::size(kNames) ? bool(groupMarks[row]) : true);

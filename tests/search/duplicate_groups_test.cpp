@@ -142,6 +142,10 @@ TEST(DuplicateKeys, FilesOfOneSizeOrderByTheirTrimmedNamesWithOnlyAsciiLettersFo
       {"/x", QStringLiteral("cafe")},
       {"/x/b", QStringLiteral("same")},
       {"/x/A ", QStringLiteral("same")},
+      // Past one byte a character: U+0100 sorts after U+00FF whatever follows either.
+      {"/x", QString::fromUtf16(u"\u0100a")},
+      {"/x", QString::fromUtf16(u"\u00FFz")},
+      {"/x", QString::fromUtf16(u"\u00FFy")},
   };
   quint64 inode = 1;
   for (const auto& file : files) {
@@ -153,9 +157,11 @@ TEST(DuplicateKeys, FilesOfOneSizeOrderByTheirTrimmedNamesWithOnlyAsciiLettersFo
   QStringList order;
   for (const ResultEntry& row : addDups(collection, MatchMode::SizeOnly))
     order.append(collection.fullPath(collection.files()[row.file]));
-  EXPECT_EQ(order, (QStringList{"/x/cafe", QString::fromUtf8("/x/caf\xC3\xA9"),
-                                platform::decodePath(QByteArray("/x/caf\xE9")), "/x/photo", "/x/PHOTO_a.jpg",
-                                "/x/Photo_a.jpg", "/x/photo_b.jpg", "/x/  photo_c.jpg", "/x/A /same", "/x/b/same"}));
+  EXPECT_EQ(order,
+            (QStringList{"/x/cafe", QString::fromUtf8("/x/caf\xC3\xA9"), platform::decodePath(QByteArray("/x/caf\xE9")),
+                         "/x/photo", "/x/PHOTO_a.jpg", "/x/Photo_a.jpg", "/x/photo_b.jpg", "/x/  photo_c.jpg",
+                         "/x/A /same", "/x/b/same", QString::fromUtf16(u"/x/\u00FFy"),
+                         QString::fromUtf16(u"/x/\u00FFz"), QString::fromUtf16(u"/x/\u0100a")}));
 }
 
 TEST(DuplicateKeys, SizesPastFourGigabytesStayWhole) {

@@ -59,7 +59,7 @@ class BrowseTest : public ::testing::Test {
     QStringList names;
     const FileTable& table = window.grid->table();
     for (qsizetype row = 0; row < table.rowCount(); ++row)
-      names.append(table.fileOf(row) ? table.fileOf(row)->name : QString());
+      names.append(table.fileOf(row) ? table.fileOf(row)->name().toString() : QString());
     return names;
   }
   static QStringList folderEntries(const TfrmBrowse& window) {

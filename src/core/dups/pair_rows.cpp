@@ -11,7 +11,7 @@ namespace {
 
 bool sameField(const FoundFiles& files, const FoundFile& a, const FoundFile& b, LineField field) {
   switch (field) {
-    case LineField::Filename: return compareKeyText(a.name, b.name) == 0;
+    case LineField::Filename: return compareKeyText(a.name(), b.name()) == 0;
     case LineField::Size: return a.size == b.size;
     case LineField::Modified: return dateKey(a.writeStamp) == dateKey(b.writeStamp);
     case LineField::Time: return timeKey(a.writeStamp) == timeKey(b.writeStamp);

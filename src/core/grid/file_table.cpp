@@ -45,7 +45,7 @@ FileTable::FileTable(std::shared_ptr<const FoundFiles> files, const std::vector<
 std::optional<KnownFile> FileTable::knownFile(qsizetype row) const {
   const FoundFile* file = fileOf(row);
   if (!file) return std::nullopt;
-  return KnownFile{files_->fullPath(*file), file->snapshot(), file->allocatedBytes};
+  return KnownFile{files_->fullPath(*file), files_->snapshot(*file), file->allocatedBytes};
 }
 
 QString FileTable::filePath(qsizetype row) const {
@@ -91,7 +91,10 @@ const QString& FileTable::heldOrFormedCell(qsizetype row, int column, StampTexts
     return repeated ? repeated->sizeText(bytes, sizeStyle_) : formedBy(sizeText(bytes, sizeStyle_));
   };
   switch (valueOf(column)) {
-    case FileValue::Name: return file->name;
+    case FileValue::Name:
+      // Into the buffer of the cell formed before, so a listing of every row allocates no names.
+      formed.resize(0);
+      return formed.append(file->name());
     case FileValue::Path: return formedBy(files_->fullPath(*file));
     case FileValue::Folder: return files_->folderText(*file);
     case FileValue::Size: return sizeCell(file->size);

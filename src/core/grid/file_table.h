@@ -76,7 +76,7 @@ class FileTable final : public GridTable {
   // in their own order the files and their names are read front to back, several times faster.
   template <typename Use>
   void forEachRowFile(Use use) const {
-    const std::vector<FoundFile>& all = files_->files();
+    const FoundFiles::Files& all = files_->files();
     for (const auto& [file, row] : rowsByFile()) use(row, file == kNoFile ? nullptr : &all[file]);
   }
 
@@ -87,7 +87,7 @@ class FileTable final : public GridTable {
   // The names live in heap blocks of their own, scattered once the files were sorted: reading
   // them in row order waits for memory at each unless they are fetched ahead.
   void prefetchRow(qsizetype row) const override {
-    if (const FoundFile* file = fileOf(row)) __builtin_prefetch(file->name.constData());
+    if (const FoundFile* file = fileOf(row)) __builtin_prefetch(file->name().data());
   }
   QString filePath(qsizetype row) const override;
   // The row's file as the listing saw it; none for a blank row.

@@ -110,7 +110,7 @@ class NameOrder {
     entries_.reserve(table.rows.size());
     lengths_.resize(table.rows.size());
     table.forEachRowFile([&](quint32 row, const FoundFile* file) {
-      const TextKeyHead key = file ? textKeyHead(file->name) : TextKeyHead{};
+      const TextKeyHead key = file ? textKeyHead(file->name()) : TextKeyHead{};
       const quint32 group = !withFolders_ ? 0 : (file ? folderRanks_[file->folder] : kBlankGroup);
       entries_.push_back({key.words, group, row});
       lengths_[row] = key.length;
@@ -150,9 +150,9 @@ class NameOrder {
   TextPieces textOf(quint32 row) const {
     const FoundFile* file = table_.fileOf(row);
     if (!file) return {};
-    if (!withFolders_) return {{file->name}, 1};
+    if (!withFolders_) return {{file->name()}, 1};
     const QString& folder = table_.files().folderText(*file);
-    return {{folder, folder.endsWith(u'/') ? QStringView() : QStringView(kSeparator), file->name}, 3};
+    return {{folder, folder.endsWith(u'/') ? QStringView() : QStringView(kSeparator), file->name()}, 3};
   }
 
   // Ranks the folders' keys (each with its separator), from 1 up: rank 0 is the blank rows'

@@ -56,12 +56,13 @@ RowOrder sortedRows(std::vector<KeyedRow<Key>>& entries, bool descending) {
 }
 
 // Puts the rows in the order, moving each row once along the permutation's cycles, so no
-// second copy of the rows is made. The order is used up.
-template <typename Row>
-void applyOrder(std::vector<Row>& rows, RowOrder& order) {
+// second copy of the rows is made. The order (a RowOrder, or what reads and writes like one) is
+// used up.
+template <typename Rows, typename Order>
+void applyOrder(Rows& rows, Order& order) {
   for (quint32 start = 0; start < order.size(); ++start) {
     if (order[start] == start) continue;
-    Row held = std::move(rows[start]);
+    auto held = std::move(rows[start]);
     quint32 place = start;
     while (order[place] != start) {
       const quint32 from = order[place];

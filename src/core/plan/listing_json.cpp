@@ -40,7 +40,7 @@ void writeFile(JsonWriter& json, const FoundFiles& files, const FoundFile& file,
   json.key(u"disk_bytes");
   json.number(file.allocatedBytes);
   json.key(u"device");
-  json.number(file.device);
+  json.number(files.device(file));
   json.key(u"inode");
   json.number(file.inode);
   json.key(u"modified");

@@ -39,14 +39,14 @@ platform::OpenFolder CandidateFiles::openFolder(quint32 folder) const {
 bool CandidateFiles::open(ContentCandidate& candidate, const platform::OpenFolder& folder,
                           platform::ReadOnlyFile& file) const {
   if (!folder.isOpen()) return open(candidate, file);
-  file.openIn(folder, found(candidate).name);
+  file.openIn(folder, found(candidate).name().toString());
   return checkOpened(candidate, file);
 }
 
 bool CandidateFiles::openListed(const ContentCandidate& candidate, const platform::OpenFolder& folder,
                                 platform::ReadOnlyFile& file) const {
-  return folder.isOpen() && file.openIn(folder, found(candidate).name) &&
-         file.openedSnapshot() == found(candidate).snapshot();
+  return folder.isOpen() && file.openIn(folder, found(candidate).name().toString()) &&
+         file.openedSnapshot() == collection_.snapshot(found(candidate));
 }
 
 bool CandidateFiles::open(ContentCandidate& candidate, platform::ReadOnlyFile& file) const {
@@ -61,7 +61,7 @@ bool CandidateFiles::checkOpened(ContentCandidate& candidate, const platform::Re
     return false;
   }
   const qint64 statusChanged = file.openedVersion().changed;
-  if (file.openedSnapshot() != found(candidate).snapshot()) {
+  if (file.openedSnapshot() != collection_.snapshot(found(candidate))) {
     candidate.state = CandidateState::Changed;
   } else if (candidate.state == CandidateState::Unopened) {
     candidate.statusChanged = statusChanged;

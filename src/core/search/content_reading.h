@@ -23,7 +23,7 @@ class CandidateFiles {
 
   qint64 size(const ContentCandidate& candidate) const { return found(candidate).size; }
   quint32 folder(const ContentCandidate& candidate) const { return found(candidate).folder; }
-  quint64 device(const ContentCandidate& candidate) const { return found(candidate).device; }
+  quint64 device(const ContentCandidate& candidate) const { return collection_.device(found(candidate)); }
   // How many files the collection holds: the bound of a candidate's index.
   size_t count() const { return collection_.files().size(); }
 

@@ -197,7 +197,7 @@ bool comparedWithoutHash(const CandidateGroup& group, qint64 size) {
 }  // namespace
 
 SizeClasses groupBySize(const FileCollection& collection, const std::vector<bool>& taking, PhaseRunner& runner) {
-  const std::vector<FoundFile>& files = collection.files();
+  const FoundFiles::Files& files = collection.files();
   std::vector<quint32> order;
   qint64 bytes = 0;
   for (quint32 i = 0; i < files.size(); ++i) {

@@ -13,7 +13,7 @@ namespace {
 
 int compareField(const FileCollection& collection, const FoundFile& a, const FoundFile& b, LineField field) {
   switch (field) {
-    case LineField::Filename: return compareKeyText(a.name, b.name);
+    case LineField::Filename: return compareKeyText(a.name(), b.name());
     case LineField::Size: return threeWay(a.size, b.size);
     case LineField::Modified: return threeWay(dateKey(a.writeStamp), dateKey(b.writeStamp));
     case LineField::Time: return threeWay(timeKey(a.writeStamp), timeKey(b.writeStamp));
@@ -40,7 +40,8 @@ bool sameColour(const FileCollection& collection, const FoundFile& a, const Foun
 }
 
 // The order of sortCollection, with each file's keys formed once: a comparison of a million
-// files reads numbers and a name's first characters, and trims or looks up no text.
+// files reads numbers and a name's first characters, and looks up no text; only names that
+// begin alike are read from the files.
 class CollectionOrder {
  public:
   CollectionOrder(const FileCollection& collection, MatchMode mode)
@@ -52,51 +53,74 @@ class CollectionOrder {
     entries_.reserve(files_.size());
     for (quint32 file = 0; file < files_.size(); ++file) {
       const FoundFile& found = files_[file];
-      const QStringView trimmed = QStringView(found.name).trimmed();
-      const quint32 start = trimmed.isEmpty() ? 0 : quint32(trimmed.data() - found.name.constData());
-      entries_.push_back({found.size, foldedHead(trimmed), file, start, quint32(trimmed.size())});
+      const NameHead head = foldedHead(trimmedName(found));
+      entries_.push_back({found.size, head.first, file, head.more});
     }
   }
 
-  // The files' indexes in sorted order.
-  RowOrder sorted() {
+  // Puts the files in sorted order.
+  void sort(FoundFiles::Files& files) {
     std::sort(entries_.begin(), entries_.end(), [this](const Entry& a, const Entry& b) { return before(a, b); });
-    RowOrder order;
-    order.reserve(entries_.size());
-    for (const Entry& entry : entries_) order.push_back(entry.file);
-    return order;
+    // The sorted entries' files are the order itself, so no second array of a million is made.
+    EntryFiles order{entries_};
+    applyOrder(files, order);
   }
 
  private:
+  // The first twelve characters of a trimmed name, folded, a byte a character and big-endian,
+  // zero-padded so heads compare as their texts do up to their length. A character that does
+  // not fit below 0xFF ends the head as 0xFF, above every character that fits; a tie leaves
+  // the rest to compareFoldedTexts.
+  struct NameHead {
+    quint64 first = 0;  // characters 1 to 8
+    quint32 more = 0;   // 9 to 12
+    friend auto operator<=>(const NameHead&, const NameHead&) = default;
+  };
+  // 24 bytes a file: the head's last four characters fill what would be padding.
   struct Entry {
     qint64 size;
-    quint64 nameHead;  // the first characters of the trimmed name, folded
+    quint64 nameHead;
     quint32 file;
-    quint32 nameStart;  // the trimmed name within the name
-    quint32 nameLength;
+    quint32 nameHeadMore;
+    NameHead head() const { return {nameHead, nameHeadMore}; }
   };
-  static constexpr int kHeadCharacters = 4;
-  static constexpr int kBitsPerCharacter = 16;
+  // The order applyOrder takes: place i takes file order[i].
+  struct EntryFiles {
+    std::vector<Entry>& entries;
+    size_t size() const { return entries.size(); }
+    quint32& operator[](size_t place) { return entries[place].file; }
+  };
+  static constexpr int kHeadCharacters = 12;
+  static constexpr int kFirstCharacters = 8;
+  static constexpr int kBitsPerCharacter = 8;
+  static constexpr char16_t kBeyondOneByte = 0xFF;
 
-  // Big-endian and zero-padded, so heads compare as their texts do up to their length; a tie
-  // leaves the rest to compareFoldedTexts.
-  static quint64 foldedHead(QStringView text) {
-    quint64 head = 0;
-    for (int i = 0; i < kHeadCharacters; ++i) {
-      char16_t c = i < text.size() ? text[i].unicode() : 0;
+  static NameHead foldedHead(QStringView text) {
+    NameHead head;
+    for (int i = 0; i < kHeadCharacters && i < text.size(); ++i) {
+      char16_t c = text[i].unicode();
       if (c >= u'a' && c <= u'z') c -= u'a' - u'A';
-      head = head << kBitsPerCharacter | c;
+      const quint64 byte = std::min(c, kBeyondOneByte);
+      if (i < kFirstCharacters)
+        head.first |= byte << (kBitsPerCharacter * (kFirstCharacters - 1 - i));
+      else
+        head.more |= quint32(byte << (kBitsPerCharacter * (kHeadCharacters - 1 - i)));
+      if (c >= kBeyondOneByte) break;
     }
     return head;
   }
 
-  QStringView nameOf(const Entry& entry) const {
-    return QStringView(files_[entry.file].name).sliced(entry.nameStart, entry.nameLength);
+  // Most names have no blanks around them: the check is cheaper than trimming.
+  static QStringView trimmedName(const FoundFile& file) {
+    const QStringView name = file.name();
+    if (name.isEmpty() || name.front().isSpace() || name.back().isSpace()) return name.trimmed();
+    return name;
   }
+  QStringView nameOf(const Entry& entry) const { return trimmedName(files_[entry.file]); }
 
   int compareField(const Entry& x, const Entry& y, LineField field) const {
     if (field == LineField::Filename) {
-      if (x.nameHead != y.nameHead) return threeWay(x.nameHead, y.nameHead);
+      if (const auto order = x.head() <=> y.head(); order != 0) return order < 0 ? -1 : 1;
       return compareFoldedTexts(nameOf(x), nameOf(y));
     }
     if (field == LineField::Size) return threeWay(x.size, y.size);
@@ -124,12 +148,12 @@ class CollectionOrder {
     // Lines that read the same still get one order, so each run comes out the same.
     const FoundFile& a = files_[x.file];
     const FoundFile& b = files_[y.file];
-    if (const int order = a.name.compare(b.name)) return order < 0;
+    if (const int order = a.name().compare(b.name())) return order < 0;
     if (a.folder != b.folder) return a.folder < b.folder;
     return x.file < y.file;
   }
 
-  const std::vector<FoundFile>& files_;
+  const FoundFiles::Files& files_;
   std::span<const LineField> key_;
   std::span<const LineField> line_;
   std::vector<quint32> folderRanks_;
@@ -140,13 +164,11 @@ class CollectionOrder {
 }  // namespace
 
 void sortCollection(FileCollection& collection, MatchMode mode) {
-  CollectionOrder order(collection, mode);
-  RowOrder places = order.sorted();
-  applyOrder(collection.files(), places);
+  CollectionOrder(collection, mode).sort(collection.files());
 }
 
 std::vector<ResultEntry> addDups(const FileCollection& collection, MatchMode mode) {
-  const std::vector<FoundFile>& files = collection.files();
+  const FoundFiles::Files& files = collection.files();
   const std::span<const LineField> key = keyFields(mode);
   std::vector<ResultEntry> results;
   auto append = [&](size_t index) {
@@ -172,7 +194,7 @@ std::vector<ResultEntry> addDups(const FileCollection& collection, MatchMode mod
 
 std::vector<quint32> groupFirstRows(const FileCollection& collection, const std::vector<ResultEntry>& rows,
                                     MatchMode mode) {
-  const std::vector<FoundFile>& files = collection.files();
+  const FoundFiles::Files& files = collection.files();
   std::vector<quint32> starts;
   for (size_t row = 0; row < rows.size(); ++row) {
     if (row == 0 || compareFields(collection, files[rows[row - 1].file], files[rows[row].file], keyFields(mode)) != 0)
@@ -182,7 +204,7 @@ std::vector<quint32> groupFirstRows(const FileCollection& collection, const std:
 }
 
 std::vector<ResultEntry> reSort(const FileCollection& collection, bool byLength) {
-  const std::vector<FoundFile>& files = collection.files();
+  const FoundFiles::Files& files = collection.files();
   std::vector<ResultEntry> results(files.size());
   for (size_t i = 0; i < files.size(); ++i) results[i].file = quint32(i);
   std::sort(results.begin(), results.end(), [&](const ResultEntry& x, const ResultEntry& y) {
@@ -193,7 +215,7 @@ std::vector<ResultEntry> reSort(const FileCollection& collection, bool byLength)
     if (a.folder != b.folder) {
       if (const int order = collection.folderText(a).compare(collection.folderText(b))) return order < 0;
     }
-    return a.name < b.name;
+    return a.name() < b.name();
   });
   return results;
 }

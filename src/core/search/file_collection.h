@@ -28,8 +28,8 @@ class FileCollection {
   void endAdding() { seen_.clear(); }
 
   // The files may be reordered (sortCollection) until a grid shares them.
-  std::vector<FoundFile>& files() { return files_->files(); }
-  const std::vector<FoundFile>& files() const { return files_->files(); }
+  FoundFiles::Files& files() { return files_->files(); }
+  const FoundFiles::Files& files() const { return files_->files(); }
   const QString& folderText(const FoundFile& file) const { return files_->folderText(file); }
   // The description of the file's extension; empty without one.
   const QString& typeText(const FoundFile& file) const { return files_->typeText(file); }
@@ -38,6 +38,8 @@ class FileCollection {
   const std::vector<quint32>& typeRanks() const { return typeRanks_; }
   const std::vector<QString>& folders() const { return files_->folders(); }
   QString fullPath(const FoundFile& file) const { return files_->fullPath(file); }
+  quint64 device(const FoundFile& file) const { return files_->device(file); }
+  platform::FileSnapshot snapshot(const FoundFile& file) const { return files_->snapshot(file); }
   std::shared_ptr<const FoundFiles> shared() const { return files_; }
 
  private:

@@ -81,7 +81,7 @@ std::vector<int> classSizes(const std::vector<quint64>& classes) {
 // The files of the folders that agree with another in names, sizes and shape: only they can
 // make a copy, and only they are read.
 std::vector<bool> filesWorthReading(const std::vector<TreeFolder>& folders, const FileCollection& collection) {
-  const std::vector<FoundFile>& files = collection.files();
+  const FoundFiles::Files& files = collection.files();
   const std::vector<quint64> shapes =
       TreeClasses(folders).classify([&files](quint32 file) { return quint64(files[file].size); });
   const std::vector<int> sizes = classSizes(shapes);

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/space/block_vector.h"
+#include "core/common/block_vector.h"
 
 namespace tessaly {
 

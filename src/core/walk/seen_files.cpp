@@ -8,43 +8,58 @@
 namespace tessaly {
 namespace {
 
-size_t slotOf(quint64 device, quint64 inode, size_t mask) {
-  quint64 h = (inode ^ (device * 0x9E3779B97F4A7C15ull)) * 0xBF58476D1CE4E5B9ull;
-  return size_t(h ^ (h >> 31)) & mask;
+constexpr size_t kFirstSlots = 1024;
+
+size_t slotOf(quint64 inode, size_t mask) {
+  const quint64 h = inode * 0x9E3779B97F4A7C15ull;
+  return size_t(h ^ (h >> 29)) & mask;
 }
 
 }  // namespace
 
 void SeenFiles::clear() {
-  slots_ = std::vector<Identity>();
-  used_ = 0;
+  devices_ = std::vector<DeviceInodes>();
+  lastDevice_ = 0;
 }
 
 bool SeenFiles::firstVisit(quint64 device, quint64 inode) {
   // Entries without an inode (a walk fed by hand) are never taken for one another.
   if (inode == 0) return true;
-  if ((used_ + 1) * 2 > slots_.size()) grow();
-  const size_t mask = slots_.size() - 1;
-  for (size_t i = slotOf(device, inode, mask);; i = (i + 1) & mask) {
-    Identity& slot = slots_[i];
-    if (slot.inode == 0) {
-      slot = Identity{device, inode};
-      ++used_;
+  return inodesOf(device).insert(inode);
+}
+
+SeenFiles::DeviceInodes& SeenFiles::inodesOf(quint64 device) {
+  if (lastDevice_ < devices_.size() && devices_[lastDevice_].device == device) return devices_[lastDevice_];
+  for (lastDevice_ = 0; lastDevice_ < devices_.size(); ++lastDevice_) {
+    if (devices_[lastDevice_].device == device) return devices_[lastDevice_];
+  }
+  devices_.push_back(DeviceInodes{device, {}, 0});
+  return devices_.back();
+}
+
+bool SeenFiles::DeviceInodes::insert(quint64 inode) {
+  // Linear probing stays short up to three quarters full: the probes share cache lines.
+  if ((used + 1) * 4 > slots.size() * 3) grow();
+  const size_t mask = slots.size() - 1;
+  for (size_t i = slotOf(inode, mask);; i = (i + 1) & mask) {
+    if (slots[i] == 0) {
+      slots[i] = inode;
+      ++used;
       return true;
     }
-    if (slot.inode == inode && slot.device == device) return false;
+    if (slots[i] == inode) return false;
   }
 }
 
-void SeenFiles::grow() {
-  std::vector<Identity> old = std::move(slots_);
-  slots_.assign(old.empty() ? 1024 : old.size() * 2, Identity{});
-  const size_t mask = slots_.size() - 1;
-  for (const Identity& id : old) {
-    if (id.inode == 0) continue;
-    size_t i = slotOf(id.device, id.inode, mask);
-    while (slots_[i].inode != 0) i = (i + 1) & mask;
-    slots_[i] = id;
+void SeenFiles::DeviceInodes::grow() {
+  std::vector<quint64> old = std::move(slots);
+  slots.assign(old.empty() ? kFirstSlots : old.size() * 2, 0);
+  const size_t mask = slots.size() - 1;
+  for (quint64 inode : old) {
+    if (inode == 0) continue;
+    size_t i = slotOf(inode, mask);
+    while (slots[i] != 0) i = (i + 1) & mask;
+    slots[i] = inode;
   }
 }
 

@@ -18,15 +18,20 @@ class SeenFiles {
   void clear();
 
  private:
-  struct Identity {
+  // The inodes met on one device: open addressing with linear probing, 0 a free slot. Eight
+  // bytes a file, as a walk offers a million files, each once or twice, from a few devices.
+  struct DeviceInodes {
     quint64 device = 0;
-    quint64 inode = 0;  // 0: a free slot
-  };
-  void grow();
+    std::vector<quint64> slots;
+    size_t used = 0;
 
-  // Open addressing with linear probing: a walk offers a million files, each once or twice.
-  std::vector<Identity> slots_;
-  size_t used_ = 0;
+    bool insert(quint64 inode);
+    void grow();
+  };
+  DeviceInodes& inodesOf(quint64 device);
+
+  std::vector<DeviceInodes> devices_;
+  size_t lastDevice_ = 0;  // files come folder by folder, mostly from one device
 };
 
 struct WalkEntry;

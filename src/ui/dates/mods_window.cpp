@@ -333,7 +333,7 @@ void TfrmMods::btBrowseClick() {
   const FoundFile* file = current.isValid() ? grid->table().fileOf(current.row()) : nullptr;
   if (!file) return;
   const QString folder = grid->table().files().folderText(*file);
-  desktopServices().browseFolder({folder, {}, file->name.trimmed()}, this);
+  desktopServices().browseFolder({folder, {}, file->name().trimmed().toString()}, this);
 }
 
 void TfrmMods::rgWhenClick() {

@@ -263,7 +263,7 @@ void TfrmDupCompare::showPair(qsizetype row) {
     const qsizetype shown = row + which;
     const FoundFile* file = rows_.fileOf(shown);
     if (!file) continue;
-    sides_[which]->showFile(rows_.filePath(shown), file->name, rows_.files().folderText(*file), now);
+    sides_[which]->showFile(rows_.filePath(shown), file->name().toString(), rows_.files().folderText(*file), now);
   }
   showComparisons();
   showVersionLists();

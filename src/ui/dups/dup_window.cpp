@@ -440,7 +440,8 @@ void TfrmDup::BrowseDirectory1Click() {
   const FileTable& table = grid->table();
   const FoundFile* file = table.fileOf(current.row());
   if (!file || !currentFileSize(table.filePath(current.row()))) return;
-  desktopServices().browseFolder({table.files().folderText(*file), cbWildCard->currentText(), file->name}, this);
+  desktopServices().browseFolder({table.files().folderText(*file), cbWildCard->currentText(), file->name().toString()},
+                                 this);
 }
 
 void TfrmDup::AddFolder1Click() { addFolderToDriveList(*pckDrive, DriveListUse::ScanningTools); }
