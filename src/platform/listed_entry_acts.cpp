@@ -46,8 +46,10 @@ void runBeforeActHook(Act act, const char* name) {
   if (beforeActHook()) beforeActHook()(act, name);
 }
 
-ActResult removeListedEntry(const OpenFolder& folder, const char* name, const FileSnapshot& snapshot, QString* reason) {
-  EntryStatus now;
+ActResult removeListedEntry(const OpenFolder& folder, const char* name, const FileSnapshot& snapshot, QString* reason,
+                            EntryStatus* removed) {
+  EntryStatus own;
+  EntryStatus& now = removed ? *removed : own;
   if (!folder.entryStatus(name, &now)) return failure(errno, reason);
   if (!isListed(now, snapshot)) return ActResult::Changed;
   runBeforeActHook(Act::Remove, name);

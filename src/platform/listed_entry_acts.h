@@ -33,8 +33,10 @@ using BeforeActHook = std::function<void(Act act, const char* name)>;
 void setBeforeActHook(BeforeActHook hook);
 void runBeforeActHook(Act act, const char* name);
 
-// Unlinks the entry when it is still the listed one.
-ActResult removeListedEntry(const OpenFolder& folder, const char* name, const FileSnapshot& snapshot, QString* reason);
+// Unlinks the entry when it is still the listed one; removed, when given, gets the look that
+// checked it.
+ActResult removeListedEntry(const OpenFolder& folder, const char* name, const FileSnapshot& snapshot, QString* reason,
+                            EntryStatus* removed = nullptr);
 
 // Opens the listed regular file for reading (never through a link) and checks that the open
 // file is the listed one; opened receives what the open file is now.

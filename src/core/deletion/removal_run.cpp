@@ -114,14 +114,14 @@ void RemovalRun::settle(ActResult result, const RemovalItem& item, const QString
 }
 
 void RemovalRun::deleteItem(const RemovalItem& item) {
-  // The names the file has and its blocks, looked at just before: its blocks come back only
-  // once its last name goes.
-  platform::EntryStatus before;
-  const bool looked = item.folder->entryStatus(item.name.constData(), &before);
+  // The names the file had and its blocks, as the removal's own look saw them just before:
+  // its blocks come back only once its last name goes.
+  platform::EntryStatus removed;
   QString reason;
-  const ActResult result = platform::removeListedEntry(*item.folder, item.name.constData(), item.snapshot, &reason);
-  if (result == ActResult::Done && looked)
-    freed_.nameRemoved(before.device, before.inode, before.linkCount, before.allocatedBytes);
+  const ActResult result =
+      platform::removeListedEntry(*item.folder, item.name.constData(), item.snapshot, &reason, &removed);
+  if (result == ActResult::Done)
+    freed_.nameRemoved(removed.device, removed.inode, removed.linkCount, removed.allocatedBytes);
   settle(result, item, QCoreApplication::translate("RemovalRun", kCouldNotDelete), reason);
 }
 
