@@ -115,7 +115,7 @@ QString decodePath(const char* bytes, qsizetype length) {
 
 QString decodePath(const QByteArray& bytes) { return decodePath(bytes.constData(), bytes.size()); }
 
-QByteArray encodePath(const QString& path) {
+QByteArray encodePath(QStringView path) {
   QByteArray out;
   appendEncodedPath(out, path);
   return out;

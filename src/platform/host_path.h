@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 namespace tessaly::platform {
 
@@ -22,7 +23,7 @@ void decodePathInto(const char* bytes, qsizetype length, QString* into);
 
 // The host's bytes of a path. A lone surrogate that no decoding made (typed text) becomes the
 // UTF-8 replacement mark.
-QByteArray encodePath(const QString& path);
+QByteArray encodePath(QStringView path);
 // The same bytes, appended: a long output encoded piece by piece.
 void appendEncodedPath(QByteArray& out, QStringView path);
 

@@ -50,7 +50,7 @@ bool ReadOnlyFile::open(const QString& path) {
   return adopt(::open(encodePath(path).constData(), kOpenFlags));
 }
 
-bool ReadOnlyFile::openIn(const OpenFolder& folder, const QString& name) {
+bool ReadOnlyFile::openIn(const OpenFolder& folder, QStringView name) {
   close();
   return adopt(::openat(folder.descriptor(), encodePath(name).constData(), kOpenFlags));
 }

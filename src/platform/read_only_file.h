@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <optional>
 
 #include "platform/file_snapshot.h"
@@ -34,7 +35,7 @@ class ReadOnlyFile {
   // False when the path is not a regular file this user may read.
   bool open(const QString& path);
   // The same for an entry of an open folder: the name is the whole of the lookup.
-  bool openIn(const OpenFolder& folder, const QString& name);
+  bool openIn(const OpenFolder& folder, QStringView name);
   // After a failed open: the path named no regular file (nothing, a link, a folder, a
   // device), rather than a file that could not be read.
   bool foundNoFile() const { return foundNoFile_; }

@@ -39,13 +39,13 @@ platform::OpenFolder CandidateFiles::openFolder(quint32 folder) const {
 bool CandidateFiles::open(ContentCandidate& candidate, const platform::OpenFolder& folder,
                           platform::ReadOnlyFile& file) const {
   if (!folder.isOpen()) return open(candidate, file);
-  file.openIn(folder, found(candidate).name().toString());
+  file.openIn(folder, found(candidate).name());
   return checkOpened(candidate, file);
 }
 
 bool CandidateFiles::openListed(const ContentCandidate& candidate, const platform::OpenFolder& folder,
                                 platform::ReadOnlyFile& file) const {
-  return folder.isOpen() && file.openIn(folder, found(candidate).name().toString()) &&
+  return folder.isOpen() && file.openIn(folder, found(candidate).name()) &&
          file.openedSnapshot() == collection_.snapshot(found(candidate));
 }
 
