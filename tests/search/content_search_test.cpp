@@ -355,10 +355,12 @@ class PhaseRecorder final : public Progress {
   std::map<QString, qint64> bytesRead;
 };
 
+// A few files are compared byte for byte straight after their first and last blocks; many are
+// hashed whole first.
 TEST(SameContents, PhasesComeInOrderAndNoByteIsReadMoreThanTwice) {
   const qint64 size = 3 * kMegabyte + 100;
   const QByteArray bytes = patterned(size, 8);
-  for (int copies : {2, 3}) {
+  for (int copies : {2, 3, 9}) {
     SCOPED_TRACE(copies);
     testkit::TempTree tree;
     for (int i = 0; i < copies; ++i) tree.file(QStringLiteral("d%1/f.bin").arg(i), bytes);
@@ -379,7 +381,10 @@ TEST(SameContents, PhasesComeInOrderAndNoByteIsReadMoreThanTwice) {
     for (const auto& [phase, done] : recorder.bytesRead) {
       if (phase != contentPhaseName(ContentPhase::Sizes)) read += done;
     }
-    EXPECT_LE(read, 2 * size * copies);
+    const bool fewFiles = copies <= 8;
+    EXPECT_LE(read, fewFiles ? (size + kFirstBlockSize + kLastBlockSize) * copies : 2 * size * copies);
+    EXPECT_EQ(recorder.bytesRead[contentPhaseName(ContentPhase::WholeFiles)],
+              fewFiles ? 0 : (size - kFirstBlockSize - kLastBlockSize) * copies);
     EXPECT_EQ(recorder.bytesRead[contentPhaseName(ContentPhase::Bytes)], size * copies);
   }
 }
@@ -426,11 +431,12 @@ TEST(SameContents, OnASpinningDiskTheHashPhasesReadInTheOrderOfTheFilesOnTheDisk
   testkit::TempTree tree;
   const QByteArray bytes = patterned(40000, 11);  // each hash phase reads some of it
   std::map<QString, quint64> inodes;
-  for (const char* name : {"f0", "f1", "f2", "f3", "f4", "f5"}) {
+  // More files than are compared without a hash of their middles, so every hash phase reads.
+  for (const char* name : {"f0", "f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8"}) {
     const QString path = tree.file(QStringLiteral("d/") + QString::fromUtf8(name), bytes);
     inodes[QString::fromUtf8(name)] = inodeOf(path);
   }
-  // f2 and f4 cannot be placed.
+  // f2, f4 and f6 to f8 cannot be placed.
   const std::map<quint64, quint64> places = {
       {inodes["f3"], 4096}, {inodes["f0"], 8192}, {inodes["f5"], 81920}, {inodes["f1"], 409600}};
   const auto placeOf = [&](quint64 inode) -> std::optional<quint64> {
