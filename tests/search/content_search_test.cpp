@@ -192,6 +192,25 @@ TEST(SameContents, NeighbouringGroupsOfOneSizeGetDifferentShades) {
   }
 }
 
+// Only the files found are put in order: the rows still come as a sorted list gives them, the
+// smaller files' group first and a group's names in order without regard to case, whatever
+// order the walk met them in.
+TEST(SameContents, RowsComeSmallestGroupFirstAndByNameWithinAGroup) {
+  testkit::TempTree tree;
+  const QByteArray larger = patterned(3000, 5);
+  for (const char* path : {"b/Zeta.bin", "a/alpha.bin", "c/Beta.bin"}) tree.file(QString::fromUtf8(path), larger);
+  for (const char* path : {"c/yb", "a/YA"}) tree.file(QString::fromUtf8(path), patterned(2000, 6));
+  tree.file(QStringLiteral("a/other"), patterned(3000, 7));
+  DuplicateSearch search(sameContents());
+  Progress progress;
+  search.scan(rootOf(tree), progress);
+  QStringList rows;
+  for (qsizetype row = 0; row < search.table().rowCount(); ++row)
+    rows.append(search.table().filePath(row).mid(tree.root().size() + 1));
+  EXPECT_EQ(rows, (QStringList{"a/YA", "c/yb", "a/alpha.bin", "c/Beta.bin", "b/Zeta.bin"}));
+  EXPECT_EQ(search.groupStarts(), (std::vector<quint32>{0, 2}));
+}
+
 TEST(SameContents, AHardLinkAndItsOriginalAreOneFile) {
   testkit::TempTree tree;
   const QString original = tree.file(QStringLiteral("a/data.bin"), patterned(20000, 4));
