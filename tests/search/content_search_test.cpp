@@ -192,6 +192,25 @@ TEST(SameContents, NeighbouringGroupsOfOneSizeGetDifferentShades) {
   }
 }
 
+// Only the files found are put in order: the rows still come as a sorted list gives them, the
+// smaller files' group first and a group's names in order without regard to case, whatever
+// order the walk met them in.
+TEST(SameContents, RowsComeSmallestGroupFirstAndByNameWithinAGroup) {
+  testkit::TempTree tree;
+  const QByteArray larger = patterned(3000, 5);
+  for (const char* path : {"b/Zeta.bin", "a/alpha.bin", "c/Beta.bin"}) tree.file(QString::fromUtf8(path), larger);
+  for (const char* path : {"c/yb", "a/YA"}) tree.file(QString::fromUtf8(path), patterned(2000, 6));
+  tree.file(QStringLiteral("a/other"), patterned(3000, 7));
+  DuplicateSearch search(sameContents());
+  Progress progress;
+  search.scan(rootOf(tree), progress);
+  QStringList rows;
+  for (qsizetype row = 0; row < search.table().rowCount(); ++row)
+    rows.append(search.table().filePath(row).mid(tree.root().size() + 1));
+  EXPECT_EQ(rows, (QStringList{"a/YA", "c/yb", "a/alpha.bin", "c/Beta.bin", "b/Zeta.bin"}));
+  EXPECT_EQ(search.groupStarts(), (std::vector<quint32>{0, 2}));
+}
+
 TEST(SameContents, AHardLinkAndItsOriginalAreOneFile) {
   testkit::TempTree tree;
   const QString original = tree.file(QStringLiteral("a/data.bin"), patterned(20000, 4));
@@ -355,10 +374,12 @@ class PhaseRecorder final : public Progress {
   std::map<QString, qint64> bytesRead;
 };
 
+// A few files are compared byte for byte straight after their first and last blocks; many are
+// hashed whole first.
 TEST(SameContents, PhasesComeInOrderAndNoByteIsReadMoreThanTwice) {
   const qint64 size = 3 * kMegabyte + 100;
   const QByteArray bytes = patterned(size, 8);
-  for (int copies : {2, 3}) {
+  for (int copies : {2, 3, 9}) {
     SCOPED_TRACE(copies);
     testkit::TempTree tree;
     for (int i = 0; i < copies; ++i) tree.file(QStringLiteral("d%1/f.bin").arg(i), bytes);
@@ -379,7 +400,10 @@ TEST(SameContents, PhasesComeInOrderAndNoByteIsReadMoreThanTwice) {
     for (const auto& [phase, done] : recorder.bytesRead) {
       if (phase != contentPhaseName(ContentPhase::Sizes)) read += done;
     }
-    EXPECT_LE(read, 2 * size * copies);
+    const bool fewFiles = copies <= 8;
+    EXPECT_LE(read, fewFiles ? (size + kFirstBlockSize + kLastBlockSize) * copies : 2 * size * copies);
+    EXPECT_EQ(recorder.bytesRead[contentPhaseName(ContentPhase::WholeFiles)],
+              fewFiles ? 0 : (size - kFirstBlockSize - kLastBlockSize) * copies);
     EXPECT_EQ(recorder.bytesRead[contentPhaseName(ContentPhase::Bytes)], size * copies);
   }
 }
@@ -426,11 +450,12 @@ TEST(SameContents, OnASpinningDiskTheHashPhasesReadInTheOrderOfTheFilesOnTheDisk
   testkit::TempTree tree;
   const QByteArray bytes = patterned(40000, 11);  // each hash phase reads some of it
   std::map<QString, quint64> inodes;
-  for (const char* name : {"f0", "f1", "f2", "f3", "f4", "f5"}) {
+  // More files than are compared without a hash of their middles, so every hash phase reads.
+  for (const char* name : {"f0", "f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8"}) {
     const QString path = tree.file(QStringLiteral("d/") + QString::fromUtf8(name), bytes);
     inodes[QString::fromUtf8(name)] = inodeOf(path);
   }
-  // f2 and f4 cannot be placed.
+  // f2, f4 and f6 to f8 cannot be placed.
   const std::map<quint64, quint64> places = {
       {inodes["f3"], 4096}, {inodes["f0"], 8192}, {inodes["f5"], 81920}, {inodes["f1"], 409600}};
   const auto placeOf = [&](quint64 inode) -> std::optional<quint64> {

@@ -55,7 +55,9 @@ platform::DiskSpace getDiskSpace(const QString& root) { return platform::driveTa
 
 bool pathDriveReady(const QString& path) { return platform::driveTable().ready(path); }
 
-QString extensionOf(const QString& fileName) {
+QString extensionOf(const QString& fileName) { return extensionIn(fileName).toString(); }
+
+QStringView extensionIn(QStringView fileName) {
   const qsizetype slash = fileName.lastIndexOf(u'/');
   const qsizetype dot = fileName.lastIndexOf(u'.');
   // The dot that begins a name makes the file hidden; it starts no extension (".profile").

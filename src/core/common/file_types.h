@@ -22,5 +22,7 @@ bool pathDriveReady(const QString& path);
 
 // The extension of a file name with its dot (".doc"), empty when there is none.
 QString extensionOf(const QString& fileName);
+// The same, as a view into the name.
+QStringView extensionIn(QStringView fileName);
 
 }  // namespace tessaly

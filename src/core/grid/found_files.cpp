@@ -15,6 +15,10 @@ constexpr quint32 kTypeBits = (1u << 31) - 1;  // FoundFile::type's width: far m
 constexpr qsizetype kLongestName = std::numeric_limits<quint16>::max();
 constexpr size_t kMostDevices = size_t(std::numeric_limits<quint16>::max()) + 1;
 
+std::u16string_view keyOf(QStringView text) {
+  return {reinterpret_cast<const char16_t*>(text.utf16()), size_t(text.size())};
+}
+
 }  // namespace
 
 FoundFiles::FoundFiles() : types_(1) {}
@@ -22,6 +26,7 @@ FoundFiles::FoundFiles() : types_(1) {}
 FoundFiles::FoundFiles(const FoundFiles& other)
     : folders_(other.folders_),
       types_(other.types_),
+      extensions_(other.extensions_),
       typeByExtension_(other.typeByExtension_),
       devices_(other.devices_) {
   for (const FoundFile& file : other.files_) {
@@ -108,14 +113,15 @@ quint32 FoundFiles::folderIndex(const QString& folder) {
   return quint32(folders_.size() - 1);
 }
 
-quint32 FoundFiles::typeIndex(const QString& name) {
-  const QString extension = extensionOf(name);
+quint32 FoundFiles::typeIndex(QStringView name) {
+  const QStringView extension = extensionIn(name);
   if (extension.isEmpty()) return 0;
-  const auto found = typeByExtension_.constFind(extension);
-  if (found != typeByExtension_.cend()) return *found;
+  const auto found = typeByExtension_.find(keyOf(extension));
+  if (found != typeByExtension_.end()) return found->second;
   const quint32 index = quint32(types_.size());
-  types_.push_back(fileTypeDescription(extension));
-  typeByExtension_.insert(extension, index);
+  const QString& kept = extensions_.emplace_back(extension.toString());
+  types_.push_back(fileTypeDescription(kept));
+  typeByExtension_.emplace(keyOf(kept), index);
   return index;
 }
 

@@ -3,10 +3,11 @@
 
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <QStringView>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/common/block_vector.h"
@@ -92,7 +93,7 @@ class FoundFiles {
 
  private:
   quint32 folderIndex(const QString& folder);
-  quint32 typeIndex(const QString& name);
+  quint32 typeIndex(QStringView name);
   void add(const QString& folder, QStringView name, quint32 type, bool isFolder, const FileStamps& stamps,
            const platform::FileSnapshot& snapshot, qint64 allocatedBytes);
   // A lasting copy of a name's characters.
@@ -101,7 +102,10 @@ class FoundFiles {
 
   std::vector<QString> folders_;
   std::vector<QString> types_;  // index 0: no extension, the empty text
-  QHash<QString, quint32> typeByExtension_;
+  // Looked up by a view of a name's extension, with no text made; the keys view the texts in
+  // extensions_, whose characters never move (a copy shares them).
+  std::vector<QString> extensions_;
+  std::unordered_map<std::u16string_view, quint32> typeByExtension_;
   Files files_;
   std::vector<quint64> devices_;
   // The names one after another in large blocks, never moved: a name costs its characters only.

@@ -11,8 +11,9 @@
 
 namespace tessaly {
 
-// Large files are read in blocks of this size: few calls, and an abort is seen soon.
-inline constexpr qint64 kLargeBlockSize = 1024 * 1024;
+// Large files are read in blocks of this size: a block stays in the processor's cache from
+// its read to its comparison, and an abort is seen soon.
+inline constexpr qint64 kLargeBlockSize = 128 * 1024;
 
 // The collection's files as the phases open them. Every opening must find the very file the
 // walk listed (device and inode), unchanged (size and write time) and, after the first, with the

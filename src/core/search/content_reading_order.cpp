@@ -70,6 +70,7 @@ FolderRuns ReadingOrder::runsOf(std::vector<CandidateGroup>& groups, PhaseRunner
     if (firstBlocks_[candidate->file] == kNotAsked) unplaced.push_back(candidate);
   }
   if (firstBlocks_.empty()) return inRuns(std::move(ordered), files_);
+  runner.readFromSpinningDisk();
   if (!unplaced.empty()) locate(std::move(unplaced), runner, phase, qint64(ordered.size()), bytes);
 
   const auto placeOf = [&](const ContentCandidate* candidate) {

@@ -43,7 +43,8 @@ class ReadingOrder {
 
   // The files of the groups in reading order. On a spinning disk, a file not met before is
   // first opened to ask where it lies; that runs as the phase with nothing read (a file the
-  // walk did not list is given no place, and the phase's own opening tells what became of it).
+  // walk did not list is given no place, and the phase's own opening tells what became of it),
+  // and the runner is told the disk spins.
   FolderRuns runsOf(std::vector<CandidateGroup>& groups, PhaseRunner& runner, ContentPhase phase, qint64 bytes);
 
  private:

@@ -21,9 +21,12 @@ class PhaseRunner {
  public:
   // How often the calling thread reports while the readers work.
   static constexpr std::chrono::milliseconds kReportInterval{10};
-  // Enough readers to keep a disk busy and use a few cores; more only contend for the disk.
-  static constexpr unsigned kMostReaders = 4;
+  // Readers by the cores: enough to keep a disk busy and use a few cores.
   static constexpr unsigned kFewestReaders = 2;
+  static constexpr unsigned kMostReadersByCores = 4;
+  // While the readers mostly wait on the disk, more of them keep more reads in flight, which a
+  // solid-state disk serves at once; at most this many.
+  static constexpr unsigned kMostReaders = 8;
 
   explicit PhaseRunner(Progress& progress) : progress_(progress) {}
 
@@ -32,9 +35,13 @@ class PhaseRunner {
 
   // Runs job(i) for every i below jobs on the reader threads, each i once, and returns when
   // all have ended. Meanwhile the calling thread reports the phase's progress against these
-  // totals, once before any reading and then every few milliseconds, and pumps as often.
-  // Jobs test cancelled() themselves.
+  // totals, once before any reading and then every few milliseconds, and pumps as often; and
+  // while the readers use less than half the cores they may, it adds a reader. Jobs test
+  // cancelled() themselves.
   void run(ContentPhase phase, size_t jobs, qint64 files, qint64 bytes, const std::function<void(size_t)>& job);
+  // On a spinning disk more reads in flight only make the head seek: the readers stay as many
+  // as the cores ask for.
+  void readFromSpinningDisk() { spinningDisk_ = true; }
   // Jobs tell what they have read.
   void counted(qint64 files, qint64 bytes);
   void reportProgress(const ContentProgress& progress);
@@ -48,6 +55,7 @@ class PhaseRunner {
 
  private:
   Progress& progress_;
+  bool spinningDisk_ = false;
   std::atomic<qint64> filesDone_{0};
   std::atomic<qint64> bytesDone_{0};
   std::vector<quint32> unreadable_;

@@ -185,14 +185,12 @@ class GroupComparison {
   bool keepOpen_ = false;
 };
 
-// A few files that fit in the first block are opened once, by the byte comparison: hashing
-// their first block would read them whole for nothing. Many such files are hashed first, so
-// that the comparison never meets more than a few different contents.
+// The byte comparison of a few files reads each byte once; a hash phase before it would read
+// them twice. Many files are hashed first, so that the comparison never meets more than a few
+// different contents.
 constexpr size_t kFewFilesComparedWithoutHash = 8;
 
-bool comparedWithoutHash(const CandidateGroup& group, qint64 size) {
-  return size <= kFirstBlockSize && group.size() <= kFewFilesComparedWithoutHash;
-}
+bool fewFiles(const CandidateGroup& group) { return group.size() <= kFewFilesComparedWithoutHash; }
 
 }  // namespace
 
@@ -235,7 +233,7 @@ std::vector<CandidateGroup> narrowByFirstBlock(std::vector<CandidateGroup> group
       [](qint64 size) {
         return Part{0, partsOf(size).firstEnd};
       },
-      [](const CandidateGroup& group, qint64 size) { return !comparedWithoutHash(group, size); });
+      [](const CandidateGroup& group, qint64 size) { return size > kFirstBlockSize || !fewFiles(group); });
 }
 
 std::vector<CandidateGroup> narrowByLastBlock(std::vector<CandidateGroup> groups, const CandidateFiles& files,
@@ -253,7 +251,7 @@ std::vector<CandidateGroup> narrowByWholeFile(std::vector<CandidateGroup> groups
   };
   return narrowByPart(
       std::move(groups), files, order, runner, ContentPhase::WholeFiles, middle,
-      [&](const CandidateGroup& group, qint64 size) { return group.size() > 2 && !middle(size).isEmpty(); });
+      [&](const CandidateGroup& group, qint64 size) { return !fewFiles(group) && !middle(size).isEmpty(); });
 }
 
 std::vector<CandidateGroup> confirmByBytes(std::vector<CandidateGroup> groups, const CandidateFiles& files,

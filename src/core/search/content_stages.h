@@ -35,8 +35,8 @@ std::vector<CandidateGroup> narrowByFirstBlock(std::vector<CandidateGroup> group
 // Each file's last block, for files larger than the first block.
 std::vector<CandidateGroup> narrowByLastBlock(std::vector<CandidateGroup> groups, const CandidateFiles& files,
                                               ReadingOrder& order, PhaseRunner& runner);
-// The middle between the two blocks, for groups of three or more: a pair goes straight to the
-// byte comparison, which reads its middle once instead of twice.
+// The middle between the two blocks, for groups of more than a few files: a few go straight
+// to the byte comparison, which reads their middles once instead of twice.
 std::vector<CandidateGroup> narrowByWholeFile(std::vector<CandidateGroup> groups, const CandidateFiles& files,
                                               ReadingOrder& order, PhaseRunner& runner);
 // Every byte of every file, the files of a group read side by side: only files equal to the

@@ -49,21 +49,24 @@ class CollectionOrder {
         key_(keyFields(mode)),
         line_(lineFields(mode)),
         folderRanks_(keyTextRanks(collection.folders())),
-        typeRanks_(collection.typeRanks()) {
-    entries_.reserve(files_.size());
-    for (quint32 file = 0; file < files_.size(); ++file) {
-      const FoundFile& found = files_[file];
-      const NameHead head = foldedHead(trimmedName(found));
-      entries_.push_back({found.size, head.first, file, head.more});
-    }
-  }
+        typeRanks_(collection.typeRanks()) {}
 
   // Puts the files in sorted order.
   void sort(FoundFiles::Files& files) {
-    std::sort(entries_.begin(), entries_.end(), [this](const Entry& a, const Entry& b) { return before(a, b); });
+    entries_.reserve(files_.size());
+    for (quint32 file = 0; file < files_.size(); ++file) entries_.push_back(entryOf(file));
+    sortEntries();
     // The sorted entries' files are the order itself, so no second array of a million is made.
     EntryFiles order{entries_};
     applyOrder(files, order);
+  }
+
+  // Puts some of the files, by collection index, in sorted order.
+  void sort(std::vector<quint32>& files) {
+    entries_.reserve(files.size());
+    for (quint32 file : files) entries_.push_back(entryOf(file));
+    sortEntries();
+    for (size_t place = 0; place < files.size(); ++place) files[place] = entries_[place].file;
   }
 
  private:
@@ -94,6 +97,16 @@ class CollectionOrder {
   static constexpr int kFirstCharacters = 8;
   static constexpr int kBitsPerCharacter = 8;
   static constexpr char16_t kBeyondOneByte = 0xFF;
+
+  Entry entryOf(quint32 file) const {
+    const FoundFile& found = files_[file];
+    const NameHead head = foldedHead(trimmedName(found));
+    return {found.size, head.first, file, head.more};
+  }
+
+  void sortEntries() {
+    std::sort(entries_.begin(), entries_.end(), [this](const Entry& a, const Entry& b) { return before(a, b); });
+  }
 
   static NameHead foldedHead(QStringView text) {
     NameHead head;
@@ -165,6 +178,22 @@ class CollectionOrder {
 
 void sortCollection(FileCollection& collection, MatchMode mode) {
   CollectionOrder(collection, mode).sort(collection.files());
+}
+
+void sortFound(const FileCollection& collection, MatchMode mode, std::vector<std::vector<quint32>>& groups,
+               std::vector<std::vector<quint32>*> lists) {
+  std::vector<quint32> found;
+  for (const std::vector<quint32>& group : groups) found.insert(found.end(), group.begin(), group.end());
+  for (const std::vector<quint32>* list : lists) found.insert(found.end(), list->begin(), list->end());
+  CollectionOrder(collection, mode).sort(found);
+  std::vector<quint32> place(collection.files().size());
+  for (size_t i = 0; i < found.size(); ++i) place[found[i]] = quint32(i);
+  const auto byPlace = [&](quint32 a, quint32 b) { return place[a] < place[b]; };
+  for (std::vector<quint32>& group : groups) std::sort(group.begin(), group.end(), byPlace);
+  for (std::vector<quint32>* list : lists) std::sort(list->begin(), list->end(), byPlace);
+  std::sort(groups.begin(), groups.end(), [&](const std::vector<quint32>& a, const std::vector<quint32>& b) {
+    return byPlace(a.front(), b.front());
+  });
 }
 
 std::vector<ResultEntry> addDups(const FileCollection& collection, MatchMode mode) {

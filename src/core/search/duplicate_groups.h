@@ -15,6 +15,11 @@ namespace tessaly {
 // so that files with equal keys are always neighbours. Name and type texts are compared without
 // regard to a-z case; sizes as numbers; dates and times in time order.
 void sortCollection(FileCollection& collection, MatchMode mode);
+// What a search found in a collection left in walk order, put in the order sortCollection
+// would have given it: each group's files and each list in that order, and the groups by
+// their first files. Sorting only the files found spares sorting all of them.
+void sortFound(const FileCollection& collection, MatchMode mode, std::vector<std::vector<quint32>>& groups,
+               std::vector<std::vector<quint32>*> lists);
 
 // The duplicate groups of a sorted collection: every run of two or more neighbours with equal
 // keys, in collection order, the first row shaded and the parity turning whenever a row

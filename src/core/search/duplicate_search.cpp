@@ -35,11 +35,11 @@ void DuplicateSearch::present(Progress& progress) {
     presentSameFolders(progress);
     return;
   }
-  sortCollection(collection_, settings_.matchMode);
   if (settings_.matchMode == MatchMode::SameContents) {
     presentSameContents(progress);
     return;
   }
+  sortCollection(collection_, settings_.matchMode);
   std::vector<ResultEntry> rows = addDups(collection_, settings_.matchMode);
   groupStarts_ = groupFirstRows(collection_, rows, settings_.matchMode);
   table_ = resultTable(collection_, std::move(rows), true);
@@ -48,6 +48,8 @@ void DuplicateSearch::present(Progress& progress) {
 // No column tells two groups of one size apart, so every group takes the other shade.
 void DuplicateSearch::presentSameContents(Progress& progress) {
   if (!progress.cancelled()) contentGroups_ = ContentSearch(progress).run(collection_);
+  sortFound(collection_, settings_.matchMode, contentGroups_.groups,
+            {&contentGroups_.unreadable, &contentGroups_.changed});
   std::vector<ResultEntry> rows;
   bool shaded = true;
   for (const std::vector<quint32>& group : contentGroups_.groups) {
