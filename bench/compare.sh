@@ -18,7 +18,6 @@
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 source "$repo/bench/release_build.sh"
-make_tree=$repo/../shared/bench/make_tree.py
 
 runs=5
 only=.

@@ -25,7 +25,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 if [ ! -d "$tree" ]; then
   echo "making $files files in $tree ..."
-  python3 "$repo/../shared/bench/make_tree.py" --files "$files" --seed 1 --quiet "$tree" >/dev/null
+  python3 "$make_tree" --files "$files" --seed 1 --quiet "$tree" >/dev/null
 fi
 
 work=$(mktemp -d)

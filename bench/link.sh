@@ -23,7 +23,6 @@ for tool in jdupes mkfs.btrfs; do
 done
 
 files=100000
-make_tree=${MAKE_TREE:-$repo/../shared/bench/make_tree.py}
 image=${LINK_BENCH_IMAGE:-${TMPDIR:-/tmp}/tessaly-link-bench.img}
 image_size=16G  # two trees of 2.3 GB on the disk (one sparse file of 2.7 GB each takes little)
 work=$(mktemp -d)

@@ -10,7 +10,6 @@ if [ $# -ge 1 ]; then cli=$1; else build_release_target tessaly-cli; cli=$bench_
 files=${SEARCH_BENCH_FILES:-200000}
 tree=${SEARCH_BENCH_TREE:-${TMPDIR:-/tmp}/tessaly-search-bench-$files}
 runs=${SEARCH_BENCH_RUNS:-7}
-make_tree=$repo/../shared/bench/make_tree.py
 
 [ -x "$cli" ] || { echo "no tessaly-cli at $cli" >&2; exit 2; }
 if [ ! -d "$tree" ]; then

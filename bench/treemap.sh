@@ -13,7 +13,7 @@ tree=${1:-${TREEMAP_BENCH_TREE:-${TMPDIR:-/tmp}/tessaly-map-bench}}
 if [ ! -d "$tree" ]; then
   echo "making 1,000,000 files in $tree ..."
   # Small contents: the map reads names and sizes, never data.
-  python3 "$repo/../shared/bench/make_tree.py" --files 1000000 --seed 1 --median-size 512 --bulk-max 65536 \
+  python3 "$make_tree" --files 1000000 --seed 1 --median-size 512 --bulk-max 65536 \
     --large-frac 0 --sparse 1 --quiet "$tree"
 fi
 work=$(mktemp -d)

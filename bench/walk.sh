@@ -12,7 +12,6 @@ source "$repo/bench/release_build.sh"
 if [ $# -ge 1 ]; then cli=$1; else build_release_target tessaly-cli; cli=$bench_build/src/app/cli/tessaly-cli; fi
 tree=${WALK_BENCH_TREE:-${TMPDIR:-/tmp}/tessaly-walk-bench}
 runs=${WALK_BENCH_RUNS:-9}
-make_tree=$repo/../shared/bench/make_tree.py
 
 [ -x "$cli" ] || { echo "no tessaly-cli at $cli" >&2; exit 2; }
 if [ ! -d "$tree" ]; then
