@@ -18,11 +18,10 @@ void crunchNumbers(StatisticsRecord& record, const WalkEntry& entry, const TypeF
   ++record.filesSelected;
   collectFileAttr(record, entry.attributes, entry.size);
   dropIntoHourSlot(record, entry);
-  const QString extension = extensionOf(entry.name).toUpper();
   addAge(record.ageAccessedCount, record.ageAccessedBytes, entry.accessStamp, entry.size, today);
   addAge(record.ageCreatedCount, record.ageCreatedBytes, entry.creationStamp, entry.size, today);
   addAge(record.ageModifiedCount, record.ageModifiedBytes, entry.writeStamp, entry.size, today);
-  record.types.countFile(extension, entry.size, entry.allocatedBytes);
+  record.types.countFile(extensionIn(entry.name), entry.size, entry.allocatedBytes);
   const size_t sizeClassIndex = size_t(sizeClass(entry.size));
   ++record.sizeCount[sizeClassIndex];
   record.sizeBytes[sizeClassIndex] += entry.size;

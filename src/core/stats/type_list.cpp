@@ -7,16 +7,16 @@
 
 namespace tessaly {
 
-TypeLine* TypeList::lineOf(const QString& extension, bool* made) {
+TypeLine* TypeList::lineOf(QStringView extension, bool* made) {
   *made = false;
   if (extension.size() > kLongestExtension) return nullptr;
-  const QString upper = extension.toUpper();
+  // Every file of a walk comes here: the upper-case text is made only for a new line.
   const auto place = std::lower_bound(
-      lines_.begin(), lines_.end(), upper,
-      [](const TypeLine& line, const QString& ext) { return line.extension.compare(ext, Qt::CaseInsensitive) < 0; });
-  if (place != lines_.end() && place->extension.compare(upper, Qt::CaseInsensitive) == 0) return &*place;
+      lines_.begin(), lines_.end(), extension,
+      [](const TypeLine& line, QStringView ext) { return line.extension.compare(ext, Qt::CaseInsensitive) < 0; });
+  if (place != lines_.end() && place->extension.compare(extension, Qt::CaseInsensitive) == 0) return &*place;
   *made = true;
-  return &*lines_.insert(place, TypeLine{upper});
+  return &*lines_.insert(place, TypeLine{extension.toString().toUpper()});
 }
 
 void TypeList::insertType(const QString& extension, qint64 size, bool addOnly) {
@@ -29,7 +29,7 @@ void TypeList::insertType(const QString& extension, qint64 size, bool addOnly) {
   line->bytes += size;
 }
 
-void TypeList::countFile(const QString& extension, qint64 size, qint64 diskBytes) {
+void TypeList::countFile(QStringView extension, qint64 size, qint64 diskBytes) {
   bool made = false;
   TypeLine* line = lineOf(extension, &made);
   if (!line) return;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <vector>
 
 namespace tessaly {
@@ -27,13 +28,13 @@ class TypeList {
   // Adds a file of the extension; with addOnly the extension only gets its line (count 0).
   void insertType(const QString& extension, qint64 size, bool addOnly = false);
   // Adds a file with the space it takes on the disk.
-  void countFile(const QString& extension, qint64 size, qint64 diskBytes);
+  void countFile(QStringView extension, qint64 size, qint64 diskBytes);
   void clear() { lines_.clear(); }
   const std::vector<TypeLine>& lines() const { return lines_; }
 
  private:
   // The extension's line, made when it has none; nullptr for an extension too long to get one.
-  TypeLine* lineOf(const QString& extension, bool* made);
+  TypeLine* lineOf(QStringView extension, bool* made);
 
   std::vector<TypeLine> lines_;
 };
