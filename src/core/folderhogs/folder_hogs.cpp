@@ -126,8 +126,7 @@ void FolderHogsScan::folderEntered(const QString& path, int depth) {
   if (builder_) builder_->folderEntered(path, depth);
   depth_ = depth;
   if (entered_.size() <= size_t(depth)) entered_.resize(size_t(depth) + 1);
-  entered_[size_t(depth)].records.clear();
-  entered_[size_t(depth)].matched = 0;
+  entered_[size_t(depth)].clear();
   if (mode_ == FolderHogsMode::MainFolders) {
     if (depth == 1) main_ = {};
     if (depth >= 2) ++main_.totals.subFolders;
@@ -180,18 +179,16 @@ void FolderHogsScan::folderLeft(const QString& path, int depth) {
   const Open& folder = mode_ == FolderHogsMode::MainFolders ? main_ : open_[size_t(depth)];
   // A copy of its own, the size of the path: shared, it would keep the walk's longer buffer.
   records_.push_back({folder.totals, driveTotal_, QString(path.constData(), path.size()), {}});
-  if (depth > 0) entered_[size_t(depth) - 1].records.push_back(records_.size() - 1);
+  if (depth > 0) entered_[size_t(depth) - 1].add(records_.size() - 1);
 }
 
-FolderRecord* FolderHogsScan::enteredLineNamed(EnteredLines& level, const QString& name) {
-  for (size_t at = level.matched; at < level.records.size(); ++at) {
-    FolderRecord& line = records_[level.records[at]];
-    const qsizetype slash = line.path.size() - name.size() - 1;
-    if (slash < 0 || line.path.at(slash) != u'/' || !line.path.endsWith(name)) continue;
-    level.matched = at + 1;
-    return &line;
-  }
-  return nullptr;
+FolderRecord* FolderHogsScan::enteredLineNamed(EnteredFolders<size_t>& level, const QString& name) {
+  const size_t* line = level.match([&](size_t record) {
+    const QString& path = records_[record].path;
+    const qsizetype slash = path.size() - name.size() - 1;
+    return slash >= 0 && path.at(slash) == u'/' && path.endsWith(name);
+  });
+  return line ? &records_[*line] : nullptr;
 }
 
 }  // namespace tessaly

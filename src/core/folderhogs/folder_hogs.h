@@ -13,6 +13,7 @@
 #include "core/grid/sort_directions.h"
 #include "core/space/space_tree_builder.h"
 #include "core/walk/directory_walk.h"
+#include "core/walk/entered_folders.h"
 #include "core/walk/seen_files.h"
 
 namespace tessaly {
@@ -59,19 +60,13 @@ class FolderHogsScan final : private WalkVisitor {
     FolderTotals totals;
     bool scanned = false;  // all folders: the file scan began
   };
-  // The lines of the sub-folders a level's walk entered, in the order entered: the level's file
-  // scan lists them again, and only there are their own blocks known.
-  struct EnteredLines {
-    std::vector<size_t> records;
-    size_t matched = 0;
-  };
 
   void folderEntered(const QString& path, int depth) override;
   void fileScanBegins(const QString& path, int depth) override;
   void entryFound(const QString& folder, const WalkEntry& entry) override;
   void folderLeft(const QString& path, int depth) override;
   // The line of the sub-folder of that name the level entered, or null when it has none.
-  FolderRecord* enteredLineNamed(EnteredLines& level, const QString& name);
+  FolderRecord* enteredLineNamed(EnteredFolders<size_t>& level, const QString& name);
 
   FolderHogsMode mode_;
   Progress& progress_;
@@ -81,10 +76,10 @@ class FolderHogsScan final : private WalkVisitor {
   std::optional<SpaceTreeBuilder> builder_;  // a new one, on a new tree, for each run
   DiskBytesOnce diskBytes_;                  // a file with several names takes its blocks at the first
   double driveTotal_ = 0;
-  int depth_ = 0;                      // the level whose entries come in
-  Open main_;                          // main folders: the one being walked
-  std::vector<Open> open_;             // all folders: one per open level
-  std::vector<EnteredLines> entered_;  // by depth
+  int depth_ = 0;                                // the level whose entries come in
+  Open main_;                                    // main folders: the one being walked
+  std::vector<Open> open_;                       // all folders: one per open level
+  std::vector<EnteredFolders<size_t>> entered_;  // by depth: the lines, by index in records_
   std::vector<FolderRecord> records_;
 };
 

@@ -30,10 +30,9 @@ void SpaceTreeBuilder::folderEntered(const QString& path, int depth) {
   } else {
     Level& parent = levels_[size_t(depth) - 1];
     level.folder = tree_.add(parent.folder, lastName(path), SpaceKind::Folder, 0, 0);
-    parent.entered.push_back(level.folder);
+    parent.entered.add(level.folder);
   }
   level.entered.clear();
-  level.matched = 0;
 }
 
 void SpaceTreeBuilder::entryFound(const QString&, const WalkEntry& entry) {
@@ -45,9 +44,10 @@ void SpaceTreeBuilder::addEntry(const WalkEntry& entry, qint64 diskBytes) {
   const QByteArray copied = entry.hostName ? QByteArray() : platform::encodePath(entry.name);
   const QByteArrayView hostName = entry.hostName ? QByteArrayView(entry.hostName) : QByteArrayView(copied);
   if (entry.isFolder()) {
-    const SpaceItemId entered = enteredFolderNamed(level, hostName);
-    if (entered != kNoSpaceItem) {
-      tree_.addOwnBytes(entered, diskBytes);
+    const SpaceItemId* entered =
+        level.entered.match([&](SpaceItemId item) { return tree_.hostName(item) == hostName; });
+    if (entered) {
+      tree_.addOwnBytes(*entered, diskBytes);
     } else {  // not entered: hidden, another drive, or no access
       tree_.add(level.folder, hostName, SpaceKind::Folder, diskBytes, 0);
     }
@@ -60,15 +60,6 @@ void SpaceTreeBuilder::addEntry(const WalkEntry& entry, qint64 diskBytes) {
 void SpaceTreeBuilder::folderLeft(const QString&, int depth) {
   levels_[size_t(depth)].entered.clear();
   depth_ = depth - 1;
-}
-
-SpaceItemId SpaceTreeBuilder::enteredFolderNamed(Level& level, QByteArrayView hostName) {
-  for (size_t at = level.matched; at < level.entered.size(); ++at) {
-    if (tree_.hostName(level.entered[at]) != hostName) continue;
-    level.matched = at + 1;
-    return level.entered[at];
-  }
-  return kNoSpaceItem;
 }
 
 }  // namespace tessaly

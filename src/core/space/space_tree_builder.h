@@ -7,6 +7,7 @@
 
 #include "core/space/space_tree.h"
 #include "core/walk/directory_walk.h"
+#include "core/walk/entered_folders.h"
 #include "core/walk/seen_files.h"
 
 namespace tessaly {
@@ -26,15 +27,12 @@ class SpaceTreeBuilder final : public WalkVisitor {
   void folderLeft(const QString& path, int depth) override;
 
  private:
-  // One open folder and the sub-folders the walk entered, in the order entered; its file scan
-  // lists them again in that order, and each one's own blocks are taken from there.
+  // One open folder and the sub-folders the walk entered; each one's own blocks are taken from
+  // the folder's file scan.
   struct Level {
     SpaceItemId folder = kNoSpaceItem;
-    std::vector<SpaceItemId> entered;
-    size_t matched = 0;
+    EnteredFolders<SpaceItemId> entered;
   };
-
-  SpaceItemId enteredFolderNamed(Level& level, QByteArrayView hostName);
 
   SpaceTree& tree_;
   std::vector<Level> levels_;  // by depth
