@@ -374,8 +374,7 @@ class PhaseRecorder final : public Progress {
   std::map<QString, qint64> bytesRead;
 };
 
-// A few files are compared byte for byte straight after their first and last blocks; many are
-// hashed whole first.
+// A few files are read once, by the byte comparison; many are hashed whole first.
 TEST(SameContents, PhasesComeInOrderAndNoByteIsReadMoreThanTwice) {
   const qint64 size = 3 * kMegabyte + 100;
   const QByteArray bytes = patterned(size, 8);
@@ -401,10 +400,42 @@ TEST(SameContents, PhasesComeInOrderAndNoByteIsReadMoreThanTwice) {
       if (phase != contentPhaseName(ContentPhase::Sizes)) read += done;
     }
     const bool fewFiles = copies <= 8;
-    EXPECT_LE(read, fewFiles ? (size + kFirstBlockSize + kLastBlockSize) * copies : 2 * size * copies);
+    if (fewFiles)
+      EXPECT_EQ(read, size * copies);
+    else
+      EXPECT_LE(read, 2 * size * copies);
     EXPECT_EQ(recorder.bytesRead[contentPhaseName(ContentPhase::WholeFiles)],
               fewFiles ? 0 : (size - kFirstBlockSize - kLastBlockSize) * copies);
     EXPECT_EQ(recorder.bytesRead[contentPhaseName(ContentPhase::Bytes)], size * copies);
+  }
+}
+
+// A few files that differ at an end are told apart by reading their ends only: by the byte
+// comparison, or on a spinning disk by the hash phases in the order of the disk.
+TEST(SameContents, AFewFilesThatDifferAtAnEndAreNotReadWhole) {
+  const qint64 size = 3 * kMegabyte;
+  const QByteArray bytes = patterned(size, 13);
+  testkit::TempTree tree;
+  tree.file(QStringLiteral("a/f.bin"), bytes);
+  tree.file(QStringLiteral("b/f.bin"), withByteAt(bytes, size - 1, 'e'));
+  tree.file(QStringLiteral("c/f.bin"), withByteAt(bytes, 0, 's'));
+  const std::unique_ptr<DuplicateSearch> files = walked(tree);
+  for (bool spins : {false, true}) {
+    SCOPED_TRACE(spins ? "spinning" : "not spinning");
+    FakeDiskPlaces disk;
+    disk.spins = spins;
+    PhaseRecorder recorder;
+    const ContentGroups found = ContentSearch(recorder, disk).run(files->collection());
+    EXPECT_TRUE(found.groups.empty());
+    qint64 read = 0;
+    for (const auto& [phase, done] : recorder.bytesRead) {
+      if (phase != contentPhaseName(ContentPhase::Sizes)) read += done;
+    }
+    // Three first blocks, then the last blocks of the two that begin alike.
+    EXPECT_EQ(read, 3 * kFirstBlockSize + 2 * kLastBlockSize);
+    const qint64 hashed = recorder.bytesRead[contentPhaseName(ContentPhase::FirstBlocks)] +
+                          recorder.bytesRead[contentPhaseName(ContentPhase::LastBlocks)];
+    EXPECT_EQ(hashed, spins ? read : 0);
   }
 }
 

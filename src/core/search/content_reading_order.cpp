@@ -87,6 +87,10 @@ FolderRuns ReadingOrder::runsOf(std::vector<CandidateGroup>& groups, PhaseRunner
   return inRuns(std::move(ordered), files_);
 }
 
+bool ReadingOrder::onSpinningDisk(const CandidateGroup& group) {
+  return std::any_of(group.begin(), group.end(), [this](const ContentCandidate& c) { return onSpinningDisk(c); });
+}
+
 bool ReadingOrder::onSpinningDisk(const ContentCandidate& candidate) {
   const quint64 device = files_.device(candidate);
   const auto known = spinningDevices_.find(device);

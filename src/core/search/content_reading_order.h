@@ -46,6 +46,8 @@ class ReadingOrder {
   // walk did not list is given no place, and the phase's own opening tells what became of it),
   // and the runner is told the disk spins.
   FolderRuns runsOf(std::vector<CandidateGroup>& groups, PhaseRunner& runner, ContentPhase phase, qint64 bytes);
+  // Whether a file of the group lies on a spinning disk.
+  bool onSpinningDisk(const CandidateGroup& group);
 
  private:
   bool onSpinningDisk(const ContentCandidate& candidate);
