@@ -220,28 +220,38 @@ bool comparedWithoutHash(const CandidateGroup& group, qint64 size, ReadingOrder&
 
 SizeClasses groupBySize(const FileCollection& collection, const std::vector<bool>& taking, PhaseRunner& runner) {
   const FoundFiles::Files& files = collection.files();
-  std::vector<quint32> order;
+  // Each size beside its file, so that the sort reads one array instead of the records.
+  struct SizedFile {
+    qint64 size;
+    quint32 file;
+  };
+  std::vector<SizedFile> order;
+  order.reserve(size_t(std::count(taking.begin(), taking.end(), true)));
   qint64 bytes = 0;
   for (quint32 i = 0; i < files.size(); ++i) {
     if (!taking[i]) continue;
-    order.push_back(i);
+    order.push_back({files[i].size, i});
     bytes += files[i].size;
   }
   const qint64 count = qint64(order.size());
   runner.reportProgress({ContentPhase::Sizes, 0, count, 0, bytes});
 
-  std::stable_sort(order.begin(), order.end(), [&](quint32 a, quint32 b) { return files[a].size < files[b].size; });
+  // By size, and in collection order within a size.
+  std::sort(order.begin(), order.end(), [](const SizedFile& a, const SizedFile& b) {
+    return a.size != b.size ? a.size < b.size : a.file < b.file;
+  });
   SizeClasses classes;
   for (auto run = order.begin(); run != order.end();) {
-    const qint64 size = files[*run].size;
-    const auto end = std::find_if(run, order.end(), [&](quint32 i) { return files[i].size != size; });
+    const qint64 size = run->size;
+    const auto end = std::find_if(run, order.end(), [&](const SizedFile& sized) { return sized.size != size; });
     if (size == 0) {
-      classes.empties.assign(run, end);
+      for (auto i = run; i != end; ++i) classes.empties.push_back(i->file);
     } else if (end - run >= 2) {
       CandidateGroup& group = classes.groups.emplace_back();
+      group.reserve(size_t(end - run));
       for (auto i = run; i != end; ++i) {
         ContentCandidate& candidate = group.emplace_back();
-        candidate.file = *i;
+        candidate.file = i->file;
       }
     }
     run = end;
