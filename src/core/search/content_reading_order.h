@@ -26,8 +26,7 @@ class DiskPlaces {
 };
 
 // The files a hash phase reads, in the order they are read, and where each run starts (the
-// last entry is the end). A run's files lie in one folder and are opened through one
-// descriptor of it.
+// last entry is the end). A run's files lie in one folder.
 struct FolderRuns {
   std::vector<ContentCandidate*> files;
   std::vector<size_t> starts;

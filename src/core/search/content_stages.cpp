@@ -41,12 +41,11 @@ std::vector<CandidateGroup> narrowByPart(std::vector<CandidateGroup> groups, con
   }
   const FolderRuns runs = order.runsOf(reading, runner, phase, bytes);
   runner.run(phase, runs.starts.size() - 1, qint64(runs.files.size()), bytes, [&](size_t run) {
-    const platform::OpenFolder folder = files.openFolder(files.folder(*runs.files[runs.starts[run]]));
     for (size_t i = runs.starts[run]; i < runs.starts[run + 1] && !runner.cancelled(); ++i) {
       ContentCandidate& candidate = *runs.files[i];
       platform::ReadOnlyFile file;
       const Part part = partOf(files.size(candidate));
-      if (files.open(candidate, folder, file)) hashPart(candidate, file, part.from, part.to, runner, &candidate.hash);
+      if (files.open(candidate, file)) hashPart(candidate, file, part.from, part.to, runner, &candidate.hash);
       runner.counted(1, 0);
     }
   });

@@ -17,8 +17,8 @@ namespace tessaly {
 // stays with the others of its group only while everything read so far is equal. Files that
 // cannot be read or change on the way are left out (the runner notes them); the rest of their
 // group goes on. After a cancel a phase returns at once with nothing proven. The hash phases
-// read the files in the order a ReadingOrder gives, each run of one folder through one descriptor
-// of the folder.
+// read the files in the order a ReadingOrder gives; every phase opens a file through its
+// folder's descriptor, kept open for the search.
 
 // The collection's files (each collected once) that take part, in groups of one size, two or
 // more to a size. Empty files are apart: they are equal without reading.
