@@ -24,6 +24,8 @@ namespace tessaly::platform {
 namespace {
 
 constexpr int kChildFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+// Descriptors left for the program's own files, sockets and the folder a walk is opening.
+constexpr long kSpareDescriptors = 64;
 constexpr unsigned kStatusMask = STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_INO | STATX_ATIME | STATX_MTIME |
                                  STATX_BTIME | STATX_MNT_ID | STATX_UID | STATX_BLOCKS | STATX_NLINK;
 
@@ -208,10 +210,15 @@ bool readNamedEntries(const OpenFolder& folder, std::vector<NamedEntry>* entries
 int folderDescriptorBudget() {
   struct rlimit limit;
   if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return 16;
-  // Leave room for the program's own files, sockets and the folder a walk is opening.
   const rlim_t soft = limit.rlim_cur == RLIM_INFINITY ? 1 << 20 : limit.rlim_cur;
-  const long spare = long(soft) - 64;
+  const long spare = long(soft) - kSpareDescriptors;
   return int(qBound(8L, spare / 2, 4096L));
+}
+
+void reserveDescriptors(int count) {
+  // The lowest free descriptor at or above the top asked for makes the table that large.
+  const int top = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, count + int(kSpareDescriptors));
+  if (top >= 0) ::close(top);
 }
 
 qint64 localWallSeconds(qint64 secondsSinceEpoch) {

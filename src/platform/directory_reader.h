@@ -131,6 +131,10 @@ bool readNamedEntries(const OpenFolder& folder, std::vector<NamedEntry>* entries
 
 // The number of descriptors this process may still open, less a reserve for everything else.
 int folderDescriptorBudget();
+// Makes room in the process's table of descriptors for this many more at once. The table only
+// grows, and each time it doubles while other threads run, it waits for every processor: growing
+// it once, up front, spares a search that opens many folders from its threads that wait.
+void reserveDescriptors(int count);
 
 // Seconds since the epoch moved to local wall-clock seconds (the local offset added).
 qint64 localWallSeconds(qint64 secondsSinceEpoch);

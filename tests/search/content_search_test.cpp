@@ -12,10 +12,13 @@
 #include <QFile>
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
+#include <thread>
 
+#include "core/search/content_folders.h"
 #include "core/search/duplicate_search.h"
 #include "group_paths.h"
 #include "platform/host_path.h"
@@ -374,8 +377,7 @@ class PhaseRecorder final : public Progress {
   std::map<QString, qint64> bytesRead;
 };
 
-// A few files are compared byte for byte straight after their first and last blocks; many are
-// hashed whole first.
+// A few files are read once, by the byte comparison; many are hashed whole first.
 TEST(SameContents, PhasesComeInOrderAndNoByteIsReadMoreThanTwice) {
   const qint64 size = 3 * kMegabyte + 100;
   const QByteArray bytes = patterned(size, 8);
@@ -401,10 +403,42 @@ TEST(SameContents, PhasesComeInOrderAndNoByteIsReadMoreThanTwice) {
       if (phase != contentPhaseName(ContentPhase::Sizes)) read += done;
     }
     const bool fewFiles = copies <= 8;
-    EXPECT_LE(read, fewFiles ? (size + kFirstBlockSize + kLastBlockSize) * copies : 2 * size * copies);
+    if (fewFiles)
+      EXPECT_EQ(read, size * copies);
+    else
+      EXPECT_LE(read, 2 * size * copies);
     EXPECT_EQ(recorder.bytesRead[contentPhaseName(ContentPhase::WholeFiles)],
               fewFiles ? 0 : (size - kFirstBlockSize - kLastBlockSize) * copies);
     EXPECT_EQ(recorder.bytesRead[contentPhaseName(ContentPhase::Bytes)], size * copies);
+  }
+}
+
+// A few files that differ at an end are told apart by reading their ends only: by the byte
+// comparison, or on a spinning disk by the hash phases in the order of the disk.
+TEST(SameContents, AFewFilesThatDifferAtAnEndAreNotReadWhole) {
+  const qint64 size = 3 * kMegabyte;
+  const QByteArray bytes = patterned(size, 13);
+  testkit::TempTree tree;
+  tree.file(QStringLiteral("a/f.bin"), bytes);
+  tree.file(QStringLiteral("b/f.bin"), withByteAt(bytes, size - 1, 'e'));
+  tree.file(QStringLiteral("c/f.bin"), withByteAt(bytes, 0, 's'));
+  const std::unique_ptr<DuplicateSearch> files = walked(tree);
+  for (bool spins : {false, true}) {
+    SCOPED_TRACE(spins ? "spinning" : "not spinning");
+    FakeDiskPlaces disk;
+    disk.spins = spins;
+    PhaseRecorder recorder;
+    const ContentGroups found = ContentSearch(recorder, disk).run(files->collection());
+    EXPECT_TRUE(found.groups.empty());
+    qint64 read = 0;
+    for (const auto& [phase, done] : recorder.bytesRead) {
+      if (phase != contentPhaseName(ContentPhase::Sizes)) read += done;
+    }
+    // Three first blocks, then the last blocks of the two that begin alike.
+    EXPECT_EQ(read, 3 * kFirstBlockSize + 2 * kLastBlockSize);
+    const qint64 hashed = recorder.bytesRead[contentPhaseName(ContentPhase::FirstBlocks)] +
+                          recorder.bytesRead[contentPhaseName(ContentPhase::LastBlocks)];
+    EXPECT_EQ(hashed, spins ? read : 0);
   }
 }
 
@@ -519,6 +553,97 @@ TEST(SameContents, AFileReplacedBeforeItIsPlacedIsLeftOutAsChanged) {
   ASSERT_EQ(found.changed.size(), 1u);
   EXPECT_EQ(files->collection().fullPath(files->collection().files()[found.changed.front()]), replaced);
   EXPECT_EQ(spinning.asked, 2);  // the two files the walk listed
+}
+
+// The folders of a walked tree, and where each is in the collection.
+std::map<QString, quint32> folderIndexes(const FileCollection& collection) {
+  std::map<QString, quint32> indexes;
+  for (quint32 i = 0; i < collection.folders().size(); ++i) indexes[collection.folders()[i]] = i;
+  return indexes;
+}
+
+bool isTheFolderAt(const platform::OpenFolder& folder, const QString& path) {
+  struct stat opened {};
+  struct stat named {};
+  return folder.isOpen() && ::fstat(folder.descriptor(), &opened) == 0 &&
+         ::lstat(QFile::encodeName(path).constData(), &named) == 0 && opened.st_dev == named.st_dev &&
+         opened.st_ino == named.st_ino;
+}
+
+int openDescriptors() {
+  const auto entries = std::filesystem::directory_iterator("/proc/self/fd");
+  return int(std::distance(std::filesystem::begin(entries), std::filesystem::end(entries)));
+}
+
+// Readers ask for the folders in different orders at once: each folder is opened once and kept,
+// the one the walk listed, and every descriptor is closed with the set.
+TEST(CandidateFolders, ReadersAtOnceShareOneOpeningOfEachFolder) {
+  testkit::TempTree tree;
+  for (const char* path : {"f", "a/f", "a/b/f", "a/b/c/f", "d/f", "d/e/f"}) tree.file(QString::fromUtf8(path), "x");
+  const std::unique_ptr<DuplicateSearch> files = walked(tree);
+  const std::map<QString, quint32> indexes = folderIndexes(files->collection());
+  ASSERT_EQ(indexes.size(), 6u);
+  const int descriptorsBefore = openDescriptors();
+  {
+    CandidateFolders folders(files->collection(), 64);
+    constexpr int kReaders = 4;
+    std::vector<std::vector<int>> seen(kReaders);
+    std::vector<std::thread> readers;
+    for (int r = 0; r < kReaders; ++r) {
+      readers.emplace_back([&, r] {
+        std::vector<quint32> order;
+        for (const auto& [path, index] : indexes) order.push_back(index);
+        if (r % 2) std::reverse(order.begin(), order.end());
+        for (quint32 index : order) seen[size_t(r)].push_back(folders.folder(index).descriptor());
+      });
+    }
+    for (std::thread& reader : readers) reader.join();
+    for (const auto& [path, index] : indexes) {
+      SCOPED_TRACE(path.toStdString());
+      const platform::OpenFolder& folder = folders.folder(index);
+      EXPECT_TRUE(isTheFolderAt(folder, path));
+      EXPECT_EQ(&folders.folder(index), &folder);
+    }
+    for (const std::vector<int>& descriptors : seen) {
+      for (int descriptor : descriptors) {
+        // Given none while another reader opened it, or the one kept.
+        const bool kept = std::any_of(indexes.begin(), indexes.end(), [&](const auto& entry) {
+          return folders.folder(entry.second).descriptor() == descriptor;
+        });
+        EXPECT_TRUE(descriptor == -1 || kept);
+      }
+    }
+    EXPECT_EQ(openDescriptors(), descriptorsBefore + int(indexes.size()));
+  }
+  EXPECT_EQ(openDescriptors(), descriptorsBefore);
+}
+
+// A folder replaced by a link to it is not followed; past the budget a folder is given none; the
+// search still reads those files by their paths and finds the same groups.
+TEST(CandidateFolders, ALinkInAFoldersPlaceOrASpentBudgetLeavesTheFolderClosed) {
+  testkit::TempTree tree;
+  for (const char* path : {"a/f", "a/b/f", "c/f", "d/f"}) tree.file(QString::fromUtf8(path), "same");
+  const std::unique_ptr<DuplicateSearch> files = walked(tree);
+  const std::map<QString, quint32> indexes = folderIndexes(files->collection());
+  const QString b = tree.path(QStringLiteral("a/b"));
+  ASSERT_EQ(::rename(QFile::encodeName(b).constData(), QFile::encodeName(b + QStringLiteral(".moved")).constData()), 0);
+  ASSERT_TRUE(QFile::link(b + QStringLiteral(".moved"), b));
+  {
+    CandidateFolders folders(files->collection(), 64);
+    EXPECT_FALSE(folders.folder(indexes.at(b)).isOpen());
+    EXPECT_TRUE(
+        isTheFolderAt(folders.folder(indexes.at(tree.path(QStringLiteral("a")))), tree.path(QStringLiteral("a"))));
+  }
+  {
+    CandidateFolders folders(files->collection(), 2);
+    EXPECT_TRUE(folders.folder(indexes.at(tree.path(QStringLiteral("c")))).isOpen());
+    EXPECT_TRUE(folders.folder(indexes.at(tree.path(QStringLiteral("d")))).isOpen());
+    EXPECT_FALSE(folders.folder(indexes.at(tree.path(QStringLiteral("a")))).isOpen());
+  }
+  Progress silent;
+  const ContentGroups found = ContentSearch(silent).run(files->collection());
+  ASSERT_EQ(found.groups.size(), 1u);
+  EXPECT_EQ(found.groups.front().size(), 4u);
 }
 
 TEST(SameContents, ThePhaseTextTellsFilesAndBytes) {

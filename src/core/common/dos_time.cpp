@@ -64,14 +64,46 @@ DosStamp packWallSeconds(qint64 wallSeconds) {
          DosStamp(secondOfDay % 60 / 2);
 }
 
+namespace {
+
+struct DateParts {
+  int year;
+  int month;
+  int day;
+};
+DateParts datePartsOf(DosStamp stamp) {
+  return {int(stamp >> 25) + 1980, int((stamp >> 21) & 0xF), int((stamp >> 16) & 0x1F)};
+}
+
+struct TimeParts {
+  int hour;
+  int minute;
+  int second;
+};
+TimeParts timePartsOf(DosStamp stamp) {
+  return {int((stamp >> 11) & 0x1F), int((stamp >> 5) & 0x3F), int(stamp & 0x1F) * 2};
+}
+
+}  // namespace
+
+bool stampDateIsValid(DosStamp stamp) {
+  const DateParts d = datePartsOf(stamp);
+  return QDate::isValid(d.year, d.month, d.day);
+}
+
+bool stampTimeIsValid(DosStamp stamp) {
+  const TimeParts t = timePartsOf(stamp);
+  return QTime::isValid(t.hour, t.minute, t.second);
+}
+
 QDate stampDate(DosStamp stamp) {
-  const int year = int(stamp >> 25) + 1980, month = int((stamp >> 21) & 0xF), day = int((stamp >> 16) & 0x1F);
-  return QDate::isValid(year, month, day) ? QDate(year, month, day) : QDate();
+  const DateParts d = datePartsOf(stamp);
+  return stampDateIsValid(stamp) ? QDate(d.year, d.month, d.day) : QDate();
 }
 
 QTime stampTime(DosStamp stamp) {
-  const int hour = int((stamp >> 11) & 0x1F), minute = int((stamp >> 5) & 0x3F), second = int(stamp & 0x1F) * 2;
-  return QTime::isValid(hour, minute, second) ? QTime(hour, minute, second) : QTime();
+  const TimeParts t = timePartsOf(stamp);
+  return stampTimeIsValid(stamp) ? QTime(t.hour, t.minute, t.second) : QTime();
 }
 
 QDateTime unpackDosStamp(DosStamp stamp) {
@@ -81,7 +113,7 @@ QDateTime unpackDosStamp(DosStamp stamp) {
   return QDateTime(date, time);
 }
 
-bool stampUnpacks(DosStamp stamp) { return stampDate(stamp).isValid() && stampTime(stamp).isValid(); }
+bool stampUnpacks(DosStamp stamp) { return stampDateIsValid(stamp) && stampTimeIsValid(stamp); }
 
 QString stampDateText(DosStamp stamp) {
   if (stamp == 0) return {};

@@ -32,6 +32,9 @@ QDateTime unpackDosStamp(DosStamp stamp);
 // lookup, so the per-file work of the searches and statistics uses these.
 QDate stampDate(DosStamp stamp);
 QTime stampTime(DosStamp stamp);
+// Whether the stamp's date half, or its time half, names a real date or time of day.
+bool stampDateIsValid(DosStamp stamp);
+bool stampTimeIsValid(DosStamp stamp);
 // Both fields are in range; a stamp that does not unpack shows 1 January 1980, 12:00:00.
 bool stampUnpacks(DosStamp stamp);
 

@@ -19,8 +19,8 @@ struct HalvesThatUnpack {
   std::vector<bool> times = std::vector<bool>(kHalfCount);
   HalvesThatUnpack() {
     for (quint32 half = 0; half < kHalfCount; ++half) {
-      dates[half] = stampDate(half << kHalfBits).isValid();
-      times[half] = stampTime(half).isValid();
+      dates[half] = stampDateIsValid(half << kHalfBits);
+      times[half] = stampTimeIsValid(half);
     }
   }
 };

@@ -32,26 +32,19 @@ struct HashStateDeleter {
 
 }  // namespace
 
-platform::OpenFolder CandidateFiles::openFolder(quint32 folder) const {
-  return platform::OpenFolder::openReal(collection_.shared()->folders()[folder]);
-}
-
-bool CandidateFiles::open(ContentCandidate& candidate, const platform::OpenFolder& folder,
-                          platform::ReadOnlyFile& file) const {
-  if (!folder.isOpen()) return open(candidate, file);
-  file.openIn(folder, found(candidate).name());
-  return checkOpened(candidate, file);
-}
-
-bool CandidateFiles::openListed(const ContentCandidate& candidate, const platform::OpenFolder& folder,
-                                platform::ReadOnlyFile& file) const {
-  return folder.isOpen() && file.openIn(folder, found(candidate).name()) &&
-         file.openedSnapshot() == collection_.snapshot(found(candidate));
-}
-
 bool CandidateFiles::open(ContentCandidate& candidate, platform::ReadOnlyFile& file) const {
-  file.open(collection_.fullPath(found(candidate)));
+  openFile(candidate, file);
   return checkOpened(candidate, file);
+}
+
+bool CandidateFiles::openListed(const ContentCandidate& candidate, platform::ReadOnlyFile& file) const {
+  return openFile(candidate, file) && file.openedSnapshot() == collection_.snapshot(found(candidate));
+}
+
+bool CandidateFiles::openFile(const ContentCandidate& candidate, platform::ReadOnlyFile& file) const {
+  const platform::OpenFolder& folder = folders_.folder(found(candidate).folder);
+  if (folder.isOpen()) return file.openIn(folder, found(candidate).name());
+  return file.open(collection_.fullPath(found(candidate)));
 }
 
 bool CandidateFiles::checkOpened(ContentCandidate& candidate, const platform::ReadOnlyFile& file) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/search/content_candidates.h"
+#include "core/search/content_folders.h"
 #include "core/search/content_runner.h"
 #include "core/search/file_collection.h"
 #include "platform/directory_reader.h"
@@ -20,7 +21,8 @@ inline constexpr qint64 kLargeBlockSize = 128 * 1024;
 // status-change time the first found; otherwise the candidate is marked and left out.
 class CandidateFiles {
  public:
-  explicit CandidateFiles(const FileCollection& collection) : collection_(collection) {}
+  CandidateFiles(const FileCollection& collection, CandidateFolders& folders)
+      : collection_(collection), folders_(folders) {}
 
   qint64 size(const ContentCandidate& candidate) const { return found(candidate).size; }
   quint32 folder(const ContentCandidate& candidate) const { return found(candidate).folder; }
@@ -28,27 +30,24 @@ class CandidateFiles {
   // How many files the collection holds: the bound of a candidate's index.
   size_t count() const { return collection_.files().size(); }
 
-  // A folder of the collection, for the candidates in it; not open when it cannot be.
-  platform::OpenFolder openFolder(quint32 folder) const;
   // Opens a candidate through its folder's descriptor, so the name is the whole lookup. Where
-  // the folder could not be opened (renamed, removed), the path tells what became of the file.
-  // False, with the candidate's state telling why, when it cannot be read.
-  bool open(ContentCandidate& candidate, const platform::OpenFolder& folder, platform::ReadOnlyFile& file) const;
-  // Opens a candidate through its folder's descriptor only to look at it, its state left
-  // alone: false when that fails or finds another file than the walk listed.
-  bool openListed(const ContentCandidate& candidate, const platform::OpenFolder& folder,
-                  platform::ReadOnlyFile& file) const;
-  // Opens a candidate by its path: for files read apart from the others of their folder.
+  // the folder is not open (renamed, removed, or past the budget), the path tells what became of
+  // the file. False, with the candidate's state telling why, when it cannot be read.
   bool open(ContentCandidate& candidate, platform::ReadOnlyFile& file) const;
+  // Opens a candidate as open does, only to look at it, its state left alone: false when that
+  // fails or finds another file than the walk listed.
+  bool openListed(const ContentCandidate& candidate, platform::ReadOnlyFile& file) const;
   // After the last reading of a phase: false, and the candidate marked changed, when the file
   // changed while it was read.
   bool stillUnchanged(ContentCandidate& candidate, const platform::ReadOnlyFile& file) const;
 
  private:
   const FoundFile& found(const ContentCandidate& candidate) const { return collection_.files()[candidate.file]; }
+  bool openFile(const ContentCandidate& candidate, platform::ReadOnlyFile& file) const;
   bool checkOpened(ContentCandidate& candidate, const platform::ReadOnlyFile& file) const;
 
   const FileCollection& collection_;
+  CandidateFolders& folders_;
 };
 
 // The XXH3 hash of the bytes [from, to), read a large block at a time; each block is counted

@@ -11,8 +11,8 @@
 namespace tessaly {
 namespace {
 
-// A phase reads the files of one folder through one descriptor of it, a run of at most this
-// many at a time, so that a huge folder still spreads over the readers.
+// A phase reads the files of one folder in runs of at most this many at a time, so that a
+// huge folder still spreads over the readers.
 constexpr size_t kMostFilesPerFolderRun = 256;
 
 // What firstBlocks_ holds for a file not asked yet, and for one whose place cannot be told.
@@ -87,6 +87,10 @@ FolderRuns ReadingOrder::runsOf(std::vector<CandidateGroup>& groups, PhaseRunner
   return inRuns(std::move(ordered), files_);
 }
 
+bool ReadingOrder::onSpinningDisk(const CandidateGroup& group) {
+  return std::any_of(group.begin(), group.end(), [this](const ContentCandidate& c) { return onSpinningDisk(c); });
+}
+
 bool ReadingOrder::onSpinningDisk(const ContentCandidate& candidate) {
   const quint64 device = files_.device(candidate);
   const auto known = spinningDevices_.find(device);
@@ -98,12 +102,11 @@ void ReadingOrder::locate(std::vector<ContentCandidate*> unplaced, PhaseRunner& 
                           qint64 files, qint64 bytes) {
   const FolderRuns runs = inRuns(std::move(unplaced), files_);
   runner.run(phase, runs.starts.size() - 1, files, bytes, [&](size_t run) {
-    const platform::OpenFolder folder = files_.openFolder(files_.folder(*runs.files[runs.starts[run]]));
     for (size_t i = runs.starts[run]; i < runs.starts[run + 1] && !runner.cancelled(); ++i) {
       const ContentCandidate& candidate = *runs.files[i];
       platform::ReadOnlyFile file;
       std::optional<quint64> place;
-      if (files_.openListed(candidate, folder, file)) place = places_.firstPhysicalOffset(file);
+      if (files_.openListed(candidate, file)) place = places_.firstPhysicalOffset(file);
       firstBlocks_[candidate.file] = place.value_or(kUntold);
     }
   });

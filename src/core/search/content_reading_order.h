@@ -26,8 +26,7 @@ class DiskPlaces {
 };
 
 // The files a hash phase reads, in the order they are read, and where each run starts (the
-// last entry is the end). A run's files lie in one folder and are opened through one
-// descriptor of it.
+// last entry is the end). A run's files lie in one folder.
 struct FolderRuns {
   std::vector<ContentCandidate*> files;
   std::vector<size_t> starts;
@@ -46,6 +45,8 @@ class ReadingOrder {
   // walk did not list is given no place, and the phase's own opening tells what became of it),
   // and the runner is told the disk spins.
   FolderRuns runsOf(std::vector<CandidateGroup>& groups, PhaseRunner& runner, ContentPhase phase, qint64 bytes);
+  // Whether a file of the group lies on a spinning disk.
+  bool onSpinningDisk(const CandidateGroup& group);
 
  private:
   bool onSpinningDisk(const ContentCandidate& candidate);

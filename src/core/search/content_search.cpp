@@ -14,7 +14,9 @@ ContentGroups ContentSearch::run(const FileCollection& collection) {
 }
 
 ContentGroups ContentSearch::run(const FileCollection& collection, const std::vector<bool>& taking) {
-  const CandidateFiles files(collection);
+  // Half the budget: the byte comparison holds files of large groups open besides.
+  CandidateFolders folders(collection, platform::folderDescriptorBudget() / 2);
+  const CandidateFiles files(collection, folders);
   ReadingOrder order(files, places_);
   SizeClasses sizes = groupBySize(collection, taking, runner_);
   std::vector<CandidateGroup> groups = narrowByFirstBlock(std::move(sizes.groups), files, order, runner_);

@@ -41,12 +41,11 @@ std::vector<CandidateGroup> narrowByPart(std::vector<CandidateGroup> groups, con
   }
   const FolderRuns runs = order.runsOf(reading, runner, phase, bytes);
   runner.run(phase, runs.starts.size() - 1, qint64(runs.files.size()), bytes, [&](size_t run) {
-    const platform::OpenFolder folder = files.openFolder(files.folder(*runs.files[runs.starts[run]]));
     for (size_t i = runs.starts[run]; i < runs.starts[run + 1] && !runner.cancelled(); ++i) {
       ContentCandidate& candidate = *runs.files[i];
       platform::ReadOnlyFile file;
       const Part part = partOf(files.size(candidate));
-      if (files.open(candidate, folder, file)) hashPart(candidate, file, part.from, part.to, runner, &candidate.hash);
+      if (files.open(candidate, file)) hashPart(candidate, file, part.from, part.to, runner, &candidate.hash);
       runner.counted(1, 0);
     }
   });
@@ -57,27 +56,30 @@ std::vector<CandidateGroup> narrowByPart(std::vector<CandidateGroup> groups, con
   return narrowed;
 }
 
-// The files of one group compared block by block. Classes of equal bytes so far start as one
-// and split wherever a block differs; the first file of a class to read a block gives the
-// bytes the others of the class are compared with.
+// The files of one group compared block by block, their ends first: files of one size that
+// differ mostly differ there, so a few files are told apart after two small reads each, in one
+// opening. Classes of equal bytes so far start as one and split wherever a block differs; the
+// first file of a class to read a block gives the bytes the others of the class are compared with.
 class GroupComparison {
  public:
   // openBudget: how many files one comparison may hold open.
   GroupComparison(CandidateGroup& group, const CandidateFiles& files, PhaseRunner& runner, qint64 openBudget)
-      : group_(group), files_(files), runner_(runner), size_(files.size(group.front())) {
+      : group_(group), files_(files), runner_(runner), size_(files.size(group.front())), parts_(partsOf(size_)) {
     members_.resize(group.size());
     classes_.emplace_back();
     classes_.front().members = int(group.size());
     // A group of many large files is opened again for each block rather than holding more
     // descriptors than the process may have.
-    keepOpen_ = size_ > kLargeBlockSize && qint64(group.size()) <= openBudget;
+    keepOpen_ = blockCount() > 1 && qint64(group.size()) <= openBudget;
   }
 
   // The member indexes of each class of two or more equal files; empty after an abort.
   std::vector<std::vector<size_t>> run() {
-    for (qint64 offset = 0; offset < size_ && anyClassOfTwo(); offset += kLargeBlockSize) {
+    const size_t blocks = blockCount();
+    for (size_t b = 0; b < blocks && anyClassOfTwo(); ++b) {
       if (runner_.cancelled()) return {};
-      compareBlock(offset, std::min(kLargeBlockSize, size_ - offset), offset + kLargeBlockSize >= size_);
+      const Part block = blockAt(b);
+      compareBlock(block.from, block.to - block.from, b + 1 == blocks);
     }
     std::vector<std::vector<size_t>> equal(classes_.size());
     for (size_t m = 0; m < members_.size(); ++m) {
@@ -101,6 +103,19 @@ class GroupComparison {
     std::vector<char> bytes;
     ReadBlock block(qint64 length) const { return {zeros ? nullptr : bytes.data(), length}; }
   };
+
+  // The first block, the last block, then the middle a large block at a time.
+  bool hasLastBlock() const { return parts_.lastStart < size_; }
+  size_t blockCount() const {
+    const qint64 middle = parts_.lastStart - parts_.firstEnd;
+    return 1 + (hasLastBlock() ? 1 : 0) + size_t((middle + kLargeBlockSize - 1) / kLargeBlockSize);
+  }
+  Part blockAt(size_t index) const {
+    if (index == 0) return {0, parts_.firstEnd};
+    if (hasLastBlock() && index == 1) return {parts_.lastStart, size_};
+    const qint64 from = parts_.firstEnd + qint64(index - (hasLastBlock() ? 2 : 1)) * kLargeBlockSize;
+    return {from, std::min(from + kLargeBlockSize, parts_.lastStart)};
+  }
 
   bool anyClassOfTwo() const {
     return std::any_of(classes_.begin(), classes_.end(), [](const Class& c) { return c.members >= 2; });
@@ -180,6 +195,7 @@ class GroupComparison {
   const CandidateFiles& files_;
   PhaseRunner& runner_;
   qint64 size_ = 0;
+  FileParts parts_;
   std::vector<Member> members_;
   std::vector<Class> classes_;
   bool keepOpen_ = false;
@@ -192,32 +208,49 @@ constexpr size_t kFewFilesComparedWithoutHash = 8;
 
 bool fewFiles(const CandidateGroup& group) { return group.size() <= kFewFilesComparedWithoutHash; }
 
+// A few files skip the hash phases: the byte comparison reads each of their bytes once, their
+// ends first. On a spinning disk the ends of a few large files are still hashed, in the order of
+// the disk, so that the comparison's seeks go to likely copies only.
+bool comparedWithoutHash(const CandidateGroup& group, qint64 size, ReadingOrder& order) {
+  return fewFiles(group) && (size <= kFirstBlockSize || !order.onSpinningDisk(group));
+}
+
 }  // namespace
 
 SizeClasses groupBySize(const FileCollection& collection, const std::vector<bool>& taking, PhaseRunner& runner) {
   const FoundFiles::Files& files = collection.files();
-  std::vector<quint32> order;
+  // Each size beside its file, so that the sort reads one array instead of the records.
+  struct SizedFile {
+    qint64 size;
+    quint32 file;
+  };
+  std::vector<SizedFile> order;
+  order.reserve(size_t(std::count(taking.begin(), taking.end(), true)));
   qint64 bytes = 0;
   for (quint32 i = 0; i < files.size(); ++i) {
     if (!taking[i]) continue;
-    order.push_back(i);
+    order.push_back({files[i].size, i});
     bytes += files[i].size;
   }
   const qint64 count = qint64(order.size());
   runner.reportProgress({ContentPhase::Sizes, 0, count, 0, bytes});
 
-  std::stable_sort(order.begin(), order.end(), [&](quint32 a, quint32 b) { return files[a].size < files[b].size; });
+  // By size, and in collection order within a size.
+  std::sort(order.begin(), order.end(), [](const SizedFile& a, const SizedFile& b) {
+    return a.size != b.size ? a.size < b.size : a.file < b.file;
+  });
   SizeClasses classes;
   for (auto run = order.begin(); run != order.end();) {
-    const qint64 size = files[*run].size;
-    const auto end = std::find_if(run, order.end(), [&](quint32 i) { return files[i].size != size; });
+    const qint64 size = run->size;
+    const auto end = std::find_if(run, order.end(), [&](const SizedFile& sized) { return sized.size != size; });
     if (size == 0) {
-      classes.empties.assign(run, end);
+      for (auto i = run; i != end; ++i) classes.empties.push_back(i->file);
     } else if (end - run >= 2) {
       CandidateGroup& group = classes.groups.emplace_back();
+      group.reserve(size_t(end - run));
       for (auto i = run; i != end; ++i) {
         ContentCandidate& candidate = group.emplace_back();
-        candidate.file = *i;
+        candidate.file = i->file;
       }
     }
     run = end;
@@ -233,14 +266,16 @@ std::vector<CandidateGroup> narrowByFirstBlock(std::vector<CandidateGroup> group
       [](qint64 size) {
         return Part{0, partsOf(size).firstEnd};
       },
-      [](const CandidateGroup& group, qint64 size) { return size > kFirstBlockSize || !fewFiles(group); });
+      [&](const CandidateGroup& group, qint64 size) { return !comparedWithoutHash(group, size, order); });
 }
 
 std::vector<CandidateGroup> narrowByLastBlock(std::vector<CandidateGroup> groups, const CandidateFiles& files,
                                               ReadingOrder& order, PhaseRunner& runner) {
   const auto lastBlock = [](qint64 size) { return Part{partsOf(size).lastStart, size}; };
   return narrowByPart(std::move(groups), files, order, runner, ContentPhase::LastBlocks, lastBlock,
-                      [&](const CandidateGroup&, qint64 size) { return !lastBlock(size).isEmpty(); });
+                      [&](const CandidateGroup& group, qint64 size) {
+                        return !lastBlock(size).isEmpty() && !comparedWithoutHash(group, size, order);
+                      });
 }
 
 std::vector<CandidateGroup> narrowByWholeFile(std::vector<CandidateGroup> groups, const CandidateFiles& files,

@@ -17,8 +17,8 @@ namespace tessaly {
 // stays with the others of its group only while everything read so far is equal. Files that
 // cannot be read or change on the way are left out (the runner notes them); the rest of their
 // group goes on. After a cancel a phase returns at once with nothing proven. The hash phases
-// read the files in the order a ReadingOrder gives, each run of one folder through one descriptor
-// of the folder.
+// read the files in the order a ReadingOrder gives; every phase opens a file through its
+// folder's descriptor, kept open for the search.
 
 // The collection's files (each collected once) that take part, in groups of one size, two or
 // more to a size. Empty files are apart: they are equal without reading.
@@ -28,19 +28,23 @@ struct SizeClasses {
 };
 SizeClasses groupBySize(const FileCollection& collection, const std::vector<bool>& taking, PhaseRunner& runner);
 
-// Each file's first block, read whole when the file is no larger; a group of a few files no
-// larger than the block passes unread, to be compared byte by byte.
+// The hash phases narrow groups of more than a few files, so that the byte comparison never
+// meets more than a few different contents. A group of a few files passes them unread: the
+// comparison reads each of its bytes once, the first and last blocks before the middle. Only on
+// a spinning disk are the ends of a few large files hashed first, in the order of the disk.
+
+// Each file's first block, read whole when the file is no larger.
 std::vector<CandidateGroup> narrowByFirstBlock(std::vector<CandidateGroup> groups, const CandidateFiles& files,
                                                ReadingOrder& order, PhaseRunner& runner);
 // Each file's last block, for files larger than the first block.
 std::vector<CandidateGroup> narrowByLastBlock(std::vector<CandidateGroup> groups, const CandidateFiles& files,
                                               ReadingOrder& order, PhaseRunner& runner);
-// The middle between the two blocks, for groups of more than a few files: a few go straight
-// to the byte comparison, which reads their middles once instead of twice.
+// The middle between the two blocks.
 std::vector<CandidateGroup> narrowByWholeFile(std::vector<CandidateGroup> groups, const CandidateFiles& files,
                                               ReadingOrder& order, PhaseRunner& runner);
-// Every byte of every file, the files of a group read side by side: only files equal to the
-// last byte stay together. Groups finished before a cancel stay proven.
+// Every byte of every file, the files of a group read side by side, the first and last blocks
+// before the middle: only files equal to the last byte stay together. Groups finished before a
+// cancel stay proven.
 std::vector<CandidateGroup> confirmByBytes(std::vector<CandidateGroup> groups, const CandidateFiles& files,
                                            PhaseRunner& runner);
 

@@ -64,7 +64,15 @@ class CollectionOrder {
   // Puts some of the files, by collection index, in sorted order.
   void sort(std::vector<quint32>& files) {
     entries_.reserve(files.size());
-    for (quint32 file : files) entries_.push_back(entryOf(file));
+    // Reading the keys is bound by memory latency (the files lie scattered in the collection):
+    // the records of files ahead are fetched early, then their names.
+    constexpr size_t kRecordsAhead = 16;
+    constexpr size_t kNamesAhead = 8;
+    for (size_t i = 0; i < files.size(); ++i) {
+      if (i + kRecordsAhead < files.size()) __builtin_prefetch(&files_[files[i + kRecordsAhead]]);
+      if (i + kNamesAhead < files.size()) __builtin_prefetch(files_[files[i + kNamesAhead]].name().data());
+      entries_.push_back(entryOf(files[i]));
+    }
     sortEntries();
     for (size_t place = 0; place < files.size(); ++place) files[place] = entries_[place].file;
   }
