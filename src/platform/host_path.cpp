@@ -130,7 +130,9 @@ void appendEncodedPath(QByteArray& out, QStringView path) {
   const qsizetype size = path.size();
   for (qsizetype i = 0; i < size; ++i) {
     const char16_t unit = path[i].unicode();
-    if (isHighSurrogate(unit) && i + 1 < size && isLowSurrogate(path[i + 1].unicode())) {
+    if (unit < 0x80) {
+      *to++ = char(unit);
+    } else if (isHighSurrogate(unit) && i + 1 < size && isLowSurrogate(path[i + 1].unicode())) {
       to = putUtf8(to, QChar::surrogateToUcs4(unit, path[++i].unicode()));
     } else if (isEscape(unit)) {
       *to++ = char(unit - kEscapeBase);

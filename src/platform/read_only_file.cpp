@@ -52,7 +52,11 @@ bool ReadOnlyFile::open(const QString& path) {
 
 bool ReadOnlyFile::openIn(const OpenFolder& folder, QStringView name) {
   close();
-  return adopt(::openat(folder.descriptor(), encodePath(name).constData(), kOpenFlags));
+  // One buffer a thread: a search opens many thousands of files a second by their names.
+  thread_local QByteArray encoded;
+  encoded.resize(0);
+  appendEncodedPath(encoded, name);
+  return adopt(::openat(folder.descriptor(), encoded.constData(), kOpenFlags));
 }
 
 bool ReadOnlyFile::adopt(int fd) {

@@ -3,6 +3,7 @@
 
 #include "core/common/dos_time.h"
 
+#include <array>
 #include <limits>
 
 #include "core/common/date_texts.h"
@@ -45,22 +46,27 @@ CivilTime civilTime(qint64 wallSeconds) {
 }
 
 DosStamp packWallSeconds(qint64 wallSeconds) {
-  // A walk packs three times of each file, and most fall on a few days: the date part of the
-  // last day packed is kept.
+  // A walk packs three times of each file (access, write, birth), mostly on a few days: the
+  // date part of each day met is kept, in a small table a thread.
   constexpr qint64 kSecondsPerDay = 86400;
-  thread_local qint64 lastDay = std::numeric_limits<qint64>::min();
-  thread_local DosStamp lastDate = 0;  // 0: the day is out of the stamps' range
+  constexpr size_t kDaysKept = 4096;  // eleven years, 64 KB a thread
+  struct KeptDay {
+    qint64 day = std::numeric_limits<qint64>::min();
+    DosStamp date = 0;  // 0: the day is out of the stamps' range
+  };
+  thread_local std::array<KeptDay, kDaysKept> kept;
   const qint64 day = wallSeconds >= 0 ? wallSeconds / kSecondsPerDay : (wallSeconds + 1) / kSecondsPerDay - 1;
-  if (day != lastDay) {
+  KeptDay& slot = kept[size_t(day) % kDaysKept];
+  if (slot.day != day) {
     const CivilTime civil = civilTime(day * kSecondsPerDay);
     const bool inRange = civil.year >= 1980 && civil.year <= 2107;
-    lastDate =
+    slot.date =
         inRange ? (DosStamp(civil.year - 1980) << 25) | (DosStamp(civil.month) << 21) | (DosStamp(civil.day) << 16) : 0;
-    lastDay = day;
+    slot.day = day;
   }
-  if (lastDate == 0) return 0;
+  if (slot.date == 0) return 0;
   const int secondOfDay = int(wallSeconds - day * kSecondsPerDay);
-  return lastDate | (DosStamp(secondOfDay / 3600) << 11) | (DosStamp(secondOfDay / 60 % 60) << 5) |
+  return slot.date | (DosStamp(secondOfDay / 3600) << 11) | (DosStamp(secondOfDay / 60 % 60) << 5) |
          DosStamp(secondOfDay % 60 / 2);
 }
 
