@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "core/common/dos_time.h"
+#include "core/common/long_time_texts.h"
+#include "core/common/text_routines.h"
 
 using namespace tessaly;
 
@@ -90,6 +92,34 @@ TEST(DosStamps, WallSecondsPackAsTheirCalendarDateAndTimeDo) {
          {instant, instant.addSecs(-17 * 3600 - 42 * 60 - 37), instant.addSecs(6 * 3600 + 17 * 60 + 22)})
       ASSERT_EQ(packWallSeconds(sameDay.toSecsSinceEpoch()), packDosStamp(sameDay)) << sameDay.toString().toStdString();
   }
+}
+
+// Every hour and minute, at the seconds where padding and carrying differ, in locales of
+// 24-hour and 12-hour clocks, AM/PM before or after the time, other digits and other marks:
+// the texts put together directly are the locale's own, in the digits 0-9.
+TEST(LongTimeTexts, AreTheLocalesTextsInLatinDigits) {
+  const QLocale saved;
+  const char* const names[] = {"C",     "en_US", "en_GB", "de_DE", "fr_FR", "es_MX", "ar_EG", "fa_IR", "hi_IN",
+                               "bn_BD", "ja_JP", "ko_KR", "zh_CN", "zh_TW", "th_TH", "he_IL", "ru_RU", "sv_SE"};
+  int formedHere = 0;
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+    const LongTimeTexts texts;
+    formedHere += texts.formsTextsItself() ? 1 : 0;
+    for (int minute = 0; minute < 24 * 60; ++minute) {
+      for (int second : {0, 1, 9, 10, 59}) {
+        const QTime time(minute / 60, minute % 60, second);
+        ASSERT_EQ(texts.text(time), withLatinDigits(QLocale().toString(time, longTimeFormat())))
+            << time.toString().toStdString();
+      }
+    }
+    if (QLatin1String(name) == QLatin1String("C") || QLatin1String(name) == QLatin1String("en_US")) {
+      EXPECT_TRUE(texts.formsTextsItself());
+    }
+  }
+  QLocale::setDefault(saved);
+  EXPECT_GT(formedHere, 5);
 }
 
 TEST(AgeInDays, IsTheAbsoluteDayDifference) {

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include "core/common/long_time_texts.h"
 #include "core/common/text_routines.h"
 
 namespace tessaly {
@@ -46,7 +47,7 @@ QString longTimeFormat() {
 
 QString shortDateText(const QDate& date) { return withLatinDigits(QLocale().toString(date, shortDateFormat())); }
 QString longDateText(const QDate& date) { return withLatinDigits(QLocale().toString(date, QLocale::LongFormat)); }
-QString longTimeText(const QTime& time) { return withLatinDigits(QLocale().toString(time, longTimeFormat())); }
+QString longTimeText(const QTime& time) { return LongTimeTexts().text(time); }
 
 QDate parseShortDate(const QString& text) { return QLocale().toDate(text.trimmed(), shortDateFormat()); }
 

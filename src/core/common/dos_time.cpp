@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "core/common/date_texts.h"
+#include "core/common/long_time_texts.h"
 
 namespace tessaly {
 
@@ -126,9 +127,11 @@ QString stampDateText(DosStamp stamp) {
   return shortDateText(stampUnpacks(stamp) ? stampDate(stamp) : QDate(1980, 1, 1));
 }
 
-QString stampTimeText(DosStamp stamp) {
+QString stampTimeText(DosStamp stamp) { return stampTimeText(stamp, LongTimeTexts()); }
+
+QString stampTimeText(DosStamp stamp, const LongTimeTexts& texts) {
   if (stamp == 0) return {};
-  return longTimeText(stampUnpacks(stamp) ? stampTime(stamp) : QTime(12, 0, 0));
+  return texts.text(stampUnpacks(stamp) ? stampTime(stamp) : QTime(12, 0, 0));
 }
 
 int ageInDaysOn(DosStamp stamp, const QDate& today) {

@@ -8,6 +8,8 @@
 
 namespace tessaly {
 
+class LongTimeTexts;
+
 // A local date and time packed in the 32-bit file-system form: year - 1980 in bits 25-31,
 // month 21-24, day 16-20, hour 11-15, minute 5-10, seconds / 2 in 0-4. 0 means "no date".
 using DosStamp = quint32;
@@ -42,6 +44,8 @@ bool stampUnpacks(DosStamp stamp);
 QString stampDateText(DosStamp stamp);
 // The stamp's time: the long time, "12:00:00" when invalid, empty for 0.
 QString stampTimeText(DosStamp stamp);
+// The same through the long time texts of one locale, for many stamps.
+QString stampTimeText(DosStamp stamp, const LongTimeTexts& texts);
 
 // Whole days between the stamp's date and today, -1 for 0 (absolute difference).
 int ageInDaysOn(DosStamp stamp, const QDate& today);

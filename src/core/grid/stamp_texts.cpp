@@ -30,8 +30,8 @@ bool unpacks(DosStamp stamp) {
   return halves.dates[stamp >> kHalfBits] && halves.times[stamp & kHalfMask];
 }
 
-const QString& cached(std::vector<QString>& texts, std::vector<bool>& have, quint32 key, DosStamp stamp,
-                      QString (*make)(DosStamp)) {
+template <typename Make>
+const QString& cached(std::vector<QString>& texts, std::vector<bool>& have, quint32 key, DosStamp stamp, Make make) {
   if (texts.empty()) {
     texts.resize(kStampKeyCount);
     have.resize(kStampKeyCount);
@@ -60,7 +60,10 @@ const QString& StampTexts::dateText(DosStamp stamp) {
 }
 
 const QString& StampTexts::timeText(DosStamp stamp) {
-  return cached(times_, haveTime_, timeKey(stamp), stamp, stampTimeText);
+  return cached(times_, haveTime_, timeKey(stamp), stamp, [this](DosStamp unformed) {
+    if (!longTimes_) longTimes_.emplace();
+    return stampTimeText(unformed, *longTimes_);
+  });
 }
 
 const QString& StampTexts::sizeText(qint64 bytes, SizeStyle style) {

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "core/common/dos_time.h"
+#include "core/common/long_time_texts.h"
 #include "core/common/size_texts.h"
 
 namespace tessaly {
@@ -36,6 +38,7 @@ class StampTexts {
   std::vector<bool> haveDate_;
   std::vector<QString> times_;
   std::vector<bool> haveTime_;
+  std::optional<LongTimeTexts> longTimes_;  // made for the first time text
 };
 
 }  // namespace tessaly
