@@ -18,12 +18,7 @@ void appendNumber(QString& text, int value, bool padded) {
 
 }  // namespace
 
-LongTimeTexts::LongTimeTexts()
-    : format_(longTimeFormat()),
-      amUpper_(withLatinDigits(locale_.amText().toUpper())),
-      pmUpper_(withLatinDigits(locale_.pmText().toUpper())),
-      amLower_(withLatinDigits(locale_.amText().toLower())),
-      pmLower_(withLatinDigits(locale_.pmText().toLower())) {
+LongTimeTexts::LongTimeTexts() : format_(longTimeFormat()) {
   if (!parse()) parts_.clear();
 }
 
@@ -50,6 +45,13 @@ bool LongTimeTexts::parse() {
           run = 2;
         }
         parts_.push_back({c == u'A' ? Field::AmPmUpper : Field::AmPmLower, {}});
+        if (!twelveHours_) {
+          // Only a twelve-hour format needs the locale's AM and PM.
+          amUpper_ = withLatinDigits(locale_.amText().toUpper());
+          pmUpper_ = withLatinDigits(locale_.pmText().toUpper());
+          amLower_ = withLatinDigits(locale_.amText().toLower());
+          pmLower_ = withLatinDigits(locale_.pmText().toLower());
+        }
         twelveHours_ = true;
         break;
       }
