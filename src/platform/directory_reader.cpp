@@ -26,6 +26,8 @@ namespace {
 constexpr int kChildFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
 // Descriptors left for the program's own files, sockets and the folder a walk is opening.
 constexpr long kSpareDescriptors = 64;
+constexpr long kMostFolderDescriptors = 4096;
+constexpr rlim_t kMostDescriptorsWanted = 65536;
 constexpr unsigned kStatusMask = STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_INO | STATX_ATIME | STATX_MTIME |
                                  STATX_BTIME | STATX_MNT_ID | STATX_UID | STATX_BLOCKS | STATX_NLINK;
 
@@ -97,6 +99,14 @@ ListedType listedType(unsigned char type) {
 const dirent64* record(const char* at) { return reinterpret_cast<const dirent64*>(at); }
 
 bool isSelfName(const char* name) { return name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)); }
+
+// The process's soft limit of descriptors, less the spare ones.
+long unreservedDescriptors() {
+  struct rlimit limit;
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return 16;
+  const rlim_t soft = limit.rlim_cur == RLIM_INFINITY ? 1 << 20 : limit.rlim_cur;
+  return long(soft) - kSpareDescriptors;
+}
 
 }  // namespace
 
@@ -207,12 +217,19 @@ bool readNamedEntries(const OpenFolder& folder, std::vector<NamedEntry>* entries
   return read;
 }
 
-int folderDescriptorBudget() {
+void raiseDescriptorLimit() {
   struct rlimit limit;
-  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return 16;
-  const rlim_t soft = limit.rlim_cur == RLIM_INFINITY ? 1 << 20 : limit.rlim_cur;
-  const long spare = long(soft) - kSpareDescriptors;
-  return int(qBound(8L, spare / 2, 4096L));
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+  const rlim_t wanted = std::min<rlim_t>(limit.rlim_max, kMostDescriptorsWanted);
+  if (limit.rlim_cur >= wanted) return;
+  limit.rlim_cur = wanted;
+  ::setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+int folderDescriptorBudget() { return int(qBound(8L, unreservedDescriptors() / 2, kMostFolderDescriptors)); }
+
+int heldFolderBudget() {
+  return int(qBound(0L, unreservedDescriptors() - folderDescriptorBudget(), long(kMostHeldFolders)));
 }
 
 void reserveDescriptors(int count) {

@@ -129,8 +129,16 @@ struct NamedEntry {
 // the entry. False when the folder cannot be read (what was read stays).
 bool readNamedEntries(const OpenFolder& folder, std::vector<NamedEntry>* entries);
 
+// Raises the process's soft limit of open descriptors towards its hard limit. A desktop starts
+// programs at 1,024, too few for a search that keeps each folder of a large tree open. The
+// toolkit and the libraries below it wait with poll, never select, so higher descriptors are safe.
+void raiseDescriptorLimit();
 // The number of descriptors this process may still open, less a reserve for everything else.
 int folderDescriptorBudget();
+// How many folders a search may keep open from its start to its end, on top of
+// folderDescriptorBudget(): the rest of the limit, at most kMostHeldFolders.
+int heldFolderBudget();
+inline constexpr int kMostHeldFolders = 32768;
 // Makes room in the process's table of descriptors for this many more at once. The table only
 // grows, and each time it doubles while other threads run, it waits for every processor: growing
 // it once, up front, spares a search that opens many folders from its threads that wait.
