@@ -26,8 +26,10 @@ namespace {
 constexpr int kChildFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
 // Descriptors left for the program's own files, sockets and the folder a walk is opening.
 constexpr long kSpareDescriptors = 64;
+// The most descriptors one walk, comparison or run holds at once.
 constexpr long kMostFolderDescriptors = 4096;
-constexpr rlim_t kMostDescriptorsWanted = 65536;
+// The most a process is taken to have: the kernel's own default ceiling.
+constexpr rlim_t kMostDescriptors = 1 << 20;
 constexpr unsigned kStatusMask = STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_INO | STATX_ATIME | STATX_MTIME |
                                  STATX_BTIME | STATX_MNT_ID | STATX_UID | STATX_BLOCKS | STATX_NLINK;
 
@@ -104,7 +106,7 @@ bool isSelfName(const char* name) { return name[0] == '.' && (name[1] == 0 || (n
 long unreservedDescriptors() {
   struct rlimit limit;
   if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return 16;
-  const rlim_t soft = limit.rlim_cur == RLIM_INFINITY ? 1 << 20 : limit.rlim_cur;
+  const rlim_t soft = std::min(limit.rlim_cur, kMostDescriptors);
   return long(soft) - kSpareDescriptors;
 }
 
@@ -220,7 +222,7 @@ bool readNamedEntries(const OpenFolder& folder, std::vector<NamedEntry>* entries
 void raiseDescriptorLimit() {
   struct rlimit limit;
   if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
-  const rlim_t wanted = std::min<rlim_t>(limit.rlim_max, kMostDescriptorsWanted);
+  const rlim_t wanted = std::min(limit.rlim_max, kMostDescriptors);
   if (limit.rlim_cur >= wanted) return;
   limit.rlim_cur = wanted;
   ::setrlimit(RLIMIT_NOFILE, &limit);

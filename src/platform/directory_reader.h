@@ -129,7 +129,7 @@ struct NamedEntry {
 // the entry. False when the folder cannot be read (what was read stays).
 bool readNamedEntries(const OpenFolder& folder, std::vector<NamedEntry>* entries);
 
-// Raises the process's soft limit of open descriptors towards its hard limit. A desktop starts
+// Raises the process's soft limit of open descriptors to its hard limit. A desktop starts
 // programs at 1,024, too few for a search that keeps each folder of a large tree open. The
 // toolkit and the libraries below it wait with poll, never select, so higher descriptors are safe.
 void raiseDescriptorLimit();

@@ -35,7 +35,7 @@ TEST(DescriptorLimit, AStartAtADesktopsLimitIsRaisedTowardsTheHardLimit) {
   const SoftLimit desktop(1024);
   raiseDescriptorLimit();
   const struct rlimit raised = SoftLimit::now();
-  EXPECT_EQ(raised.rlim_cur, std::min<rlim_t>(raised.rlim_max, 65536));
+  EXPECT_EQ(raised.rlim_cur, std::min<rlim_t>(raised.rlim_max, 1 << 20));
 }
 
 TEST(DescriptorLimit, TheBudgetsTogetherStayWithinTheSoftLimit) {
