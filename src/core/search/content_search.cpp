@@ -15,7 +15,8 @@ ContentGroups ContentSearch::run(const FileCollection& collection) {
 }
 
 ContentGroups ContentSearch::run(const FileCollection& collection, const std::vector<bool>& taking) {
-  CandidateFolders folders(collection, int(std::min(collection.folders().size(), size_t(platform::heldFolderBudget()))));
+  CandidateFolders folders(collection,
+                           int(std::min(collection.folders().size(), size_t(platform::heldFolderBudget()))));
   const CandidateFiles files(collection, folders);
   ReadingOrder order(files, places_);
   SizeClasses sizes = groupBySize(collection, taking, runner_);
