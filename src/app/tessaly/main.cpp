@@ -32,8 +32,8 @@ QStringList argumentsOf(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   if (const std::optional<int> answered = tessaly::app::answerOnTerminal(argumentsOf(argc, argv))) return *answered;
-  // The application takes the toolkit's own options out of argv; the rest are the program's.
   tessaly::platform::raiseDescriptorLimit();
+  // The application takes the toolkit's own options out of argv; the rest are the program's.
   QApplication app(argc, argv);
   tessaly::installTranslations(QLocale::system());
   const std::optional<QString> folder = tessaly::app::folderToOpen(argumentsOf(argc, argv));
