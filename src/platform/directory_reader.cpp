@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -101,6 +102,9 @@ ListedType listedType(unsigned char type) {
 const dirent64* record(const char* at) { return reinterpret_cast<const dirent64*>(at); }
 
 bool isSelfName(const char* name) { return name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)); }
+
+// The descriptors every search running now holds to its end.
+std::atomic<long> heldDescriptors{0};
 
 // The process's soft limit of descriptors, less the spare ones.
 long unreservedDescriptors() {
@@ -230,9 +234,15 @@ void raiseDescriptorLimit() {
 
 int folderDescriptorBudget() { return int(qBound(8L, unreservedDescriptors() / 2, kMostFolderDescriptors)); }
 
-int heldFolderBudget() {
-  return int(qBound(0L, unreservedDescriptors() - folderDescriptorBudget(), long(kMostHeldFolders)));
+HeldDescriptors::HeldDescriptors(size_t wanted) {
+  const long spare = qBound(0L, unreservedDescriptors() - folderDescriptorBudget(), long(kMostHeldDescriptors));
+  long held = heldDescriptors.load(std::memory_order_relaxed);
+  do {
+    count_ = int(std::min(long(std::min(wanted, size_t(kMostHeldDescriptors))), std::max(0L, spare - held)));
+  } while (!heldDescriptors.compare_exchange_weak(held, held + count_, std::memory_order_relaxed));
 }
+
+HeldDescriptors::~HeldDescriptors() { heldDescriptors.fetch_sub(count_, std::memory_order_relaxed); }
 
 void reserveDescriptors(int count) {
   // The lowest free descriptor at or above the top asked for makes the table that large.

@@ -135,10 +135,22 @@ bool readNamedEntries(const OpenFolder& folder, std::vector<NamedEntry>* entries
 void raiseDescriptorLimit();
 // The number of descriptors this process may still open, less a reserve for everything else.
 int folderDescriptorBudget();
-// How many folders a search may keep open from its start to its end, on top of
-// folderDescriptorBudget(): the rest of the limit, at most kMostHeldFolders.
-int heldFolderBudget();
-inline constexpr int kMostHeldFolders = 32768;
+// Descriptors a search keeps open from its start to its end, on top of folderDescriptorBudget():
+// taken from the rest of the limit, at most kMostHeldDescriptors, less what other searches
+// running at the same time hold; given back at the end.
+class HeldDescriptors {
+ public:
+  explicit HeldDescriptors(size_t wanted);
+  ~HeldDescriptors();
+  HeldDescriptors(const HeldDescriptors&) = delete;
+  HeldDescriptors& operator=(const HeldDescriptors&) = delete;
+
+  int count() const { return count_; }
+
+ private:
+  int count_ = 0;
+};
+inline constexpr int kMostHeldDescriptors = 32768;
 // Makes room in the process's table of descriptors for this many more at once. The table only
 // grows, and each time it doubles while other threads run, it waits for every processor: growing
 // it once, up front, spares a search that opens many folders from its threads that wait.

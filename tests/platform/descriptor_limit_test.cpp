@@ -44,12 +44,26 @@ TEST(DescriptorLimit, TheBudgetsTogetherStayWithinTheSoftLimit) {
     const SoftLimit limit(soft);
     SCOPED_TRACE(soft);
     const int folders = folderDescriptorBudget();
-    const int held = heldFolderBudget();
+    const HeldDescriptors held(size_t(1) << 30);
     EXPECT_GT(folders, 0);
-    EXPECT_GT(held, 0);
-    EXPECT_LE(held, kMostHeldFolders);
-    EXPECT_LT(rlim_t(folders + held), soft);
+    EXPECT_GT(held.count(), 0);
+    EXPECT_LE(held.count(), kMostHeldDescriptors);
+    EXPECT_LT(rlim_t(folders + held.count()), soft);
   }
+}
+
+TEST(DescriptorLimit, SearchesAtOnceShareTheHeldDescriptors) {
+  const SoftLimit desktop(1024);
+  const int all = HeldDescriptors(size_t(1) << 30).count();
+  ASSERT_GT(all, 100);
+  const HeldDescriptors few(100);
+  EXPECT_EQ(few.count(), 100);
+  {
+    const HeldDescriptors rest(size_t(1) << 30);
+    EXPECT_EQ(rest.count(), all - 100);
+    EXPECT_EQ(HeldDescriptors(10).count(), 0);
+  }
+  EXPECT_EQ(HeldDescriptors(size_t(1) << 30).count(), all - 100);
 }
 
 }  // namespace

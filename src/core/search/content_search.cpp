@@ -15,8 +15,9 @@ ContentGroups ContentSearch::run(const FileCollection& collection) {
 }
 
 ContentGroups ContentSearch::run(const FileCollection& collection, const std::vector<bool>& taking) {
-  CandidateFolders folders(collection,
-                           int(std::min(collection.folders().size(), size_t(platform::heldFolderBudget()))));
+  // Taken for the whole search: a search at the same time holds what this one leaves.
+  const platform::HeldDescriptors held(collection.folders().size());
+  CandidateFolders folders(collection, held.count());
   const CandidateFiles files(collection, folders);
   ReadingOrder order(files, places_);
   SizeClasses sizes = groupBySize(collection, taking, runner_);
