@@ -31,7 +31,7 @@ class SoftLimit {
   struct rlimit saved_;
 };
 
-TEST(DescriptorLimit, AStartAtADesktopsLimitIsRaisedTowardsTheHardLimit) {
+TEST(DescriptorLimit, AStartAtADesktopsLimitIsRaisedToTheHardLimit) {
   const SoftLimit desktop(1024);
   raiseDescriptorLimit();
   const struct rlimit raised = SoftLimit::now();
