@@ -16,11 +16,19 @@ namespace {
 // A helper takes this many entries of a folder at a time.
 constexpr size_t kBatchEntries = 8;
 // Bounds on what waits for the walk: looks in memory, and descriptors held open (a share
-// of what the walk's own folders may hold).
+// of what the walk's own folders may hold). Once looks wait on the disk, the helpers may read
+// further ahead: many small folders keep more reads in flight. On cached folders a wider
+// reach only costs the helpers more folders to choose from.
 constexpr size_t kMostEntriesHeld = size_t(1) << 15;
 constexpr int kShareOfDescriptors = 4;
+constexpr int kShareOfDescriptorsOnDisk = 2;
 constexpr size_t kFewestFoldersOpen = 2;
 constexpr size_t kMostFoldersOpen = 256;
+constexpr size_t kMostFoldersOpenOnDisk = 1024;
+
+size_t foldersOpenBound(int share, size_t most) {
+  return std::clamp(size_t(platform::folderDescriptorBudget() / share), kFewestFoldersOpen, most);
+}
 // About the time a look at a cached entry takes.
 constexpr int kSpinsBeforeLookingAgain = 128;
 // An idle helper polls for a new folder about as long as the walk takes to list a few.
@@ -81,8 +89,8 @@ bool FolderStatuses::entryStatus(size_t place, const char* name, const platform:
 
 StatusReadAhead::StatusReadAhead(ReadAheadHelpers helpers, Rules rules)
     : rules_(std::move(rules)),
-      mostFoldersOpen_(std::clamp(size_t(platform::folderDescriptorBudget() / kShareOfDescriptors), kFewestFoldersOpen,
-                                  kMostFoldersOpen)) {
+      mostFoldersOpenCached_(foldersOpenBound(kShareOfDescriptors, kMostFoldersOpen)),
+      mostFoldersOpenOnDisk_(foldersOpenBound(kShareOfDescriptorsOnDisk, kMostFoldersOpenOnDisk)) {
   for (int i = 0; i < helpers.onCall + helpers.reserves; ++i)
     helpers_.emplace_back([this, reserve = i >= helpers.onCall] { helperLoop(reserve); });
 }
@@ -105,7 +113,7 @@ std::shared_ptr<FolderStatuses> StatusReadAhead::lookAhead(SharedFolder folder, 
   hold(statuses, std::move(folder));
   // The folders furthest from the walk's way stop being helped. Those read ahead and not yet
   // entered are few already: the helpers read ahead only while there is room.
-  while (foldersOpen_ > mostFoldersOpen_) {
+  while (foldersOpen_ > mostFoldersOpen()) {
     FolderStatuses* last = nullptr;
     for (const auto& candidate : folders_)
       if (candidate->folder_ && !candidate->awaitsWalk_ && (!last || neededBefore(last->order_, candidate->order_)))
@@ -170,8 +178,12 @@ size_t StatusReadAhead::entriesLeft() const {
   return left;
 }
 
+size_t StatusReadAhead::mostFoldersOpen() const {
+  return waitingOnDisk_.load(std::memory_order_relaxed) ? mostFoldersOpenOnDisk_ : mostFoldersOpenCached_;
+}
+
 bool StatusReadAhead::roomFor(size_t entries) const {
-  return foldersOpen_ < mostFoldersOpen_ && entriesHeld_ + std::min(entries, kMostEntriesHeld) <= kMostEntriesHeld;
+  return foldersOpen_ < mostFoldersOpen() && entriesHeld_ + std::min(entries, kMostEntriesHeld) <= kMostEntriesHeld;
 }
 
 // A sub-folder the walk will enter, opened and listed ahead of it when there is room; null

@@ -117,6 +117,7 @@ class StatusReadAhead {
   void hold(const std::shared_ptr<FolderStatuses>& statuses, SharedFolder folder);
   std::shared_ptr<FolderStatuses> readAhead(const platform::OpenFolder& parent, const char* name,
                                             const platform::EntryStatus& looked, std::vector<quint32> order);
+  size_t mostFoldersOpen() const;
   bool roomFor(size_t entries) const;
   size_t entriesLeft() const;
   void helperLoop(bool reserve);
@@ -129,7 +130,8 @@ class StatusReadAhead {
   void forget(const FolderStatuses& statuses);
 
   const Rules rules_;
-  const size_t mostFoldersOpen_;
+  const size_t mostFoldersOpenCached_;
+  const size_t mostFoldersOpenOnDisk_;
   SpinLock lock_;
   std::condition_variable_any workArrived_;
   std::condition_variable_any batchDone_;  // for tests that wait for the helpers
