@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -26,6 +27,10 @@ namespace {
 constexpr int kChildFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
 // Descriptors left for the program's own files, sockets and the folder a walk is opening.
 constexpr long kSpareDescriptors = 64;
+// The most descriptors one walk, comparison or run holds at once.
+constexpr long kMostFolderDescriptors = 4096;
+// The most a process is taken to have: the kernel's own default ceiling.
+constexpr rlim_t kMostDescriptors = 1 << 20;
 constexpr unsigned kStatusMask = STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_INO | STATX_ATIME | STATX_MTIME |
                                  STATX_BTIME | STATX_MNT_ID | STATX_UID | STATX_BLOCKS | STATX_NLINK;
 
@@ -97,6 +102,17 @@ ListedType listedType(unsigned char type) {
 const dirent64* record(const char* at) { return reinterpret_cast<const dirent64*>(at); }
 
 bool isSelfName(const char* name) { return name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)); }
+
+// The descriptors every search running now holds to its end.
+std::atomic<long> heldDescriptors{0};
+
+// The process's soft limit of descriptors, less the spare ones.
+long unreservedDescriptors() {
+  struct rlimit limit;
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return 16;
+  const rlim_t soft = std::min(limit.rlim_cur, kMostDescriptors);
+  return long(soft) - kSpareDescriptors;
+}
 
 }  // namespace
 
@@ -207,13 +223,26 @@ bool readNamedEntries(const OpenFolder& folder, std::vector<NamedEntry>* entries
   return read;
 }
 
-int folderDescriptorBudget() {
+void raiseDescriptorLimit() {
   struct rlimit limit;
-  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return 16;
-  const rlim_t soft = limit.rlim_cur == RLIM_INFINITY ? 1 << 20 : limit.rlim_cur;
-  const long spare = long(soft) - kSpareDescriptors;
-  return int(qBound(8L, spare / 2, 4096L));
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+  const rlim_t wanted = std::min(limit.rlim_max, kMostDescriptors);
+  if (limit.rlim_cur >= wanted) return;
+  limit.rlim_cur = wanted;
+  ::setrlimit(RLIMIT_NOFILE, &limit);
 }
+
+int folderDescriptorBudget() { return int(qBound(8L, unreservedDescriptors() / 2, kMostFolderDescriptors)); }
+
+HeldDescriptors::HeldDescriptors(size_t wanted) {
+  const long spare = qBound(0L, unreservedDescriptors() - folderDescriptorBudget(), long(kMostHeldDescriptors));
+  long held = heldDescriptors.load(std::memory_order_relaxed);
+  do {
+    count_ = int(std::min(long(std::min(wanted, size_t(kMostHeldDescriptors))), std::max(0L, spare - held)));
+  } while (!heldDescriptors.compare_exchange_weak(held, held + count_, std::memory_order_relaxed));
+}
+
+HeldDescriptors::~HeldDescriptors() { heldDescriptors.fetch_sub(count_, std::memory_order_relaxed); }
 
 void reserveDescriptors(int count) {
   // The lowest free descriptor at or above the top asked for makes the table that large.

@@ -129,8 +129,28 @@ struct NamedEntry {
 // the entry. False when the folder cannot be read (what was read stays).
 bool readNamedEntries(const OpenFolder& folder, std::vector<NamedEntry>* entries);
 
+// Raises the process's soft limit of open descriptors to its hard limit. A desktop starts
+// programs at 1,024, too few for a search that keeps each folder of a large tree open. The
+// toolkit and the libraries below it wait with poll, never select, so higher descriptors are safe.
+void raiseDescriptorLimit();
 // The number of descriptors this process may still open, less a reserve for everything else.
 int folderDescriptorBudget();
+// Descriptors a search keeps open from its start to its end, on top of folderDescriptorBudget():
+// taken from the rest of the limit, at most kMostHeldDescriptors, less what other searches
+// running at the same time hold; given back at the end.
+class HeldDescriptors {
+ public:
+  explicit HeldDescriptors(size_t wanted);
+  ~HeldDescriptors();
+  HeldDescriptors(const HeldDescriptors&) = delete;
+  HeldDescriptors& operator=(const HeldDescriptors&) = delete;
+
+  int count() const { return count_; }
+
+ private:
+  int count_ = 0;
+};
+inline constexpr int kMostHeldDescriptors = 32768;
 // Makes room in the process's table of descriptors for this many more at once. The table only
 // grows, and each time it doubles while other threads run, it waits for every processor: growing
 // it once, up front, spares a search that opens many folders from its threads that wait.

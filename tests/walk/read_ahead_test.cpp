@@ -62,15 +62,16 @@ class FullRecord : public WalkVisitor {
 // entry before the walk reaches it; the reserve helper idle, or called as when the disk is waited on.
 struct Helping {
   const char* name;
-  int helpers;
+  ReadAheadHelpers helpers;
   bool helpersFirst;
   bool reservesCalled;
 };
-constexpr Helping kSerial{"serial", 0, false, false};
-constexpr Helping kHelping[] = {{"one helper first", 1, true, false},
-                                {"three helpers first, the reserve called", 3, true, true},
-                                {"three helpers first, the reserve idle", 3, true, false},
-                                {"two helpers racing, the reserve called", 2, false, true}};
+constexpr Helping kSerial{"serial", {0, 0}, false, false};
+constexpr Helping kHelping[] = {{"one helper first", {1, 0}, true, false},
+                                {"three helpers first, the reserve called", {2, 1}, true, true},
+                                {"three helpers first, the reserve idle", {2, 1}, true, false},
+                                {"two helpers racing, the reserve called", {1, 1}, false, true},
+                                {"eight helpers racing, the reserves called", {1, 7}, false, true}};
 
 QStringList walkEvents(const QString& root, const WalkRequest& request, const Helping& helping,
                        int cancelAtEvent = -1) {

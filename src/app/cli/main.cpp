@@ -6,6 +6,7 @@
 #include "app/cli/cli_command.h"
 #include "core/common/translations.h"
 #include "core/options/help_text.h"
+#include "platform/directory_reader.h"
 #include "platform/host_path.h"
 
 namespace cli = tessaly::cli;
@@ -33,6 +34,7 @@ int runProgramOptions(const QStringList& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  tessaly::platform::raiseDescriptorLimit();
   QCoreApplication app(argc, argv);
   // What scripts read stays English, whatever the desktop's language; the plural forms are its own.
   tessaly::installTranslations(QLocale(QLocale::English));

@@ -8,6 +8,7 @@
 
 #include "app/tessaly/gui_program.h"
 #include "core/common/translations.h"
+#include "platform/directory_reader.h"
 #include "platform/host_path.h"
 #include "ui/common/qt_dialogs.h"
 #include "ui/common/screen_fit.h"
@@ -31,6 +32,7 @@ QStringList argumentsOf(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   if (const std::optional<int> answered = tessaly::app::answerOnTerminal(argumentsOf(argc, argv))) return *answered;
+  tessaly::platform::raiseDescriptorLimit();
   // The application takes the toolkit's own options out of argv; the rest are the program's.
   QApplication app(argc, argv);
   tessaly::installTranslations(QLocale::system());

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/search/content_stages.h"
+#include "platform/directory_reader.h"
 
 namespace tessaly {
 
@@ -14,8 +15,9 @@ ContentGroups ContentSearch::run(const FileCollection& collection) {
 }
 
 ContentGroups ContentSearch::run(const FileCollection& collection, const std::vector<bool>& taking) {
-  // Half the budget: the byte comparison holds files of large groups open besides.
-  CandidateFolders folders(collection, platform::folderDescriptorBudget() / 2);
+  // Taken for the whole search: a search at the same time holds what this one leaves.
+  const platform::HeldDescriptors held(collection.folders().size());
+  CandidateFolders folders(collection, held.count());
   const CandidateFiles files(collection, folders);
   ReadingOrder order(files, places_);
   SizeClasses sizes = groupBySize(collection, taking, runner_);

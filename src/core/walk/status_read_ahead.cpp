@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "platform/disk_kind.h"
+#include "platform/thread_disk_reads.h"
 
 namespace tessaly {
 namespace {
@@ -15,21 +16,31 @@ namespace {
 // A helper takes this many entries of a folder at a time.
 constexpr size_t kBatchEntries = 8;
 // Bounds on what waits for the walk: looks in memory, and descriptors held open (a share
-// of what the walk's own folders may hold).
+// of what the walk's own folders may hold). Once looks wait on the disk, the helpers may read
+// further ahead: many small folders keep more reads in flight. On cached folders a wider
+// reach only costs the helpers more folders to choose from.
 constexpr size_t kMostEntriesHeld = size_t(1) << 15;
 constexpr int kShareOfDescriptors = 4;
+constexpr int kShareOfDescriptorsOnDisk = 2;
 constexpr size_t kFewestFoldersOpen = 2;
 constexpr size_t kMostFoldersOpen = 256;
+constexpr size_t kMostFoldersOpenOnDisk = 1024;
+
+size_t foldersOpenBound(int share, size_t most) {
+  return std::clamp(size_t(platform::folderDescriptorBudget() / share), kFewestFoldersOpen, most);
+}
 // About the time a look at a cached entry takes.
 constexpr int kSpinsBeforeLookingAgain = 128;
 // An idle helper polls for a new folder about as long as the walk takes to list a few.
 constexpr int kPollsBeforeSleeping = 2048;
 constexpr int kPollsBetweenYields = 64;
-// Looks that wait on a disk overlap beyond the number of cores; more gain nothing.
-constexpr int kMostHelpers = 4;
-// A batch of looks at cached entries takes some microseconds; one that took this long waited on
-// the disk.
-constexpr auto kDiskWaitBatch = std::chrono::microseconds(500);
+// Looks at cached entries gain nothing from more threads than cores.
+constexpr int kMostHelpersOnCall = 3;
+// Looks that wait on a disk overlap far beyond the number of cores.
+constexpr int kMostHelpers = 8;
+// A batch of looks at cached entries takes some microseconds; one that took this long while the
+// helper reads the disk waited on it.
+constexpr auto kDiskWaitBatch = std::chrono::microseconds(200);
 
 // Whether the walk needs the entries of the folder at order a before those of b: a folder
 // below another comes first (the walk finishes it before it goes on above), then the
@@ -76,12 +87,12 @@ bool FolderStatuses::entryStatus(size_t place, const char* name, const platform:
   return folder.entryStatus(name, status);
 }
 
-StatusReadAhead::StatusReadAhead(int helpers, Rules rules)
+StatusReadAhead::StatusReadAhead(ReadAheadHelpers helpers, Rules rules)
     : rules_(std::move(rules)),
-      mostFoldersOpen_(std::clamp(size_t(platform::folderDescriptorBudget() / kShareOfDescriptors), kFewestFoldersOpen,
-                                  kMostFoldersOpen)) {
-  const int onCall = std::max(1, helpers - 1);
-  for (int i = 0; i < helpers; ++i) helpers_.emplace_back([this, reserve = i >= onCall] { helperLoop(reserve); });
+      mostFoldersOpenCached_(foldersOpenBound(kShareOfDescriptors, kMostFoldersOpen)),
+      mostFoldersOpenOnDisk_(foldersOpenBound(kShareOfDescriptorsOnDisk, kMostFoldersOpenOnDisk)) {
+  for (int i = 0; i < helpers.onCall + helpers.reserves; ++i)
+    helpers_.emplace_back([this, reserve = i >= helpers.onCall] { helperLoop(reserve); });
 }
 
 StatusReadAhead::~StatusReadAhead() {
@@ -102,7 +113,7 @@ std::shared_ptr<FolderStatuses> StatusReadAhead::lookAhead(SharedFolder folder, 
   hold(statuses, std::move(folder));
   // The folders furthest from the walk's way stop being helped. Those read ahead and not yet
   // entered are few already: the helpers read ahead only while there is room.
-  while (foldersOpen_ > mostFoldersOpen_) {
+  while (foldersOpen_ > mostFoldersOpen()) {
     FolderStatuses* last = nullptr;
     for (const auto& candidate : folders_)
       if (candidate->folder_ && !candidate->awaitsWalk_ && (!last || neededBefore(last->order_, candidate->order_)))
@@ -167,8 +178,12 @@ size_t StatusReadAhead::entriesLeft() const {
   return left;
 }
 
+size_t StatusReadAhead::mostFoldersOpen() const {
+  return waitingOnDisk_.load(std::memory_order_relaxed) ? mostFoldersOpenOnDisk_ : mostFoldersOpenCached_;
+}
+
 bool StatusReadAhead::roomFor(size_t entries) const {
-  return foldersOpen_ < mostFoldersOpen_ && entriesHeld_ + std::min(entries, kMostEntriesHeld) <= kMostEntriesHeld;
+  return foldersOpen_ < mostFoldersOpen() && entriesHeld_ + std::min(entries, kMostEntriesHeld) <= kMostEntriesHeld;
 }
 
 // A sub-folder the walk will enter, opened and listed ahead of it when there is room; null
@@ -319,9 +334,11 @@ void StatusReadAhead::lookAtFolder(const Turn& turn) {
     const size_t toTake = statuses.takeOrder_.size();
     if (from >= toTake) return;
     const auto began = std::chrono::steady_clock::now();
-    const bool readFolderAhead = lookAt(statuses, *turn.folder, from, std::min(toTake, from + kBatchEntries));
-    if (!readFolderAhead && !waitingOnDisk_.load(std::memory_order_relaxed) &&
-        std::chrono::steady_clock::now() - began > kDiskWaitBatch)
+    lookAt(statuses, *turn.folder, from, std::min(toTake, from + kBatchEntries));
+    // A long batch of a helper that reads the disk waited on it; one put aside on a busy core
+    // did not.
+    if (!waitingOnDisk_.load(std::memory_order_relaxed) && std::chrono::steady_clock::now() - began > kDiskWaitBatch &&
+        platform::threadBlocksRead() > 0)
       callReserves();
   }
 }
@@ -332,10 +349,8 @@ void StatusReadAhead::callReserves() {
   reservesCalled_.notify_all();
 }
 
-// Looks at the entries from and to in the order the helpers take them; true when it read a
-// sub-folder ahead.
-bool StatusReadAhead::lookAt(FolderStatuses& statuses, const platform::OpenFolder& folder, size_t from, size_t to) {
-  bool readFolderAhead = false;
+// Looks at the entries from and to in the order the helpers take them.
+void StatusReadAhead::lookAt(FolderStatuses& statuses, const platform::OpenFolder& folder, size_t from, size_t to) {
   for (size_t taken = from; taken < to; ++taken) {
     const quint32 place = statuses.takeOrder_[taken];
     FolderStatuses::Slot& slot = statuses.slots_[place];
@@ -349,7 +364,6 @@ bool StatusReadAhead::lookAt(FolderStatuses& statuses, const platform::OpenFolde
         std::vector<quint32> order = statuses.order_;
         order.push_back(place);
         slot.subFolder = readAhead(folder, name, slot.status, std::move(order));
-        readFolderAhead = true;
       }
     }
     state = FolderStatuses::Taken;
@@ -362,14 +376,14 @@ bool StatusReadAhead::lookAt(FolderStatuses& statuses, const platform::OpenFolde
       forget(*unused);
     }
   }
-  return readFolderAhead;
 }
 
-int readAheadHelpersFor(quint64 device) {
+ReadAheadHelpers readAheadHelpersFor(quint64 device) {
   // The cores this process may run on, which a pinned or confined process has fewer of.
   const int cores = QThread::idealThreadCount();
-  if (cores < 2 || platform::onSpinningDisk(device)) return 0;
-  return std::min(cores, kMostHelpers);
+  if (cores < 2 || platform::onSpinningDisk(device)) return {};
+  const int onCall = std::min(cores - 1, kMostHelpersOnCall);
+  return {onCall, kMostHelpers - onCall};
 }
 
 }  // namespace tessaly

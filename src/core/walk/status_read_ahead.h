@@ -63,6 +63,12 @@ class FolderStatuses {
   size_t slotCount_ = 0;  // the first entries only, when the listing is very long
 };
 
+// The helpers of a walk: some on call from the start, and reserves.
+struct ReadAheadHelpers {
+  int onCall = 0;
+  int reserves = 0;
+};
+
 // Helper threads that look at the entries of the folders a walk lists, and read ahead the
 // sub-folders the walk will enter, in the order the walk needs them: a folder's sub-folders
 // before its own later entries, earlier sub-folders before later ones. Holds a bounded number
@@ -75,10 +81,10 @@ class StatusReadAhead {
     // Whether the walk enters the sub-folder so named and looked at.
     std::function<bool(const char* name, const platform::EntryStatus&)> enters;
   };
-  // No helpers: every look stays on the walk's thread. Of several, all but one look from the
-  // start; the last joins once a look waits on the disk, where more reads in flight pay, while
-  // on cached folders it would only take turns on the cores with the walk.
-  StatusReadAhead(int helpers, Rules rules);
+  // No helpers: every look stays on the walk's thread. Those on call look from the start; the
+  // reserves join once a look waits on the disk, where more reads in flight pay, while on cached
+  // folders they would only take turns on the cores with the walk.
+  StatusReadAhead(ReadAheadHelpers helpers, Rules rules);
   ~StatusReadAhead();
   StatusReadAhead(const StatusReadAhead&) = delete;
   StatusReadAhead& operator=(const StatusReadAhead&) = delete;
@@ -111,19 +117,21 @@ class StatusReadAhead {
   void hold(const std::shared_ptr<FolderStatuses>& statuses, SharedFolder folder);
   std::shared_ptr<FolderStatuses> readAhead(const platform::OpenFolder& parent, const char* name,
                                             const platform::EntryStatus& looked, std::vector<quint32> order);
+  size_t mostFoldersOpen() const;
   bool roomFor(size_t entries) const;
   size_t entriesLeft() const;
   void helperLoop(bool reserve);
   void callReserves();
   bool pickFolder(Turn* turn);
   void lookAtFolder(const Turn& turn);
-  bool lookAt(FolderStatuses& statuses, const platform::OpenFolder& folder, size_t from, size_t to);
+  void lookAt(FolderStatuses& statuses, const platform::OpenFolder& folder, size_t from, size_t to);
   void stopHelping(FolderStatuses& statuses);
   void closeWhenDone(FolderStatuses& statuses);
   void forget(const FolderStatuses& statuses);
 
   const Rules rules_;
-  const size_t mostFoldersOpen_;
+  const size_t mostFoldersOpenCached_;
+  const size_t mostFoldersOpenOnDisk_;
   SpinLock lock_;
   std::condition_variable_any workArrived_;
   std::condition_variable_any batchDone_;  // for tests that wait for the helpers
@@ -140,9 +148,9 @@ class StatusReadAhead {
   std::vector<std::thread> helpers_;
 };
 
-// How many helpers a walk of a drive gets: none on a spinning disk, where parallel reads
-// seek, nor on a single core, where they would only take turns with the walk; else a few, by
-// the number of cores.
-int readAheadHelpersFor(quint64 device);
+// The helpers a walk of a drive gets: none on a spinning disk, where parallel reads seek, nor
+// on a single core, where they would only take turns with the walk; else one fewer on call than
+// the cores (up to a few), and reserves up to many reads in flight.
+ReadAheadHelpers readAheadHelpersFor(quint64 device);
 
 }  // namespace tessaly

@@ -26,7 +26,7 @@ quint8 listedAttributes(const platform::FolderListing::Entry& listed) {
 }  // namespace
 
 TreeWalker::TreeWalker(const WalkRequest& request, WalkVisitor& visitor, Progress& progress, WalkTally& tally,
-                       int readAheadHelpers)
+                       ReadAheadHelpers readAheadHelpers)
     : request_(request),
       visitor_(visitor),
       progress_(progress),

@@ -19,7 +19,7 @@ namespace tessaly {
 class TreeWalker {
  public:
   TreeWalker(const WalkRequest& request, WalkVisitor& visitor, Progress& progress, WalkTally& tally,
-             int readAheadHelpers);
+             ReadAheadHelpers readAheadHelpers);
   void run(platform::OpenFolder root, const platform::EntryStatus& rootStatus, const QString& rootPath);
   StatusReadAhead& readAhead() { return readAhead_; }
 
