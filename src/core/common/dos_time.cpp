@@ -105,12 +105,12 @@ bool stampTimeIsValid(DosStamp stamp) {
 
 QDate stampDate(DosStamp stamp) {
   const DateParts d = datePartsOf(stamp);
-  return stampDateIsValid(stamp) ? QDate(d.year, d.month, d.day) : QDate();
+  return QDate::isValid(d.year, d.month, d.day) ? QDate(d.year, d.month, d.day) : QDate();
 }
 
 QTime stampTime(DosStamp stamp) {
   const TimeParts t = timePartsOf(stamp);
-  return stampTimeIsValid(stamp) ? QTime(t.hour, t.minute, t.second) : QTime();
+  return QTime::isValid(t.hour, t.minute, t.second) ? QTime(t.hour, t.minute, t.second) : QTime();
 }
 
 QDateTime unpackDosStamp(DosStamp stamp) {

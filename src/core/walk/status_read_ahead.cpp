@@ -25,10 +25,6 @@ constexpr int kShareOfDescriptorsOnDisk = 2;
 constexpr size_t kFewestFoldersOpen = 2;
 constexpr size_t kMostFoldersOpen = 256;
 constexpr size_t kMostFoldersOpenOnDisk = 1024;
-
-size_t foldersOpenBound(int share, size_t most) {
-  return std::clamp(size_t(platform::folderDescriptorBudget() / share), kFewestFoldersOpen, most);
-}
 // About the time a look at a cached entry takes.
 constexpr int kSpinsBeforeLookingAgain = 128;
 // An idle helper polls for a new folder about as long as the walk takes to list a few.
@@ -41,6 +37,10 @@ constexpr int kMostHelpers = 8;
 // A batch of looks at cached entries takes some microseconds; one that took this long while the
 // helper reads the disk waited on it.
 constexpr auto kDiskWaitBatch = std::chrono::microseconds(200);
+
+size_t foldersOpenBound(int share, size_t most) {
+  return std::clamp(size_t(platform::folderDescriptorBudget() / share), kFewestFoldersOpen, most);
+}
 
 // Whether the walk needs the entries of the folder at order a before those of b: a folder
 // below another comes first (the walk finishes it before it goes on above), then the
