@@ -29,7 +29,14 @@ ReadOnlyFile::Version versionOf(const struct stat& status) {
   return {qint64(status.st_size), nanoseconds(status.st_mtim), nanoseconds(status.st_ctim)};
 }
 
+BeforeVersionHook& beforeVersionHook() {
+  static BeforeVersionHook hook;
+  return hook;
+}
+
 }  // namespace
+
+void setBeforeVersionHook(BeforeVersionHook hook) { beforeVersionHook() = std::move(hook); }
 
 ReadOnlyFile& ReadOnlyFile::operator=(ReadOnlyFile&& other) noexcept {
   if (this != &other) {
@@ -106,6 +113,7 @@ qint64 ReadOnlyFile::readAt(qint64 offset, char* into, qint64 length) const {
 }
 
 bool ReadOnlyFile::version(Version* now) const {
+  if (beforeVersionHook()) beforeVersionHook()(inode_);
   struct stat status {};
   if (fd_ < 0 || ::fstat(fd_, &status) != 0) return false;
   *now = versionOf(status);

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <functional>
 #include <optional>
 
 #include "platform/file_snapshot.h"
@@ -12,6 +13,11 @@
 namespace tessaly::platform {
 
 class OpenFolder;
+
+// Called as a file's version is about to be looked at, with the file's inode. Tests set it to
+// change a file between its reading and that look; the program never does.
+using BeforeVersionHook = std::function<void(quint64 inode)>;
+void setBeforeVersionHook(BeforeVersionHook hook);
 
 // A regular file opened for reading only. It never follows a link and never waits on a pipe
 // or a device: anything but a regular file is refused.

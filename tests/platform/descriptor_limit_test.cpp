@@ -7,41 +7,28 @@
 #include <algorithm>
 
 #include "platform/directory_reader.h"
+#include "support/lowered_file_limit.h"
 
 namespace tessaly::platform {
 namespace {
 
-// Sets the soft limit for one test and puts the process's own back after it.
-class SoftLimit {
- public:
-  explicit SoftLimit(rlim_t soft) {
-    getrlimit(RLIMIT_NOFILE, &saved_);
-    struct rlimit lowered = saved_;
-    lowered.rlim_cur = std::min(soft, saved_.rlim_max);
-    setrlimit(RLIMIT_NOFILE, &lowered);
-  }
-  ~SoftLimit() { setrlimit(RLIMIT_NOFILE, &saved_); }
-  static struct rlimit now() {
-    struct rlimit limit;
-    getrlimit(RLIMIT_NOFILE, &limit);
-    return limit;
-  }
-
- private:
-  struct rlimit saved_;
-};
+struct rlimit limitNow() {
+  struct rlimit limit;
+  getrlimit(RLIMIT_NOFILE, &limit);
+  return limit;
+}
 
 TEST(DescriptorLimit, AStartAtADesktopsLimitIsRaisedToTheHardLimit) {
-  const SoftLimit desktop(1024);
+  const testkit::LoweredFileLimit desktop(1024);
   raiseDescriptorLimit();
-  const struct rlimit raised = SoftLimit::now();
+  const struct rlimit raised = limitNow();
   EXPECT_EQ(raised.rlim_cur, std::min<rlim_t>(raised.rlim_max, 1 << 20));
 }
 
 TEST(DescriptorLimit, TheBudgetsTogetherStayWithinTheSoftLimit) {
   for (const rlim_t soft : {rlim_t(100), rlim_t(1024), rlim_t(20000)}) {
-    if (soft > SoftLimit::now().rlim_max) continue;
-    const SoftLimit limit(soft);
+    if (soft > limitNow().rlim_max) continue;
+    const testkit::LoweredFileLimit limit(soft);
     SCOPED_TRACE(soft);
     const int folders = folderDescriptorBudget();
     const HeldDescriptors held(size_t(1) << 30);
@@ -53,7 +40,7 @@ TEST(DescriptorLimit, TheBudgetsTogetherStayWithinTheSoftLimit) {
 }
 
 TEST(DescriptorLimit, SearchesAtOnceShareTheHeldDescriptors) {
-  const SoftLimit desktop(1024);
+  const testkit::LoweredFileLimit desktop(1024);
   const int all = HeldDescriptors(size_t(1) << 30).count();
   ASSERT_GT(all, 100);
   const HeldDescriptors few(100);

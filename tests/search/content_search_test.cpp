@@ -22,7 +22,9 @@
 #include "core/search/duplicate_search.h"
 #include "group_paths.h"
 #include "platform/host_path.h"
+#include "platform/read_only_file.h"
 #include "support/access_rights.h"
+#include "support/lowered_file_limit.h"
 #include "support/recording_progress.h"
 #include "support/temp_tree.h"
 
@@ -313,6 +315,64 @@ TEST(SameContents, AFileChangedBetweenPhasesIsLeftOutOfItsGroup) {
     ASSERT_TRUE(progress.done());
     EXPECT_EQ(testkit::groupsOf(search, tree.root()), (QList<QStringList>{{"a/f.bin", "c/f.bin"}}));
     EXPECT_EQ(search.statusText(), QStringLiteral("2 duplicates found, 1 file changed while being compared"));
+  }
+}
+
+// The look at a file's version after its last read is what catches a write during the
+// comparison. Held open through that read, a file left with no copy is not looked at, so it is
+// never reported; with few descriptors each file is looked at as soon as it is read, and the
+// changed file may be the one whose bytes the others were compared with.
+TEST(SameContents, AFileWrittenAfterItsLastReadIsLeftOut) {
+  constexpr rlim_t kFewDescriptors = 100;  // two files a comparison
+  struct Case {
+    const char* name;
+    qint64 size;
+    bool changedHasACopy;
+    bool fewDescriptors;
+    bool reported;
+  };
+  const Case cases[] = {
+      {"one block, with a copy", 5000, true, false, true},
+      {"many blocks, with a copy", 3 * kMegabyte, true, false, true},
+      {"one block, no copy", 5000, false, false, false},
+      {"one block, no copy, few descriptors", 5000, false, true, true},
+  };
+  const QStringList names = {QStringLiteral("a/f.bin"), QStringLiteral("b/f.bin"), QStringLiteral("c/f.bin")};
+  for (const Case& c : cases) {
+    // Each file in turn is the changed one, so that in some turn it is the first one read.
+    for (const QString& changedName : names) {
+      SCOPED_TRACE(std::string(c.name) + ", " + changedName.toStdString());
+      const QByteArray bytes = patterned(c.size, 4);
+      testkit::TempTree tree;
+      QStringList others;
+      for (const QString& name : names) {
+        const bool changing = name == changedName;
+        tree.file(name, changing && !c.changedHasACopy ? withByteAt(bytes, c.size - 1, 'w') : bytes);
+        if (!changing) others << name;
+      }
+      const QString changed = tree.path(changedName);
+      struct stat status {};
+      ASSERT_EQ(::stat(QFile::encodeName(changed).constData(), &status), 0);
+      const quint64 changedInode = status.st_ino;
+      std::atomic<int> looksAtChanged{0};
+      platform::setBeforeVersionHook([&](quint64 inode) {
+        if (inode != changedInode || looksAtChanged++ > 0) return;
+        QFile file(changed);
+        if (file.open(QIODevice::Append)) file.write("more");
+      });
+      std::optional<testkit::LoweredFileLimit> limit;
+      if (c.fewDescriptors) limit.emplace(kFewDescriptors);
+      DuplicateSearch search(sameContents());
+      testkit::RecordingProgress progress;
+      search.scan(rootOf(tree), progress);
+      limit.reset();
+      platform::setBeforeVersionHook({});
+      EXPECT_EQ(looksAtChanged.load(), c.reported ? 1 : 0);
+      EXPECT_EQ(testkit::groupsOf(search, tree.root()), QList<QStringList>{others});
+      EXPECT_EQ(search.statusText(), c.reported
+                                         ? QStringLiteral("2 duplicates found, 1 file changed while being compared")
+                                         : QStringLiteral("2 duplicates found"));
+    }
   }
 }
 

@@ -5,15 +5,17 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
+
 namespace tessaly::testkit {
 
-// Lowers the open-file limit for one test and puts it back.
+// Sets the soft open-file limit for one test (at most the hard limit) and puts it back.
 class LoweredFileLimit {
  public:
   explicit LoweredFileLimit(rlim_t soft) {
     getrlimit(RLIMIT_NOFILE, &saved_);
     rlimit lowered = saved_;
-    lowered.rlim_cur = soft;
+    lowered.rlim_cur = std::min(soft, saved_.rlim_max);
     setrlimit(RLIMIT_NOFILE, &lowered);
   }
   ~LoweredFileLimit() { setrlimit(RLIMIT_NOFILE, &saved_); }

@@ -71,6 +71,9 @@ class GroupComparison {
     // A group of many large files is opened again for each block rather than holding more
     // descriptors than the process may have.
     keepOpen_ = blockCount() > 1 && qint64(group.size()) <= openBudget;
+    // Held through the last block, the files are checked for changes once their classes are
+    // final, and a file left with no copy needs no check.
+    holdLastBlock_ = qint64(group.size()) <= openBudget;
   }
 
   // The member indexes of each class of two or more equal files; empty after an abort.
@@ -131,7 +134,10 @@ class GroupComparison {
       if (runner_.cancelled()) return;
       Member& member = members_[m];
       if (!member.live) continue;
-      if (classes_[size_t(member.cls)].members < 2) {
+      // Alone in its class it has no copy, unless the class's bytes came from a file left out
+      // since: splits of those bytes may still hold its copy.
+      const Class& current = classes_[size_t(member.cls)];
+      if (current.members < 2 && !current.loaded) {
         member.file.close();
         continue;
       }
@@ -154,8 +160,24 @@ class GroupComparison {
       } else if (!sameBytes(block, own.block(length))) {
         moveToSplit(member, block, splitsFrom);
       }
-      if (lastBlock && !files_.stillUnchanged(candidate, member.file)) leaveOut(member);
-      if (lastBlock || !keepOpen_) member.file.close();
+      if (!lastBlock) {
+        if (!keepOpen_) member.file.close();
+      } else if (!holdLastBlock_) {
+        // A class may still gain members after this one: every member is checked.
+        if (!files_.stillUnchanged(candidate, member.file)) leaveOut(member);
+        member.file.close();
+      }
+    }
+    if (lastBlock && holdLastBlock_) checkClassesOfTwo();
+  }
+
+  // Whether each file with a copy is still the file listed, unchanged by its reading.
+  void checkClassesOfTwo() {
+    for (size_t m = 0; m < members_.size(); ++m) {
+      Member& member = members_[m];
+      if (member.live && classes_[size_t(member.cls)].members >= 2 && !files_.stillUnchanged(group_[m], member.file))
+        leaveOut(member);
+      member.file.close();
     }
   }
 
@@ -199,6 +221,7 @@ class GroupComparison {
   std::vector<Member> members_;
   std::vector<Class> classes_;
   bool keepOpen_ = false;
+  bool holdLastBlock_ = false;
 };
 
 // The byte comparison of a few files reads each byte once; a hash phase before it would read
