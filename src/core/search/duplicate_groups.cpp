@@ -208,6 +208,9 @@ std::vector<ResultEntry> addDups(const FileCollection& collection, MatchMode mod
   const FoundFiles::Files& files = collection.files();
   const std::span<const LineField> key = keyFields(mode);
   std::vector<ResultEntry> results;
+  // Room for every file at once, so the rows are never copied as they grow; the pages of the
+  // room no row takes are never touched.
+  results.reserve(files.size());
   auto append = [&](size_t index) {
     bool shaded = true;
     if (!results.empty()) {

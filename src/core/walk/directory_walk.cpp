@@ -9,6 +9,7 @@
 #include "core/walk/tree_walker.h"
 #include "platform/directory_reader.h"
 #include "platform/drive_table.h"
+#include "platform/freed_memory.h"
 #include "platform/path_names.h"
 
 namespace tessaly {
@@ -47,8 +48,13 @@ bool DirectoryWalk::walkRoot(const QString& root, const std::function<void()>& b
   platform::EntryStatus status;
   if (!folder.isOpen() || !folder.status(&status)) return false;
   if (beforeWalk) beforeWalk();
-  TreeWalker walker(request_, visitor_, progress_, tally_, readAheadHelpersFor(status.device));
-  walker.run(std::move(folder), status, path);
+  {
+    TreeWalker walker(request_, visitor_, progress_, tally_, readAheadHelpersFor(status.device));
+    walker.run(std::move(folder), status, path);
+  }
+  // The read-ahead's listings and the folder stack are freed now; the tool's next phase is
+  // the program's largest.
+  platform::releaseFreedMemory();
   return true;
 }
 
