@@ -68,12 +68,11 @@ class GroupComparison {
     members_.resize(group.size());
     classes_.emplace_back();
     classes_.front().members = int(group.size());
-    // A group of many large files is opened again for each block rather than holding more
-    // descriptors than the process may have.
-    keepOpen_ = blockCount() > 1 && qint64(group.size()) <= openBudget;
     // Held through the last block, the files are checked for changes once their classes are
-    // final, and a file left with no copy needs no check.
+    // final, and a file left with no copy needs no check. A group of many large files is opened
+    // again for each block rather than holding more descriptors than the process may have.
     holdLastBlock_ = qint64(group.size()) <= openBudget;
+    keepOpen_ = blockCount() > 1 && holdLastBlock_;
   }
 
   // The member indexes of each class of two or more equal files; empty after an abort.

@@ -31,13 +31,17 @@ DirectoryWalk::DirectoryWalk(WalkRequest request, WalkVisitor& visitor, Progress
 void DirectoryWalk::walkRoots(const QList<WalkRoot>& roots, const std::function<void(const WalkRoot&)>& perRoot) {
   for (const WalkRoot& root : roots) {
     // After a cancel the later roots return at once, without being opened.
-    if (progress_.cancelled()) return;
+    if (progress_.cancelled()) break;
     if (!rootDriveReady(root.path)) continue;
     const bool entered = walkRoot(root.path, [&] {
       if (perRoot) perRoot(root);
     });
     if (!entered) progress_.failure(QCoreApplication::translate("DirectoryWalk", "Can't open drive ") + root.text);
   }
+  // The read-ahead's listings and the folder stacks are freed now; the tool's next phase is the
+  // program's largest. The small walks that measure one folder leave this alone: they run many
+  // at a time, inside a larger task.
+  platform::releaseFreedMemory();
 }
 
 bool DirectoryWalk::walk(const QString& root) { return walkRoot(root, {}); }
@@ -48,13 +52,8 @@ bool DirectoryWalk::walkRoot(const QString& root, const std::function<void()>& b
   platform::EntryStatus status;
   if (!folder.isOpen() || !folder.status(&status)) return false;
   if (beforeWalk) beforeWalk();
-  {
-    TreeWalker walker(request_, visitor_, progress_, tally_, readAheadHelpersFor(status.device));
-    walker.run(std::move(folder), status, path);
-  }
-  // The read-ahead's listings and the folder stack are freed now; the tool's next phase is
-  // the program's largest.
-  platform::releaseFreedMemory();
+  TreeWalker walker(request_, visitor_, progress_, tally_, readAheadHelpersFor(status.device));
+  walker.run(std::move(folder), status, path);
   return true;
 }
 
